@@ -1,0 +1,19 @@
+# turnora_add_test(NAME SOURCES src... LIBS lib... [GUI])
+# One GoogleTest executable, registered with ctest. GUI tests run under a
+# display (test.sh starts Xvfb when there is none) and carry the label "gui".
+function(turnora_add_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  if(NOT T_GUI)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  include(GoogleTest)
+  if(T_GUI)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui
+                         ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;TZ=Europe/Berlin")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TZ=Europe/Berlin")
+  endif()
+endfunction()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds Turnora and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./tools/deps.sh
+turnora_install_deps
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+
+if [ -x build/release/bin/Turnora ]; then
+  exec build/release/bin/Turnora "$@"
+else
+  echo "Built everything; the Turnora application is not part of this build yet."
+fi
