@@ -150,8 +150,11 @@ bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
         m_Result = kInfeasible;
         return false;
       }
-      // Feasible. Exchange artificial variables of equalities still basic at
-      // level zero against a usable column of their own row.
+      // Feasible. An equality's artificial variable still basic (at level
+      // zero) is exchanged against the column of its row with the largest
+      // coefficient by absolute value, whatever its sign: the pivot is
+      // degenerate, and a positive coefficient left in place would let
+      // phase 2 raise the artificial variable above zero.
       for (int i = m_M1 + m_M2 + 1; i <= m_M && ip == 0; ++i) {
         if (m_Iposv[static_cast<size_t>(i)] != m_N + i) continue;
         const int k = MaxInRow(i + 1, l1, nl1, true, max);
