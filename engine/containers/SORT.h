@@ -1,12 +1,27 @@
-// Comparison mixin: T derives SORT<T> and supplies Compare. Minimal form,
-// replaced by the containers' own when they land.
+// Comparison mixin: a class T derives SORT<T> and supplies Compare.
 #pragma once
+
+#include <concepts>
+
+class Shift;
 
 template <class T>
 class SORT {
 public:
+  // -1, 0 or 1.
   virtual int Compare(const T& other) const = 0;
   virtual bool operator==(const T& other) const { return Compare(other) == 0; }
-  bool operator<(const T& other) const { return Compare(other) == -1; }
   virtual ~SORT() = default;
+
+  // The order of the engine's shift sets.
+  bool operator<(const T& other) const
+    requires std::same_as<T, Shift>
+  {
+    return Compare(other) == -1;
+  }
+
+protected:
+  SORT() = default;
+  SORT(const SORT&) = default;
+  SORT& operator=(const SORT&) = default;
 };
