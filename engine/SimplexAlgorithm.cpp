@@ -9,13 +9,7 @@
 
 namespace {
 
-std::vector<int> MakeIndexList(int size) {
-  try {
-    return std::vector<int>(static_cast<size_t>(size > 0 ? size : 0));
-  } catch (const std::bad_alloc&) {
-    throw ConditionException(std::string("class VECTOR<int>") + ": Mem");
-  }
-}
+VECTOR<int> MakeIndexList(int size) { return VECTOR<int>(size > 0 ? size : 0); }
 
 }  // namespace
 
@@ -29,7 +23,7 @@ SimplexAlgorithm::SimplexAlgorithm(const SimplexMatrix& tableau, int m, int n, i
       m_Izrov(MakeIndexList(n + 1)),
       m_Iposv(MakeIndexList(m + 1)) {}
 
-int SimplexAlgorithm::MaxInRow(int row, const std::vector<int>& l, int count, bool absolute,
+int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute,
                                double& max) const {
   if (count <= 0) {
     max = 0.0;
@@ -38,11 +32,11 @@ int SimplexAlgorithm::MaxInRow(int row, const std::vector<int>& l, int count, bo
   int best = l[1];
   max = m_Tableau.At(row, best + 1);
   for (int k = 2; k <= count; ++k) {
-    const double value = m_Tableau.At(row, l[static_cast<size_t>(k)] + 1);
+    const double value = m_Tableau.At(row, l[k] + 1);
     const bool larger = absolute ? std::fabs(value) > std::fabs(max) : value > max;
     if (larger) {
       max = value;
-      best = l[static_cast<size_t>(k)];
+      best = l[k];
     }
   }
   return best;
@@ -97,7 +91,7 @@ void SimplexAlgorithm::ExchangePivot(int lastRow, int ip, int kp) {
     column[pr - 1] = -factor * piv;
   }
   pivotCol[pr - 1] = piv;
-  std::swap(m_Izrov[static_cast<size_t>(kp)], m_Iposv[static_cast<size_t>(ip)]);
+  std::swap(m_Izrov[kp], m_Iposv[ip]);
 }
 
 void SimplexAlgorithm::AuxiliaryObjective() {
@@ -120,13 +114,13 @@ bool SimplexAlgorithm::CountPivot() {
 
 void SimplexAlgorithm::Solve() {
   m_Pivots = 0;
-  std::vector<int> l1 = MakeIndexList(m_N + 1);  // admissible columns, 1..nl1
+  VECTOR<int> l1 = MakeIndexList(m_N + 1);  // admissible columns, 1..nl1
   int nl1 = m_N;
   for (int k = 1; k <= m_N; ++k) {
-    l1[static_cast<size_t>(k)] = k;
-    m_Izrov[static_cast<size_t>(k)] = k;
+    l1[k] = k;
+    m_Izrov[k] = k;
   }
-  for (int i = 1; i <= m_M; ++i) m_Iposv[static_cast<size_t>(i)] = m_N + i;
+  for (int i = 1; i <= m_M; ++i) m_Iposv[i] = m_N + i;
 
   if (m_M2 + m_M3 > 0 && !PhaseOne(l1, nl1)) return;
   PhaseTwo(l1, nl1);
@@ -134,10 +128,10 @@ void SimplexAlgorithm::Solve() {
 
 // Minimises the sum of the artificial variables; false when the program is
 // infeasible or the solver gave up (result set).
-bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
+bool SimplexAlgorithm::PhaseOne(VECTOR<int>& l1, int& nl1) {
   // Flags of the ">=" constraints whose artificial variable is still in the basis.
-  std::vector<int> l3 = MakeIndexList(m_M2 + 1);
-  for (int k = 1; k <= m_M2; ++k) l3[static_cast<size_t>(k)] = 1;
+  VECTOR<int> l3 = MakeIndexList(m_M2 + 1);
+  for (int k = 1; k <= m_M2; ++k) l3[k] = 1;
   AuxiliaryObjective();
 
   const int work = m_M + 2;
@@ -156,7 +150,7 @@ bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
       // degenerate, and a positive coefficient left in place would let
       // phase 2 raise the artificial variable above zero.
       for (int i = m_M1 + m_M2 + 1; i <= m_M && ip == 0; ++i) {
-        if (m_Iposv[static_cast<size_t>(i)] != m_N + i) continue;
+        if (m_Iposv[i] != m_N + i) continue;
         const int k = MaxInRow(i + 1, l1, nl1, true, max);
         if (std::fabs(max) > m_Eps.eps) {
           ip = i;
@@ -166,7 +160,7 @@ bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
       if (ip == 0) {
         // Constraints whose artificial never left: the surplus takes its place.
         for (int i = m_M1 + 1; i <= m_M1 + m_M2; ++i) {
-          if (l3[static_cast<size_t>(i - m_M1)] != 1) continue;
+          if (l3[i - m_M1] != 1) continue;
           for (int c = 1; c <= m_N + 1; ++c) m_Tableau.At(i + 1, c) = -m_Tableau.At(i + 1, c);
         }
         return true;
@@ -180,21 +174,21 @@ bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
     }
 
     if (!CountPivot()) return false;
-    const int leaving = m_Iposv[static_cast<size_t>(ip)];
+    const int leaving = m_Iposv[ip];
     ExchangePivot(work, ip, kp);
     if (leaving >= m_N + m_M1 + m_M2 + 1) {
       // An equality's artificial variable left: its column is not used again.
       int k = 1;
-      while (k <= nl1 && l1[static_cast<size_t>(k)] != kp) ++k;
+      while (k <= nl1 && l1[k] != kp) ++k;
       if (k <= nl1) {
-        for (; k < nl1; ++k) l1[static_cast<size_t>(k)] = l1[static_cast<size_t>(k + 1)];
+        for (; k < nl1; ++k) l1[k] = l1[k + 1];
         --nl1;
       }
     } else {
       const int kh = leaving - m_M1 - m_N;
-      if (kh >= 1 && l3[static_cast<size_t>(kh)] == 1) {
+      if (kh >= 1 && l3[kh] == 1) {
         // First exit of a ">=" artificial: its column becomes the surplus variable.
-        l3[static_cast<size_t>(kh)] = 0;
+        l3[kh] = 0;
         m_Tableau.At(work, kp + 1) += 1.0;
         for (int r = 1; r <= work; ++r) m_Tableau.At(r, kp + 1) = -m_Tableau.At(r, kp + 1);
       }
@@ -202,7 +196,7 @@ bool SimplexAlgorithm::PhaseOne(std::vector<int>& l1, int& nl1) {
   }
 }
 
-void SimplexAlgorithm::PhaseTwo(const std::vector<int>& l1, int nl1) {
+void SimplexAlgorithm::PhaseTwo(const VECTOR<int>& l1, int nl1) {
   for (;;) {
     double max = 0.0;
     const int kp = MaxInRow(1, l1, nl1, false, max);

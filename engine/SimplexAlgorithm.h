@@ -10,7 +10,7 @@
 // following columns. The solver gives up after 50 x (m + n) pivots.
 #pragma once
 
-#include <vector>
+#include "VECTOR.h"
 
 #include "SimplexEpsilons.h"
 #include "SimplexMatrix.h"
@@ -35,7 +35,7 @@ public:
   int GetResult() const { return m_Result; }
   // The variable basic in constraint i (1..m): 1..n a program variable,
   // n + i the slack, surplus or artificial variable of constraint i.
-  int GetBasicVariable(int i) const { return m_Iposv[static_cast<size_t>(i)]; }
+  int GetBasicVariable(int i) const { return m_Iposv[i]; }
   double GetTableauValue(int i, int j) const { return m_Tableau.At(i, j); }
 
   int PivotLimit() const { return 50 * (m_M + m_N); }
@@ -43,7 +43,7 @@ public:
 private:
   // Column of l[1..count] with the largest coefficient in tableau row `row`
   // (by absolute value when `absolute`); column 0 and maximum 0 when count is 0.
-  int MaxInRow(int row, const std::vector<int>& l, int count, bool absolute, double& max) const;
+  int MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute, double& max) const;
   // Constraint (1..m) that limits the entering column kp; 0 when none does.
   int FindPivotRow(int kp) const;
   // Exchanges the variable basic in constraint ip with the one of column kp,
@@ -52,8 +52,8 @@ private:
   // Fills row m + 2 with minus the column sums of the constraints after the first m1.
   void AuxiliaryObjective();
 
-  bool PhaseOne(std::vector<int>& l1, int& nl1);
-  void PhaseTwo(const std::vector<int>& l1, int nl1);
+  bool PhaseOne(VECTOR<int>& l1, int& nl1);
+  void PhaseTwo(const VECTOR<int>& l1, int nl1);
   bool CountPivot();
 
   int m_Result = kNotSolved;
@@ -63,8 +63,8 @@ private:
   int m_M1;
   int m_M2;
   int m_M3;
-  std::vector<int> m_Izrov;  // 1..n: variable of each non-basic column
-  std::vector<int> m_Iposv;  // 1..m: variable basic in each constraint
+  VECTOR<int> m_Izrov;  // 1..n: variable of each non-basic column
+  VECTOR<int> m_Iposv;  // 1..m: variable basic in each constraint
   SimplexEpsilons m_Eps;
   int m_Pivots = 0;
 };
