@@ -1,6 +1,6 @@
 #include "SchichtZeit.h"
 
-#include "Zeitdefinition.h"
+#include "ZeitWerte.h"
 
 #include <cstdio>
 
@@ -104,12 +104,10 @@ double CSchichtZeit::GetUeberlappung(int d, CWochenzeit U, CWochenzeit V) const
     return x > 0.0 ? x : 0.0;
 }
 
-double CSchichtZeit::GetNachtstunden(const CZeitdefinition& zeiten) const
+double CSchichtZeit::GetNachtstunden(const CZeitWerte& zeiten) const
 {
-    const CUhrzeit b = zeiten.GetNachtBeginnUhrzeit();
-    const CUhrzeit e = zeiten.GetNachtEndeUhrzeit();
-    const CWochenzeit U{0, b.m_nStunden, b.m_nMinuten};
-    CWochenzeit V{0, e.m_nStunden, e.m_nMinuten};
+    const CWochenzeit U{0, zeiten.nachtBeginn.GetHour(), zeiten.nachtBeginn.GetMinute()};
+    CWochenzeit V{0, zeiten.nachtEnde.GetHour(), zeiten.nachtEnde.GetMinute()};
     if (V <= U)
     {
         // The night that ends on the shift's day plus the one that begins on it.
@@ -121,12 +119,12 @@ double CSchichtZeit::GetNachtstunden(const CZeitdefinition& zeiten) const
     return GetUeberlappung(0, U, V) + GetUeberlappung(-1, U, V);
 }
 
-double CSchichtZeit::GetWochenendstunden(const CZeitdefinition& zeiten, int d) const
+double CSchichtZeit::GetWochenendstunden(const CZeitWerte& zeiten, int d) const
 {
-    const CUhrzeit b = zeiten.GetWochenendeBeginnUhrzeit();
-    const CUhrzeit e = zeiten.GetWochenendeEndeUhrzeit();
-    const CWochenzeit U{(zeiten.GetWochenendeBeginnTag() + 4) % 7, b.m_nStunden, b.m_nMinuten};
-    const CWochenzeit V{(zeiten.GetWochenendeEndeTag() + 4) % 7, e.m_nStunden, e.m_nMinuten};
+    const CWochenzeit U{WochentagMontagNull(zeiten.wochenendeBeginnTag), zeiten.wochenendeBeginn.GetHour(),
+                        zeiten.wochenendeBeginn.GetMinute()};
+    const CWochenzeit V{WochentagMontagNull(zeiten.wochenendeEndeTag), zeiten.wochenendeEnde.GetHour(),
+                        zeiten.wochenendeEnde.GetMinute()};
     return GetUeberlappung(d, U, V);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CZeitdefinition;
+struct CZeitWerte;
 
 // Begin, end and pause of a shift with its short name and description, and
 // the hours computed from them.
@@ -47,8 +47,8 @@ public:
 
     // Hours within the night, the weekend or Sunday, for a shift that begins
     // on weekday d (0 = Monday). Each overlap has the whole pause subtracted.
-    double GetNachtstunden(const CZeitdefinition& zeiten) const;
-    double GetWochenendstunden(const CZeitdefinition& zeiten, int d) const;
+    double GetNachtstunden(const CZeitWerte& zeiten) const;
+    double GetWochenendstunden(const CZeitWerte& zeiten, int d) const;
     double GetSonntagsstunden(int d) const;
     double GetUeberlappung(int d, CWochenzeit fensterBeginn, CWochenzeit fensterEnde) const;
 

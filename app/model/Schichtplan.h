@@ -13,6 +13,8 @@ public:
     CSchichtplan() = default;
     CSchichtplan(const CSchichtplan&) = default;
     CSchichtplan& operator=(const CSchichtplan&) = default;
+    CSchichtplan(CSchichtplan&&) noexcept = default;
+    CSchichtplan& operator=(CSchichtplan&&) noexcept = default;
     virtual ~CSchichtplan() = default;
 
     // Title := the given bytes with white space removed at both ends.

@@ -2,7 +2,7 @@
 
 #include "Schichttyp.h"
 #include "WochenZeile.h"
-#include "Zeitdefinition.h"
+#include "ZeitWerte.h"
 #include "Archive.h"
 #include "LoadVersion.h"
 #include "Numbers.h"
@@ -13,7 +13,7 @@ CWochenStatistik::CWochenStatistik()
 }
 
 void CWochenStatistik::Berechne(const CWochenZeile& zeile, const std::vector<CSchichttyp>& typen,
-                                const CZeitdefinition& zeiten)
+                                const CZeitWerte& zeiten)
 {
     m_dArbeit = m_dNacht = m_dWochenende = m_dSonntag = m_dAnzahl = 0.0;
     for (int d = 0; d < 7; ++d)

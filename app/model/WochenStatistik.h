@@ -6,7 +6,7 @@
 class CArchive;
 class CSchichttyp;
 class CWochenZeile;
-class CZeitdefinition;
+struct CZeitWerte;
 
 // The hour statistics of one plan week, with their texts ("%.2f").
 class CWochenStatistik
@@ -15,12 +15,14 @@ public:
     CWochenStatistik();
     CWochenStatistik(const CWochenStatistik&) = default;
     CWochenStatistik& operator=(const CWochenStatistik&) = default;
+    CWochenStatistik(CWochenStatistik&&) noexcept = default;
+    CWochenStatistik& operator=(CWochenStatistik&&) noexcept = default;
     virtual ~CWochenStatistik() = default;
 
     // Sums the hours of the row's shift types, each counted on the day on
     // which it begins. Free days and codes without a shift type add nothing.
     void Berechne(const CWochenZeile& zeile, const std::vector<CSchichttyp>& typen,
-                  const CZeitdefinition& zeiten);
+                  const CZeitWerte& zeiten);
 
     void Setze(double arbeit, double nacht, double wochenende, double sonntag, double anzahl);
     // Each value as hours + minutes / 60; the shift count becomes 0.

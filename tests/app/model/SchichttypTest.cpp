@@ -59,7 +59,7 @@ TEST_P(SchichtStunden, MitStandardzeiten)
 {
     const StundenFall& f = GetParam();
     const CSchichtZeit z("XX", "", f.bh, f.bm, f.eh, f.em, f.ph, f.pm);
-    const CZeitdefinition zeiten = Standardzeiten();
+    const CZeitWerte zeiten = Standardzeiten();
     EXPECT_DOUBLE_EQ(z.GetNachtstunden(zeiten), f.nacht);
     EXPECT_DOUBLE_EQ(z.GetWochenendstunden(zeiten, f.tag), f.wochenende);
     EXPECT_DOUBLE_EQ(z.GetSonntagsstunden(f.tag), f.sonntag);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SchichtStunden, NachtInnerhalbEinesTages)
 {
     // Night 00:00-06:00: a shift across midnight reaches the next day's night.
-    CZeitdefinition zeiten = Standardzeiten();
+    CZeitWerte zeiten = Standardzeiten();
     SetzeNacht(zeiten, 0, 0, 6, 0);
     EXPECT_DOUBLE_EQ(CSchichtZeit("NA", "", 22, 0, 6, 0, 0, 30).GetNachtstunden(zeiten), 5.5);
     EXPECT_DOUBLE_EQ(CSchichtZeit("FR", "", 5, 0, 13, 0, 0, 0).GetNachtstunden(zeiten), 1.0);
@@ -92,7 +92,7 @@ TEST(SchichtStunden, NachtInnerhalbEinesTages)
 TEST(SchichtStunden, WochenendeAusDenZeiten)
 {
     // Weekend Friday 22:00 (index 0) to Monday 06:00 (index 3).
-    CZeitdefinition zeiten = Standardzeiten();
+    CZeitWerte zeiten = Standardzeiten();
     SetzeWochenende(zeiten, 0, 22, 0, 3, 6, 0);
     const CSchichtZeit frueh("FR", "", 5, 0, 13, 0, 0, 0);
     EXPECT_DOUBLE_EQ(frueh.GetWochenendstunden(zeiten, 0), 1.0);   // Monday 05:00-06:00
