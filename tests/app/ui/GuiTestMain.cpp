@@ -72,9 +72,6 @@ void ClickButton(wxDialog& dialog, int id) {
   button->GetEventHandler()->ProcessEvent(click);
 }
 
-// The font library keeps its caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
