@@ -1,10 +1,6 @@
 // Comparison mixin: a class T derives SORT<T> and supplies Compare.
 #pragma once
 
-#include <concepts>
-
-class Shift;
-
 template <class T>
 class SORT {
 public:
@@ -13,12 +9,8 @@ public:
   virtual bool operator==(const T& other) const { return Compare(other) == 0; }
   virtual ~SORT() = default;
 
-  // The order of the engine's shift sets.
-  bool operator<(const T& other) const
-    requires std::same_as<T, Shift>
-  {
-    return Compare(other) == -1;
-  }
+  // The order of ordered sets (the engine's shift sets sort with it).
+  bool operator<(const T& other) const { return Compare(other) == -1; }
 
 protected:
   SORT() = default;
