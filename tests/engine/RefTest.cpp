@@ -119,20 +119,16 @@ struct Key : SORT<Key> {
   int key;
 };
 
-TEST(Sort, EqualityFollowsCompare) {
+TEST(Sort, EqualityAndOrderFollowCompare) {
   const Key one(1);
   const Key otherOne(1);
   const Key two(2);
   const SORT<Key>& asSort = one;
   EXPECT_TRUE(asSort == otherOne);
   EXPECT_FALSE(asSort == two);
-}
-
-template <class T>
-concept Ordered = requires(const T& a, const T& b) { a < b; };
-
-TEST(Sort, OnlyShiftsGetTheLessOperator) {
-  static_assert(!Ordered<Key>);
+  EXPECT_TRUE(one < two);
+  EXPECT_FALSE(two < one);
+  EXPECT_FALSE(one < otherOne);
 }
 
 TEST(AllocPtr, DeletesOnResetAndDestruction) {
