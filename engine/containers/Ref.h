@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "ConditionException.h"
 #include "SORT.h"
@@ -58,12 +59,21 @@ public:
 
   // Drops this reference; the last one deletes the object.
   void Release() {
-    if (m_Count && --*m_Count == 0) {
-      delete m_Count;
-      delete m_Object;
+    int* count = std::exchange(m_Count, nullptr);
+    T* object = std::exchange(m_Object, nullptr);
+// g++ 12 cannot see that the other Ref of a shared count have let go of it
+// when several releases are inlined into one function.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+    if (count && --*count == 0) {
+      delete count;
+      delete object;
     }
-    m_Object = nullptr;
-    m_Count = nullptr;
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
   }
 
   T* Get() const { return m_Object; }
