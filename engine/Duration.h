@@ -18,7 +18,11 @@ public:
   Duration& operator=(const Duration&) = default;
   ~Duration() override = default;
 
-  using MultipleUnsigned<2>::operator=;
+  // Starts the digit-by-digit assignment with the high digit.
+  Duration& operator=(std::uint32_t high) {
+    MultipleUnsigned<2>::operator=(high);
+    return *this;
+  }
 
   // Checked: a duration never goes below 0.
   Duration& operator-=(const Duration& other) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Duration.h"
+#include "TypeName.h"
 
 class ShiftDuration : public Duration {
 public:
@@ -16,3 +17,5 @@ public:
   // Replaces the value by that many minutes.
   ShiftDuration& operator=(unsigned minutes);
 };
+
+DRAVENKOR_TYPE_NAME(ShiftDuration);

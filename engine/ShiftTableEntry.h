@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Shift.h"
+#include "TypeName.h"
 
 class ShiftTableEntry {
 public:
@@ -44,3 +45,5 @@ private:
   bool m_Fixed = false;
   bool m_Tentative = false;
 };
+
+DRAVENKOR_TYPE_NAME(ShiftTableEntry);

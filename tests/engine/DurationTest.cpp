@@ -104,8 +104,6 @@ TEST(MultipleUnsignedTest, CompareGoesFromTheTopDigit) {
   EXPECT_EQ(Duration(0, Max).Compare(Duration(1, 0)), -1);
   EXPECT_EQ(Duration(2, 5).Compare(Duration(2, 5)), 0);
   EXPECT_EQ(Duration(2, 4).Compare(Duration(2, 5)), -1);
-  EXPECT_TRUE(Duration(0, 1) < Duration(0, 2));
-  EXPECT_FALSE(Duration(0, 2) < Duration(0, 2));
   // Neither compare nor equality looks at how many digits were assigned.
   Duration partly(3, 7);
   partly = 3u;

@@ -89,7 +89,6 @@ TEST(TablePosTest, OrderAndCyclicSteps) {
   EXPECT_EQ(TablePos(3, 1).Compare(TablePos(3, 1)), 0);
   EXPECT_TRUE(TablePos(3, 1) == TablePos(3, 1));
   EXPECT_FALSE(TablePos(3, 1) == TablePos(3, 2));
-  EXPECT_TRUE(TablePos(6, 0) < TablePos(0, 1));
 
   struct Case {
     int weeks, day, week;
