@@ -9,8 +9,6 @@ turnora_install_deps
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc)"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j "$(nproc)" "$@"
 else

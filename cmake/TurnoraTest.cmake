@@ -10,10 +10,10 @@ function(turnora_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   include(GoogleTest)
+  # The test presets set the environment (TZ, LSAN_OPTIONS, GDK_BACKEND, NO_AT_BRIDGE).
   if(T_GUI)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui
-                         ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;TZ=Europe/Berlin")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TZ=Europe/Berlin")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()

@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs
 # when any of them is missing (as root, or through sudo).
 TURNORA_PACKAGES="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev wx3.2-i18n libcairo2-dev xvfb xauth fonts-dejavu-core fonts-liberation"
+  libwxgtk3.2-dev wx3.2-i18n libcairo2-dev xvfb xauth fonts-dejavu-core fonts-liberation xdg-utils zip"
 
 turnora_install_deps() {
   local missing=()

@@ -1,0 +1,27 @@
+#include "LumbrixApp.h"
+
+#include "DateiStarter.h"
+#include "LumbrixDlg.h"
+#include "PosixProzessStarter.h"
+#include "WxMeldungsDienst.h"
+
+wxIMPLEMENT_APP(CLumbrixApp);
+
+bool CLumbrixApp::OnInit()
+{
+    // The launcher takes no command line; nothing more to prepare.
+    return true;
+}
+
+int CLumbrixApp::OnRun()
+{
+    CPosixProzessStarter spawner;
+    CWxMeldungsDienst meldungen;
+    CDateiStarter starter(CDateiStarter::FolderOf(CDateiStarter::OwnExecutablePath()), spawner, meldungen);
+
+    CLumbrixDlg dialog(starter);
+    SetTopWindow(&dialog);
+    dialog.ShowModal();
+    SetTopWindow(nullptr);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ProzessStarter.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+// Starts programs with posix_spawn and collects them once they have ended, so
+// that no zombie processes remain while the launcher runs.
+class CPosixProzessStarter : public CProzessStarter
+{
+public:
+    int Spawn(const std::string& program, const std::vector<std::string>& args,
+              const std::string& workDir, bool searchPath) override;
+    std::size_t ReapChildren() override;
+
+private:
+    std::vector<pid_t> m_children;
+};

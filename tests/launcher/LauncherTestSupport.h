@@ -1,0 +1,75 @@
+#pragma once
+
+#include "MeldungsDienst.h"
+#include "ProzessStarter.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with its content.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrix-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            m_path = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    // The folder as the launcher sees its own: with a trailing "/".
+    std::string WithSlash() const { return m_path.string() + "/"; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Records every start and answers with a chosen error code.
+class FakeSpawner : public CProzessStarter
+{
+public:
+    struct Call
+    {
+        std::string program;
+        std::vector<std::string> args;
+        std::string workDir;
+        bool searchPath = false;
+    };
+
+    int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+              bool searchPath) override
+    {
+        calls.push_back({program, args, workDir, searchPath});
+        return error;
+    }
+    std::size_t ReapChildren() override
+    {
+        ++reaps;
+        return 0;
+    }
+
+    int error = 0;
+    int reaps = 0;
+    std::vector<Call> calls;
+};
+
+// Records the messages instead of showing them.
+class RecordingMessages : public CMeldungsDienst
+{
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+    std::vector<std::string> messages;
+};
