@@ -10,6 +10,7 @@
 #include "CountingConditions.h"
 #include "ForbiddenNextShiftType.h"
 #include "GoodNextShiftTypes.h"
+#include "Rating.h"
 #include "ShiftTableMaking.h"
 #include "ShiftTypeSet.h"
 #include "TableIterators.h"
@@ -443,6 +444,35 @@ TEST_F(TransitionCriteriaTest, WrapUpRestoresTheRunningState) {
     fresh->Evaluate(PlanEnd());
     EXPECT_EQ(c->GetCount(), fresh->GetCount());
   }
+}
+
+// ---- in the overall rating ----
+
+// Several objects of one criterion string share its id and its row of marks;
+// marks found across the cycle end land on the first days.
+TEST_F(TransitionCriteriaTest, ErrorDaysMarksEveryCriterionRow) {
+  Plan("SF-NF-N" "F--NS-N");
+  Rating rating;
+  rating.Add(Ref<Condition>(new ForbiddenNextShiftType(0, 1, N, F)));
+  rating.Add(Ref<Condition>(new ForbiddenNextShiftType(0, 1, S, F)));
+  rating.Add(Ref<Condition>(new GoodNextShiftTypes(2, 1, N, Set({N, Fr, F}))));
+  rating.Add(Ref<Condition>(new UnfavourableShiftSequence(3, 1, Kinds{N, S, F})));
+  rating.SetBeginAll(PlanStart());
+  VECTOR<VECTOR<bool>> flags;
+  int rows = 0;
+  rating.ErrorDays(2, flags, rows);
+  ASSERT_EQ(rows, 4);
+  auto row = [&](int id) {
+    std::string out;
+    for (int d = 0; d < 14; ++d) out += flags[id][d] ? '1' : '0';
+    return out;
+  };
+  EXPECT_EQ(row(0), "0100100" "1000000");
+  EXPECT_EQ(row(1), "0000000" "0000000");
+  EXPECT_EQ(row(2), "1000000" "0000100");
+  EXPECT_EQ(row(3), "0100000" "0000000");
+  // 3 + 2 + 1 violations of rank 1.
+  EXPECT_NEAR(rating.Value().GetValue(), 6.0, 1e-9);
 }
 
 // ---- clones ----
