@@ -118,7 +118,7 @@ void CKelvaranView::Zeichne(wxDC& dc, const wxRect& update) {
 }
 
 void CKelvaranView::OnDraw(wxDC* dc) {
-  if (dc != nullptr) Zeichne(*dc, wxRect());
+  if (dc != nullptr) Zeichne(*dc, wxRect(wxPoint(0, 0), dc->GetSize()));
 }
 
 bool CKelvaranView::OnClose(bool deleteWindow) {
