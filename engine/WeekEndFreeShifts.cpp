@@ -7,7 +7,9 @@ constexpr int Saturday = 5;
 constexpr int Sunday = 6;
 }  // namespace
 
-WeekEndFreeShifts::WeekEndFreeShifts(int id, int rank, int n) : Condition(id, rank), m_N(n) { m_Records.Push(Record{}); }
+WeekEndFreeShifts::WeekEndFreeShifts(int id, int rank, int n) : Condition(id, rank), m_N(n) {
+  m_Records.Push(Record{});
+}
 
 void WeekEndFreeShifts::WrapUp(int& count, VectorStack<bool>& changes) {
   count = -1;

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "Condition.h"
+#include "Rating.h"
 #include "NbOfSameShifts.h"
 #include "Ref.h"
 #include "Shift.h"
 #include "ShiftSequenceLen.h"
 #include "ShiftTableMaking.h"
 #include "TableIterators.h"
+#include "VECTOR.h"
 #include "VectorStack.h"
 #include "WeekEndFreeShifts.h"
 
@@ -44,7 +46,8 @@ public:
     m_Search.WorkingTable().Resize(weeks, 7);
     for (int w = 0; w < weeks; ++w) {
       EXPECT_EQ(rows[static_cast<std::size_t>(w)].size(), 14u) << "row " << w;
-      for (int d = 0; d < 7; ++d) SetDay(w * 7 + d, ShiftOf(rows[static_cast<std::size_t>(w)].substr(static_cast<std::size_t>(d * 2), 2)));
+      const std::string& row = rows[static_cast<std::size_t>(w)];
+      for (int d = 0; d < 7; ++d) SetDay(w * 7 + d, ShiftOf(row.substr(static_cast<std::size_t>(d * 2), 2)));
     }
   }
   Plan(const Plan&) = delete;
@@ -135,13 +138,14 @@ protected:
   static void SetUpTestSuite() { DefineShifts(); }
 };
 
-using Make = std::function<Condition*()>;
-Make Lf(int min, int max) { return [=] { return new NbOfEarlyShifts(0, 1, min, max); }; }
-Make Ls(int min, int max) { return [=] { return new NbOfLateShifts(0, 1, min, max); }; }
-Make Lx(int min, int max) { return [=] { return new NbOfFreeShifts(0, 1, min, max); }; }
-Make Ln(int min, int max) { return [=] { return new NbOfNightShifts(0, 1, min, max); }; }
-Make Lg(int min, int max) { return [=] { return new ShiftSequenceLen(0, 1, min, max); }; }
-Make We(int n) { return [=] { return new WeekEndFreeShifts(0, 1, n); }; }
+// Makes the criterion under the given id.
+using Make = std::function<Condition*(int id)>;
+Make Lf(int min, int max) { return [=](int id) { return new NbOfEarlyShifts(id, 1, min, max); }; }
+Make Ls(int min, int max) { return [=](int id) { return new NbOfLateShifts(id, 1, min, max); }; }
+Make Lx(int min, int max) { return [=](int id) { return new NbOfFreeShifts(id, 1, min, max); }; }
+Make Ln(int min, int max) { return [=](int id) { return new NbOfNightShifts(id, 1, min, max); }; }
+Make Lg(int min, int max) { return [=](int id) { return new ShiftSequenceLen(id, 1, min, max); }; }
+Make We(int n) { return [=](int id) { return new WeekEndFreeShifts(id, 1, n); }; }
 
 struct Case {
   const char* what;
@@ -192,7 +196,7 @@ TEST_F(BlockCriteriaTest, CountsAndViolatedDaysOfSmallPlans) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Plan plan(c.rows);
-    const Ref<Condition> crit(c.make());
+    const Ref<Condition> crit(c.make(0));
     const Judged j = Rate(*crit, plan);
     EXPECT_EQ(j.count, c.count);
     EXPECT_EQ(j.marks, c.marks);
@@ -221,7 +225,7 @@ TEST_F(BlockCriteriaTest, WrapUpPushesAsFarAsTheBlockNeeds) {
   for (const Reach& r : reaches) {
     SCOPED_TRACE(r.what);
     Plan plan(r.rows);
-    const Ref<Condition> crit(r.make());
+    const Ref<Condition> crit(r.make(0));
     const Judged j = Rate(*crit, plan);
     EXPECT_EQ(j.pushes, plan.Days() + r.extra);
   }
@@ -370,7 +374,7 @@ Shift Detour(const Shift& s, int step) {
 // and on every day after it.
 void RoundTrips(const Make& make, Plan& plan, const std::function<Ref<ShiftIterator>()>& begin) {
   const int days = plan.Days();
-  const Ref<Condition> proto(make());
+  const Ref<Condition> proto(make(0));
   const auto fresh = [&] {
     Ref<Condition> c(proto->Clone());
     c->Detach();
@@ -439,7 +443,7 @@ TEST_F(BlockCriteriaTest, WrapUpOnAOneWeekPlanLeavesTheStateAsItWas) {
   Plan plan({"N N * * * N N "});
   for (const auto& [what, make] : AllCriteria()) {
     SCOPED_TRACE(what);
-    const Ref<Condition> crit(make());
+    const Ref<Condition> crit(make(0));
     Rate(*crit, plan);
   }
   EXPECT_EQ(Rate(NbOfNightShifts(0, 1, 2, 3), plan).count, 1);
@@ -450,7 +454,7 @@ TEST_F(BlockCriteriaTest, ClonesShareTheCursorsNotTheState) {
   Plan plan({"N N N * * F F ", "F * * N N N N "});
   for (const auto& [what, make] : AllCriteria()) {
     SCOPED_TRACE(what);
-    const Ref<Condition> proto(make());
+    const Ref<Condition> proto(make(0));
     Ref<Condition> a(proto->Clone());
     a->Detach();
     a->SetBegin(plan.RatingBegin());
@@ -509,6 +513,32 @@ TEST_F(BlockCriteriaTest, ConstructorsKeepTheirParameters) {
   EXPECT_EQ(we.GetRecord().run, 0);
   EXPECT_EQ(TypeName<NbOfNightShifts>::Get(), "class NbOfNightShifts");
   EXPECT_EQ(TypeName<WeekEndFreeShifts>::Get(), "class WeekEndFreeShifts");
+}
+
+TEST_F(BlockCriteriaTest, PlanRatingMarksEachCriterionsDays) {
+  // The six criteria in one rating of a finished plan, one id each.
+  Plan plan({"F F F F * * N ", "N N N N * S S ", "S . * * * X X "});
+  Rating rating;
+  const Make makes[] = {Lf(2, 3), Ls(3, 4), Lx(2, 2), Ln(2, 4), Lg(3, 5), We(2)};
+  std::vector<Judged> alone;
+  int id = 0;
+  for (const Make& make : makes) {
+    alone.push_back(Rate(*Ref<Condition>(make(0)), plan));
+    rating.Add(Ref<Condition>(make(id++)));
+  }
+  rating.SetBeginAll(plan.RatingBegin());
+  VECTOR<VECTOR<bool>> flags;
+  int rows = 0;
+  rating.ErrorDays(plan.Weeks(), flags, rows);
+  ASSERT_EQ(rows, 6);
+  int total = 0;
+  for (int i = 0; i < rows; ++i) {
+    std::vector<bool> marked;
+    for (int d = 0; d < plan.Days(); ++d) marked.push_back(flags[i][d]);
+    EXPECT_EQ(MarkText(marked), alone[static_cast<std::size_t>(i)].marks) << "criterion " << i;
+    total += alone[static_cast<std::size_t>(i)].count;
+  }
+  EXPECT_GT(total, 0);
 }
 
 }  // namespace
