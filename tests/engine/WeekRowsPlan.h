@@ -6,7 +6,6 @@
 // (4 h, then 6:30), X other 09:00 4 h, * free.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -148,4 +148,21 @@ TEST_F(WorkingTimeCriteriaTest, ShiftDistribution) {
   }
 }
 
+// The running sum is the working time that falls on the seven days ending
+// on the current day.
+TEST_F(WorkingTimeCriteriaTest, WindowSumSplitsNightShiftsAtMidnight) {
+  Plan plan({"* * N * * * * ", "F * * * * * * "});
+  MaxWorkingTimePerWeek c(0, 1, ShiftDuration(40, 0));
+  c.SetBegin(plan.Start());
+  c.Restart();
+  const unsigned expected[][2] = {{0, 0}, {0, 0},  {2, 0},  {8, 0},  {8, 0}, {8, 0},
+                                  {8, 0}, {16, 0}, {16, 0}, {14, 0}, {8, 0}, {8, 0}};
+  for (const auto& hm : expected) {
+    c.Push();
+    EXPECT_TRUE(c.GetSum() == ShiftDuration(hm[0], hm[1])) << "after " << c.GetCurrent()->GetDay().Value();
+  }
+  for (int i = 0; i < 3; ++i) c.Pop();
+  EXPECT_TRUE(c.GetSum() == ShiftDuration(16, 0));
+}
+
 }  // namespace
