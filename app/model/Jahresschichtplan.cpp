@@ -1,0 +1,205 @@
+#include "Jahresschichtplan.h"
+
+#include "Schichttyp.h"
+#include "Archive.h"
+#include "ArchiveException.h"
+#include "CivilDate.h"
+#include "PromptService.h"
+
+#include <stdexcept>
+
+namespace
+{
+void MeldeUndefinierterSchichttyp()
+{
+    Prompt().MessageBox("Fehler: Undefinierter Schichttyp", PromptButtons::Ok, PromptIcon::Stop);
+}
+
+[[noreturn]] void Defekt(const char* was)
+{
+    throw CArchiveException(CArchiveException::Kind::BadFormat, was);
+}
+}  // namespace
+
+CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen) : m_pTypen(typen) {}
+
+CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen, int gruppen, int jahr,
+                                       double jahresSoll, double monatsSoll, double wochenSoll,
+                                       std::string_view codeText)
+    : m_pTypen(typen), m_nGruppen(gruppen), m_nJahr(jahr), m_dJahresSoll(jahresSoll), m_dMonatsSoll(monatsSoll),
+      m_dWochenSoll(wochenSoll)
+{
+    if (gruppen < 1 || codeText.size() != static_cast<std::size_t>(gruppen) * 14)
+        throw std::invalid_argument("year plan needs a plan with weeks");
+
+    const int w1 = CCivilDate(jahr, 1, 1).GetWeekday();
+    int unbekannt = 0;
+    m_Zeilen.reserve(static_cast<std::size_t>(gruppen));
+    for (int g = 0; g < gruppen; ++g)
+    {
+        CJahresZeile zeile(m_pTypen);
+        unbekannt += zeile.Erzeuge(codeText, static_cast<std::size_t>(2 * w1 + 14 * g));
+        m_Zeilen.push_back(zeile);
+    }
+    BaueKalender();
+    for (CJahresWoche& woche : m_Wochen)
+        woche.Berechne(-1);
+    for (CJahresMonat& monat : m_Monate)
+        monat.Berechne(-1);
+    if (unbekannt > 0)
+        MeldeUndefinierterSchichttyp();
+}
+
+void CJahresschichtplan::BaueKalender()
+{
+    const int w1 = CCivilDate(m_nJahr, 1, 1).GetWeekday();
+    const int tage = CCivilDate::DaysInYear(m_nJahr);
+
+    // Week 0 runs to the first Sunday; then Monday to Sunday; a last week
+    // to 31 December when that is not a Sunday.
+    int anzahl = 0;
+    int erster = 0;
+    int laenge = 7 - w1;
+    while (erster < tage)
+    {
+        if (erster + laenge > tage)
+            laenge = tage - erster;
+        m_Wochen[static_cast<std::size_t>(anzahl)].Init(&m_Zeilen, m_nGruppen, m_dWochenSoll, erster, laenge,
+                                                         nullptr);
+        ++anzahl;
+        erster += laenge;
+        laenge = 7;
+    }
+
+    int woche = 0;
+    for (int m = 0; m < kMonate; ++m)
+    {
+        const int ersterTag = CCivilDate(m_nJahr, m + 1, 1).GetDayOfYear();
+        const int tageImMonat = CCivilDate::DaysInMonth(m_nJahr, m + 1);
+        const int ersteWoche = woche;
+        while (woche < anzahl && m_Wochen[static_cast<std::size_t>(woche)].GetErsterTag() < ersterTag + tageImMonat)
+        {
+            if (woche > ersteWoche)
+                m_Wochen[static_cast<std::size_t>(woche)].SetVerweise(&m_Zeilen,
+                                                                      &m_Wochen[static_cast<std::size_t>(woche - 1)]);
+            ++woche;
+        }
+        m_Monate[static_cast<std::size_t>(m)].Init(m_nGruppen, m_dMonatsSoll, &m_Zeilen, ersterTag, tageImMonat,
+                                                   ersteWoche, woche - ersteWoche);
+    }
+}
+
+std::string CJahresschichtplan::GetSchicht(int gruppe, int tag) const
+{
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
+        return "  ";
+    return m_Zeilen[static_cast<std::size_t>(gruppe)].GetSchicht(tag);
+}
+
+std::string CJahresschichtplan::GetOriginalSchicht(int gruppe, int tag) const
+{
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
+        return "  ";
+    return m_Zeilen[static_cast<std::size_t>(gruppe)].GetOriginalSchicht(tag);
+}
+
+void CJahresschichtplan::SetSchicht(int tag, int gruppe, std::string_view code)
+{
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()) || tag < 0 || tag >= CJahresZeile::kTage)
+        return;
+    if (!m_Zeilen[static_cast<std::size_t>(gruppe)].SetSchicht(tag, code))
+        MeldeUndefinierterSchichttyp();
+}
+
+void CJahresschichtplan::Aktualisiere(int tag, int gruppe)
+{
+    if (gruppe < 0 || gruppe >= m_nGruppen)
+        return;
+    for (CJahresMonat& monat : m_Monate)
+    {
+        if (tag < monat.GetErsterTag() || tag >= monat.GetErsterTag() + monat.GetAnzahlTage())
+            continue;
+        monat.Berechne(gruppe);
+        const int von = monat.GetErsteWoche();
+        for (int w = von; w >= 0 && w < von + monat.GetAnzahlWochen() && w < kWochen; ++w)
+            m_Wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
+        // A week that began in the month before.
+        const int w = GetWocheVonTag(tag);
+        if (w >= 0 && w < von)
+            m_Wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
+        return;
+    }
+}
+
+double CJahresschichtplan::GetKumulierteStunden(int monat, int gruppe) const
+{
+    double summe = 0.0;
+    for (int m = 0; m <= monat && m < kMonate; ++m)
+        summe += m_Monate[static_cast<std::size_t>(m)].GetStunden(gruppe);
+    return summe;
+}
+
+int CJahresschichtplan::GetWocheVonTag(int tag) const
+{
+    for (int w = 0; w < kWochen; ++w)
+    {
+        const CJahresWoche& woche = m_Wochen[static_cast<std::size_t>(w)];
+        if (woche.IstBenutzt() && tag >= woche.GetErsterTag() && tag < woche.GetErsterTag() + woche.GetAnzahlTage())
+            return w;
+    }
+    return -1;
+}
+
+CJahresZeile CJahresschichtplan::GetZeile(int gruppe) const
+{
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
+        return CJahresZeile(m_pTypen);
+    return m_Zeilen[static_cast<std::size_t>(gruppe)];
+}
+
+void CJahresschichtplan::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_nJahr << m_dJahresSoll << m_dMonatsSoll << m_dWochenSoll << m_nGruppen;
+        for (CJahresZeile& zeile : m_Zeilen)
+            zeile.Serialize(ar);
+        for (CJahresMonat& monat : m_Monate)
+            monat.Serialize(ar, m_nGruppen);
+        for (CJahresWoche& woche : m_Wochen)
+            woche.Serialize(ar, m_nGruppen);
+        return;
+    }
+
+    std::int32_t jahr = 0;
+    double jahresSoll = 0.0, monatsSoll = 0.0, wochenSoll = 0.0;
+    ar >> jahr >> jahresSoll >> monatsSoll >> wochenSoll;
+    const std::int32_t gruppen = ar.Reader().ReadCount(CJahresZeile::kBytes);
+    std::vector<CJahresZeile> zeilen(static_cast<std::size_t>(gruppen), CJahresZeile(m_pTypen));
+    for (CJahresZeile& zeile : zeilen)
+        zeile.Serialize(ar);
+    std::array<CJahresMonat, kMonate> monate;
+    for (CJahresMonat& monat : monate)
+        monat.Serialize(ar, gruppen);
+    std::array<CJahresWoche, kWochen> wochen;
+    std::array<bool, kWochen> vorige{};
+    for (std::size_t w = 0; w < wochen.size(); ++w)
+    {
+        vorige[w] = wochen[w].Serialize(ar, gruppen);
+        if (vorige[w] && (w == 0 || wochen[w - 1].GetAnzahlGruppen() != wochen[w].GetAnzahlGruppen()))
+            Defekt("year plan: bad week chain");
+    }
+
+    m_nJahr = jahr;
+    m_dJahresSoll = jahresSoll;
+    m_dMonatsSoll = monatsSoll;
+    m_dWochenSoll = wochenSoll;
+    m_nGruppen = gruppen;
+    m_Zeilen = std::move(zeilen);
+    m_Monate = std::move(monate);
+    m_Wochen = std::move(wochen);
+    for (CJahresMonat& monat : m_Monate)
+        monat.SetZeilen(&m_Zeilen);
+    for (std::size_t w = 0; w < m_Wochen.size(); ++w)
+        m_Wochen[w].SetVerweise(&m_Zeilen, vorige[w] ? &m_Wochen[w - 1] : nullptr);
+}

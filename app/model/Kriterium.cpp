@@ -1,0 +1,78 @@
+#include "Kriterium.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Archive.h"
+#include "Numbers.h"
+#include "StringTable.h"
+
+namespace {
+
+std::string TwoDigits(int value) { return FormatC("%02d", std::clamp(value, 0, 99)); }
+
+// Hours as whole hours and minutes, minutes rounded, at most 99:59.
+std::string HoursAndMinutes(double hours) {
+  constexpr long kMax = 99 * 60 + 59;
+  long minutes = 0;
+  if (hours > 0) minutes = hours * 60 >= kMax ? kMax : std::min(std::lround(hours * 60), kMax);
+  return FormatC("%02ld%02ld", minutes / 60, minutes % 60);
+}
+
+}  // namespace
+
+std::string CKriterium::GetText() const { return GetParameter(); }
+
+std::string CKriterium::GetAnzeige() const { return m_nRang < 1 ? LoadString(174) : GetText(); }
+
+void CKriterium::Serialize(CArchive& ar) { ar.Exchange(m_nRang); }
+
+std::string CKriterium::GetKriteriumString() const {
+  std::string s = m_sCode + TwoDigits(m_nRang);
+  switch (m_art) {
+    case Art::Text:
+      s += static_cast<const CKriteriumText*>(this)->GetWert();
+      break;
+    case Art::Bereich: {
+      const auto* b = static_cast<const CKriteriumBereich*>(this);
+      s += TwoDigits(b->GetVon()) + TwoDigits(b->GetBis());
+      break;
+    }
+    case Art::Zahl:
+      s += TwoDigits(static_cast<const CKriteriumZahl*>(this)->GetWert());
+      break;
+    case Art::Stunden:
+      s += HoursAndMinutes(static_cast<const CKriteriumStunden*>(this)->GetWert());
+      break;
+  }
+  return s;
+}
+
+void CKriteriumText::Serialize(CArchive& ar) {
+  CKriterium::Serialize(ar);
+  ar.Exchange(m_sText);
+}
+
+std::string CKriteriumBereich::GetParameter() const { return FormatC("%02d%02d", m_nVon, m_nBis); }
+
+std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(175).c_str(), m_nVon, m_nBis); }
+
+void CKriteriumBereich::Serialize(CArchive& ar) {
+  CKriterium::Serialize(ar);
+  ar.Exchange(m_nVon);
+  ar.Exchange(m_nBis);
+}
+
+std::string CKriteriumZahl::GetParameter() const { return FormatC("%02d", m_nWert); }
+
+void CKriteriumZahl::Serialize(CArchive& ar) {
+  CKriterium::Serialize(ar);
+  ar.Exchange(m_nWert);
+}
+
+std::string CKriteriumStunden::GetParameter() const { return FormatC("%5.2f", m_dWert); }
+
+void CKriteriumStunden::Serialize(CArchive& ar) {
+  CKriterium::Serialize(ar);
+  ar.Exchange(m_dWert);
+}

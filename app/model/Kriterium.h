@@ -1,0 +1,109 @@
+// One rating criterion of the criteria set: its rank, its two-letter code and
+// a parameter of one of four kinds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CArchive;
+
+class CKriterium {
+ public:
+  enum class Art { Text, Bereich, Zahl, Stunden };
+
+  virtual std::string GetParameter() const = 0;
+  // The parameter as the listings show it.
+  virtual std::string GetText() const;
+  // "n.v." for a criterion without rank, else GetText().
+  virtual std::string GetAnzeige() const;
+  // The rank, then (in each kind) the parameter fields.
+  virtual void Serialize(CArchive& ar);
+
+  int GetRang() const { return m_nRang; }
+  void SetRang(int rang) { m_nRang = rang; }
+  const std::string& GetCode() const { return m_sCode; }
+  Art GetArt() const { return m_art; }
+
+  // The criterion string for the engine: code, rank "%02d", parameter.
+  // Fields of two digits are clamped to 0..99 (the hours of "wa" to 99:59)
+  // so that a field never runs into the next.
+  std::string GetKriteriumString() const;
+
+ protected:
+  CKriterium(Art art, std::string code) : m_sCode(std::move(code)), m_art(art) {}
+  CKriterium(const CKriterium&) = default;
+  CKriterium& operator=(const CKriterium&) = default;
+  // The criteria are members of their set and never deleted through the base.
+  ~CKriterium() = default;
+
+ private:
+  std::int32_t m_nRang = 0;
+  std::string m_sCode;
+  Art m_art;
+};
+
+// Shift type letters, e.g. "NF,SF,NS".
+class CKriteriumText : public CKriterium {
+ public:
+  explicit CKriteriumText(std::string code) : CKriterium(Art::Text, std::move(code)) {}
+
+  std::string GetParameter() const override { return m_sText; }
+  std::string GetText() const override { return m_sText; }
+  void Serialize(CArchive& ar) override;
+
+  const std::string& GetWert() const { return m_sText; }
+  void SetWert(std::string text) { m_sText = std::move(text); }
+
+ private:
+  std::string m_sText;
+};
+
+// A shortest and a longest run.
+class CKriteriumBereich : public CKriterium {
+ public:
+  explicit CKriteriumBereich(std::string code) : CKriterium(Art::Bereich, std::move(code)) {}
+
+  std::string GetParameter() const override;  // "%02d%02d"
+  std::string GetText() const override;       // "von %d bis %d"
+  void Serialize(CArchive& ar) override;
+
+  int GetVon() const { return m_nVon; }
+  int GetBis() const { return m_nBis; }
+  void SetBereich(int von, int bis) {
+    m_nVon = von;
+    m_nBis = bis;
+  }
+
+ private:
+  std::int32_t m_nVon = 0;
+  std::int32_t m_nBis = 0;
+};
+
+class CKriteriumZahl : public CKriterium {
+ public:
+  explicit CKriteriumZahl(std::string code) : CKriterium(Art::Zahl, std::move(code)) {}
+
+  std::string GetParameter() const override;  // "%02d"
+  void Serialize(CArchive& ar) override;
+
+  int GetWert() const { return m_nWert; }
+  void SetWert(int wert) { m_nWert = wert; }
+
+ private:
+  std::int32_t m_nWert = 0;
+};
+
+// A number of hours.
+class CKriteriumStunden : public CKriterium {
+ public:
+  explicit CKriteriumStunden(std::string code) : CKriterium(Art::Stunden, std::move(code)) {}
+
+  std::string GetParameter() const override;  // "%5.2f"
+  void Serialize(CArchive& ar) override;
+
+  double GetWert() const { return m_dWert; }
+  void SetWert(double stunden) { m_dWert = stunden; }
+
+ private:
+  double m_dWert = 0.0;
+};

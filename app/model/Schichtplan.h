@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SchichtplanWoche.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A computed plan: its title (the rating text, also the sort key) and its weeks.
+class CSchichtplan
+{
+public:
+    CSchichtplan() = default;
+    CSchichtplan(const CSchichtplan&) = default;
+    CSchichtplan& operator=(const CSchichtplan&) = default;
+    CSchichtplan(CSchichtplan&&) noexcept = default;
+    CSchichtplan& operator=(CSchichtplan&&) noexcept = default;
+    virtual ~CSchichtplan() = default;
+
+    // Title := the given bytes with white space removed at both ends.
+    void SetTitel(const char* text, std::size_t laenge);
+    const std::string& GetTitel() const { return m_strTitel; }
+
+    int GetAnzahlWochen() const { return static_cast<int>(m_Wochen.size()); }
+    // Stores a copy at index i (i >= 0), growing the array when needed.
+    void SetWoche(int i, const CSchichtplanWoche& woche);
+    // A copy of week i; a blank week for an index outside the array.
+    CSchichtplanWoche GetWoche(int i) const;
+
+    void Serialize(CArchive& ar);
+
+private:
+    std::string m_strTitel;
+    std::vector<CSchichtplanWoche> m_Wochen;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "WochenFehler.h"
+#include "WochenStatistik.h"
+#include "WochenZeile.h"
+
+// One week of a computed plan: its row, statistics and violated days.
+class CSchichtplanWoche : public CWochenZeile
+{
+public:
+    CSchichtplanWoche() = default;
+    explicit CSchichtplanWoche(const CWochenZeile& zeile) : CWochenZeile(zeile) {}
+
+    CWochenStatistik& GetStatistik() { return m_Statistik; }
+    const CWochenStatistik& GetStatistik() const { return m_Statistik; }
+    CWochenFehler& GetFehler() { return m_Fehler; }
+    const CWochenFehler& GetFehler() const { return m_Fehler; }
+
+    // Row, masks, then the statistics (their layout read by load version).
+    void Serialize(CArchive& ar);
+
+private:
+    CWochenStatistik m_Statistik;
+    CWochenFehler m_Fehler;
+};

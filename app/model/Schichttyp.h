@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SchichtZeit.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+
+// A working shift type: its times and the number needed Monday .. Sunday.
+class CSchichttyp : public CSchichtZeit
+{
+public:
+    CSchichttyp() = default;
+    CSchichttyp(const CSchichttyp&) = default;
+    explicit CSchichttyp(const CSchichtZeit& zeit);
+    // A whole copy, short name included (the base's rule applies only when
+    // a bare CSchichtZeit is assigned).
+    CSchichttyp& operator=(const CSchichttyp& other);
+
+    std::int32_t GetBedarf(int tag) const { return m_Bedarf[static_cast<std::size_t>(tag)]; }
+    void SetBedarf(int tag, std::int32_t anzahl) { m_Bedarf[static_cast<std::size_t>(tag)] = anzahl; }
+
+    // (pause hours * 60 + pause minutes) * sum of the seven demands
+    int GetPausenminuten() const;
+
+    void Serialize(CArchive& ar);
+
+private:
+    std::array<std::int32_t, 7> m_Bedarf{};
+};
+
+// The first shift type whose short name equals the code, or null.
+const CSchichttyp* FindeSchichttyp(const std::vector<CSchichttyp>& typen, std::string_view code);

@@ -1,0 +1,18 @@
+#include "Uhrzeit.h"
+
+#include "Archive.h"
+
+#include <cstdio>
+
+std::string CUhrzeit::GetText() const
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(m_nStunden), static_cast<int>(m_nMinuten));
+    return buf;
+}
+
+void CUhrzeit::Serialize(CArchive& ar)
+{
+    ar.Exchange(m_nStunden);
+    ar.Exchange(m_nMinuten);
+}

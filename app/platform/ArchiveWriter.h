@@ -1,0 +1,40 @@
+// Collects the bytes of a file in the archive encoding (little-endian) and
+// replaces the file only once everything was written.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "TimeValue.h"
+
+class CArchiveWriter {
+ public:
+  void WriteByte(std::uint8_t value);
+  void WriteUInt16(std::uint16_t value);
+  void WriteInt32(std::int32_t value);
+  void WriteUInt32(std::uint32_t value);
+  void WriteDouble(double value);
+  // Length (one byte below 255; 0xFF and 16 bits below 0xFFFE; 0xFF, 0xFFFF
+  // and 32 bits) followed by the bytes.
+  void WriteText(std::string_view text);
+  // Four bytes; throws CArchiveException (BadFormat) for a value that does
+  // not fit 32 bits.
+  void WriteTime(const CTimeValue& value);
+  void WriteBytes(std::string_view bytes);
+
+  const std::string& GetBytes() const { return m_bytes; }
+
+  // Writes the bytes to a temporary file beside path and renames it over
+  // path; on any failure the old file stays as it was and
+  // CArchiveException (FileError) is thrown.
+  void SaveToFile(const std::filesystem::path& path) const;
+
+ private:
+  std::string m_bytes;
+};
+
+// The file-replacing step on its own: bytes to a temporary file in the same
+// folder, then rename. Throws CArchiveException (FileError).
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);

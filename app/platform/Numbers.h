@@ -1,0 +1,20 @@
+// Numbers as text in the C locale, whatever the process locale says, and
+// never "nan" or "inf".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// printf-style formatting in the C locale. A floating-point argument that
+// is not finite is formatted as 0. %n is not supported.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The number at the start of a text, as the edit fields read it: leading
+// blanks, an optional sign, digits; anything after it is ignored. An empty
+// or unreadable text reads as 0; a value beyond int is clamped.
+int ParseLeadingInt(std::string_view text);
+
+// As above for decimals with a point: digits, an optional fraction and an
+// optional exponent. "nan", "inf" and hexadecimal forms read as 0; a value
+// beyond double is clamped to the largest finite one.
+double ParseLeadingDouble(std::string_view text);

@@ -1,0 +1,110 @@
+// main() of a GUI test binary: one wxApp, the tests run inside its event
+// loop; wx assertions and unexpected modal dialogs fail the running test.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+
+#include "GuiTest.h"
+#include "TempFolder.h"
+
+namespace {
+
+class CGuiTestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+class CDialogHook : public wxModalDialogHook {
+ public:
+  std::deque<std::function<void(wxDialog&)>> expected;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (expected.empty()) {
+      ADD_FAILURE() << "unexpected modal dialog: " << dialog->GetTitle().utf8_string() << " ("
+                    << dialog->GetClassInfo()->GetClassName() << ")";
+      return wxID_CANCEL;
+    }
+    auto script = std::move(expected.front());
+    expected.pop_front();
+    dialog->CallAfter([dialog, script] {
+      script(*dialog);
+      if (dialog->IsModal()) {
+        ADD_FAILURE() << "the script left the dialog open";
+        dialog->EndModal(wxID_CANCEL);
+      }
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+CDialogHook* g_hook = nullptr;
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+      << "wx assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": " << msg.utf8_string();
+}
+
+}  // namespace
+
+void ExpectModal(std::function<void(wxDialog&)> script) { g_hook->expected.push_back(std::move(script)); }
+
+int RunModal(wxDialog& dialog, std::function<void(wxDialog&)> script) {
+  ExpectModal(std::move(script));
+  return dialog.ShowModal();
+}
+
+void ClickButton(wxDialog& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  ASSERT_NE(button, nullptr) << "no button " << id;
+  ASSERT_TRUE(button->IsEnabled()) << "button " << id << " is disabled";
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+  // The user's settings stay untouched; GTK printing uses no print server.
+  CTempConfigHome home;
+  std::filesystem::create_directories(home.Path() / "gtk-3.0");
+  std::ofstream(home.Path() / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-print-backends=file\n";
+
+  wxApp::SetInstance(new CGuiTestApp);
+  int wxArgc = 1;
+  char* wxArgv[] = {argv[0], nullptr};
+  if (!wxEntryStart(wxArgc, wxArgv)) {
+    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+    return 1;
+  }
+  int result = 1;
+  {
+    wxTheApp->CallOnInit();
+    wxTheApp->SetExitOnFrameDelete(false);
+    wxSetAssertHandler(FailOnAssert);
+    CDialogHook hook;
+    g_hook = &hook;
+    hook.Register();
+    wxTheApp->CallAfter([&result] {
+      result = RUN_ALL_TESTS();
+      wxTheApp->ExitMainLoop();
+    });
+    wxTheApp->OnRun();
+    hook.Unregister();
+    g_hook = nullptr;
+    wxTheApp->OnExit();
+  }
+  wxEntryCleanup();
+  return result;
+}

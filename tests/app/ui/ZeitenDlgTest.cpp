@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/timectrl.h>
+
+#include "GuiTest.h"
+#include "TempFolder.h"
+#include "WxProfile.h"
+#include "ZeitKonfiguration.h"
+#include "ZeitenAbweichungDlg.h"
+#include "ZeitenDlg.h"
+#include "ZeitenFelder.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+wxTimePickerCtrl* Picker(wxDialog& d, int id) { return dynamic_cast<wxTimePickerCtrl*>(d.FindWindow(id)); }
+wxChoice* Combo(wxDialog& d, int id) { return dynamic_cast<wxChoice*>(d.FindWindow(id)); }
+
+std::pair<int, int> Zeit(wxTimePickerCtrl* picker) {
+  int h = -1, m = -1, s = -1;
+  picker->GetTime(&h, &m, &s);
+  return {h, m};
+}
+
+class ZeitenDlgTest : public ::testing::Test {
+ protected:
+  ZeitenDlgTest() { CZeitKonfiguration::Vergiss(); }
+  ~ZeitenDlgTest() override {
+    CZeitKonfiguration::Vergiss();
+    CZeitKonfiguration::SetAbweichungsRueckfrage({});
+  }
+
+  std::string Datei() const { return ReadAll(CWxProfile::DefaultPath()); }
+
+  CTempConfigHome m_home;
+  CWxProfile m_profil;
+  CProfileScope m_scope{m_profil};
+};
+
+CZeitWerte Werte(int nb, int ne, int wbTag, int wb, int weTag, int we) {
+  CZeitWerte w;
+  w.nachtBeginn = CZeitWerte::Uhrzeit(nb / 100, nb % 100);
+  w.nachtEnde = CZeitWerte::Uhrzeit(ne / 100, ne % 100);
+  w.wochenendeBeginnTag = wbTag;
+  w.wochenendeBeginn = CZeitWerte::Uhrzeit(wb / 100, wb % 100);
+  w.wochenendeEndeTag = weTag;
+  w.wochenendeEnde = CZeitWerte::Uhrzeit(we / 100, we % 100);
+  return w;
+}
+
+}  // namespace
+
+TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
+  m_profil.WriteInt("Zeiten", "NBeginntStunde", 21);
+  m_profil.WriteInt("Zeiten", "NBeginntMinute", 15);
+  CZeitenDlg dlg(nullptr);
+  const int result = RunModal(dlg, [](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Zeiten festlegen");
+    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(21, 15));
+    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_ENDE)), std::make_pair(6, 0));
+    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(0, 0));
+    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
+    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetStringSelection(), "Montag");
+    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetCount(), 7u);
+    Picker(d, CZeitenDlg::IDC_NACHT_ENDE)->SetTime(5, 30, 0);
+    Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->SetSelection(4);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dlg.GetWerte(), Werte(2115, 530, 1, 0, 4, 0));
+  EXPECT_EQ(CZeitenDlg::GetNachtEnde(), CZeitWerte::Uhrzeit(5, 30));
+  EXPECT_EQ(CZeitenDlg::GetWochenendeEndeTag(), 4);
+  const std::string datei = Datei();
+  for (const char* key : {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=4", "WEndetStunde=0",
+                          "WEndetMinute=0", "NBeginntStunde=21", "NBeginntMinute=15", "NEndetStunde=5",
+                          "NEndetMinute=30"}) {
+    EXPECT_NE(datei.find(key), std::string::npos) << key << "\n" << datei;
+  }
+  // A new run reads what was written.
+  CZeitKonfiguration::Vergiss();
+  EXPECT_EQ(CZeitKonfiguration::Get(), dlg.GetWerte());
+}
+
+TEST_F(ZeitenDlgTest, CancelWritesNothing) {
+  CZeitenDlg dlg(nullptr);
+  const int result = RunModal(dlg, [](wxDialog& d) {
+    Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)->SetTime(20, 0, 0);
+    ClickButton(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(result, wxID_CANCEL);
+  EXPECT_EQ(Datei().find("NBeginnt"), std::string::npos);
+  EXPECT_EQ(CZeitenDlg::GetNachtBeginn(), CZeitWerte::Uhrzeit(22, 0));
+}
+
+TEST_F(ZeitenDlgTest, DocumentValuesStayInTheDocument) {
+  const CZeitWerte dokument = Werte(2300, 700, 0, 1800, 3, 600);
+  CZeitenDlg dlg(nullptr, dokument, "Plan1");
+  const int result = RunModal(dlg, [](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), wxString::FromUTF8("Zeiten festlegen für Plan1"));
+    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(23, 0));
+    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(18, 0));
+    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Freitag");
+    Picker(d, CZeitenDlg::IDC_WOCHENENDE_ENDE)->SetTime(8, 0, 0);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dlg.GetWerte(), Werte(2300, 700, 0, 1800, 3, 800));
+  // Times are of 1 January 2001, never of today.
+  EXPECT_EQ(dlg.GetWerte().wochenendeEnde.GetYear(), 2001);
+  EXPECT_EQ(Datei().find("Zeiten"), std::string::npos);
+  EXPECT_EQ(CZeitenDlg::GetWochenendeEnde(), CZeitWerte::Uhrzeit(0, 0));
+}
+
+TEST_F(ZeitenDlgTest, DeviationDialogShowsBothSetsAndDecides) {
+  CZeitKonfiguration::SetAbweichungsRueckfrage(&CZeitenAbweichungDlg::Frage);
+  const CZeitWerte datei = Werte(2100, 500, 2, 1200, 3, 0);
+  for (const bool ok : {false, true}) {
+    CZeitWerte dokument = datei;
+    ExpectModal([ok](wxDialog& d) {
+      auto* picker = Picker(d, CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN);
+      ASSERT_NE(picker, nullptr);
+      EXPECT_EQ(Zeit(picker), std::make_pair(22, 0));
+      EXPECT_FALSE(picker->IsEnabled());
+      EXPECT_EQ(Zeit(Picker(d, CZeitenAbweichungDlg::IDC_DATEI_NACHT_BEGINN)), std::make_pair(21, 0));
+      EXPECT_EQ(Zeit(Picker(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN)), std::make_pair(12, 0));
+      EXPECT_EQ(Combo(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Sonntag");
+      EXPECT_EQ(Combo(d, CZeitenAbweichungDlg::IDC_KONFIG_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
+      for (int id = CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN; id <= CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_ENDE_TAG;
+           ++id) {
+        ASSERT_NE(d.FindWindow(id), nullptr) << id;
+        EXPECT_FALSE(d.FindWindow(id)->IsEnabled()) << id;
+      }
+      ClickButton(d, ok ? wxID_OK : wxID_CANCEL);
+    });
+    EXPECT_EQ(CZeitKonfiguration::PruefeAbweichung(dokument), ok);
+    EXPECT_EQ(dokument, ok ? CZeitKonfiguration::Get() : datei);
+  }
+  // Equal values open no dialog.
+  CZeitWerte gleich = CZeitKonfiguration::Get();
+  EXPECT_FALSE(CZeitKonfiguration::PruefeAbweichung(gleich));
+}
+
+TEST(GuiTestHarness, UnexpectedDialogFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        wxMessageDialog box(nullptr, "Frage?", "Turnora", wxYES_NO);
+        EXPECT_EQ(box.ShowModal(), wxID_CANCEL);
+      },
+      "unexpected modal dialog");
+}
