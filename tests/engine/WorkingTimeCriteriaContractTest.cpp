@@ -10,6 +10,7 @@
 
 #include "MaxWorkingTimePerWeek.h"
 #include "NbOfShiftChange.h"
+#include "Rating.h"
 #include "ShiftDistribution.h"
 #include "WeekRowsPlan.h"
 
@@ -238,6 +239,37 @@ TEST_F(WorkingTimeCriteriaContractTest, ConstructorValues) {
   const ShiftDistribution gs(5, 3, 1);
   EXPECT_EQ(gs.GetDistance(), 1);
   EXPECT_EQ(gs.GetCount(), 0);
+}
+
+// Driven by the plan rating of a Rating, each criterion gives the total and
+// the marks it gives on its own.
+TEST_F(WorkingTimeCriteriaContractTest, ThePlanRatingMarksEachCriterionsDays) {
+  for (const auto& rows : Plans()) {
+    SCOPED_TRACE(rows.front());
+    Plan plan(rows);
+    Rating rating;
+    rating.Add(Ref<Condition>(new MaxWorkingTimePerWeek(0, 1, ShiftDuration(16, 0))));
+    rating.Add(Ref<Condition>(new NbOfShiftChange(2, 1, 1)));
+    rating.Add(Ref<Condition>(new ShiftDistribution(3, 1, 1)));
+    rating.DetachAll();
+    rating.SetBeginAll(plan.Start());
+    VECTOR<VECTOR<bool>> flags;
+    int flagRows = 0;
+    rating.ErrorDays(plan.Weeks(), flags, flagRows);
+    ASSERT_EQ(flagRows, 4);
+
+    MaxWorkingTimePerWeek wa(0, 1, ShiftDuration(16, 0));
+    NbOfShiftChange sw(2, 1, 1);
+    ShiftDistribution gs(3, 1, 1);
+    const weekrows::Outcome alone[] = {plan.Rate(wa), plan.Rate(sw), plan.Rate(gs)};
+    const int ids[] = {0, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+      const VECTOR<bool>& row = flags[ids[i]];
+      const std::vector<bool> marks(row.begin(), row.end());
+      EXPECT_EQ(weekrows::MaskText(marks), alone[i].marks) << "id " << ids[i];
+    }
+    EXPECT_DOUBLE_EQ(rating.Value().GetValue(), alone[0].total + alone[1].total + alone[2].total);
+  }
 }
 
 }  // namespace
