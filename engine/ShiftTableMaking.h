@@ -1,9 +1,13 @@
 // The search object: it owns the result table (pre-assignments, then the
 // last finished plan) and the working table the search fills, and steps
-// positions along the cycle of the plan's days.
+// positions along the cycle of the plan's days; one rating sequence per
+// week row follows the cycle from its row.
 #pragma once
 
+#include "RowCycle.h"
+#include "SequenceRating.h"
 #include "ShiftTable.h"
+#include "VECTOR.h"
 #include "TablePos.h"
 #include "TypeName.h"
 
@@ -37,11 +41,20 @@ public:
     for (int i = 0; i < n; ++i) PrevPos(pos);
   }
 
+  // One rating sequence per week row.
+  VECTOR<SequenceRating>& Sequences() { return m_Sequences; }
+  const VECTOR<SequenceRating>& Sequences() const { return m_Sequences; }
+  // The rows of the sequences in order: sequence i lies in row
+  // (r0 + i) mod weeks, r0 the row of sequence 0's position (0 without
+  // sequences).
+  RowCycle SequenceRows() const;
+
 private:
   int CycleWeeks() const { return GetWeeks() < 1 ? 1 : GetWeeks(); }
 
   ShiftTable m_Result;
   ShiftTable m_Working;
+  VECTOR<SequenceRating> m_Sequences;
 };
 
 DRAVENKOR_TYPE_NAME(ShiftTableMaking);
