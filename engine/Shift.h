@@ -74,3 +74,7 @@ private:
 };
 
 DRAVENKOR_TYPE_NAME(Shift);
+template <>
+struct TypeName<Shift::ShiftType> {
+  static std::string Get() { return "enum Shift::ShiftType"; }
+};
