@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "DayPlanningSetup.h"
+#include "InputTransfer.h"
 
 namespace {
 
@@ -240,6 +242,61 @@ TEST_F(DayPlanningTest, AStopUndoesExactlyTheDaysThatWereApplied) {
     for (int w = 0; w < 3; ++w) EXPECT_EQ(s.Sequences()[w].Position(), TablePos(Week_Day(1), w));
     EXPECT_EQ(progress.tableDepth, 0);
   }
+}
+
+// A timed shift record: name, demand Monday to Sunday, hhmm start and end.
+std::string Record(const char* name, const std::vector<int>& demand, int start, int end, char letter) {
+  char record[40];
+  std::snprintf(record, sizeof record, "%-2.2s%02d%02d%02d%02d%02d%02d%02d%04d%04d%c       ", name, demand[0],
+                demand[1], demand[2], demand[3], demand[4], demand[5], demand[6], start, end, letter);
+  return std::string(record, 32);
+}
+
+TEST_F(DayPlanningTest, APassWithTransferredCriteriaMeetsTheDemand) {
+  dayplan::SinkScope scope;
+  const std::string shifts = Record("F1", {2, 2, 2, 2, 2, 1, 1}, 600, 1400, 'F') +
+                             Record("S1", {1, 1, 1, 1, 1, 1, 1}, 1400, 2200, 'S') +
+                             Record("N1", {1, 1, 1, 1, 1, 0, 0}, 2200, 600, 'N');
+  // Five weeks; Thursday of week 2 fixed to a night.
+  std::string plan(5 * 16, ' ');
+  plan.replace(2 * 16 + 3 * 2, 2, "N1");
+  const char* criteria[] = {"vs01NF,SF", "lg020105", "sw0303", "gs04", "rr05FSN", "we0601"};
+  int weeks = 0;
+  InputTransfer::Transfer(search, weeks, shifts.c_str(), plan.c_str(), const_cast<char* const*>(criteria), 6);
+  ASSERT_EQ(weeks, 5);
+
+  // The start of a computation: fixed cells into the working table, the
+  // distinct shifts, one sequence per row from Monday of its row.
+  for (int w = 0; w < weeks; ++w) {
+    for (int d = 0; d < 7; ++d) {
+      const ShiftTableEntry& e = search.ResultTable().Cell(w, Week_Day(d));
+      if (e.IsFixed()) search.WorkingTable().Cell(w, Week_Day(d)) = e;
+    }
+  }
+  search.AssignDistinct();
+  search.Sequences().Resize(weeks);
+  for (int w = 0; w < weeks; ++w) {
+    search.Sequences()[w].Init(SearchRatingBase, search.GetConditions(),
+                               new ShiftTableMaking::TestIterator(&search, Week_Day(0), w), TablePos(Week_Day(0), w),
+                               &search);
+    search.Sequences()[w].Restart();
+  }
+
+  search.InitFirstDay(Week_Day(0));
+  dayplan::PushAll(search);
+  for (int d = 1; d < 7; ++d) {
+    search.LookAhead(Week_Day(d));
+    VECTOR<Shift> a(weeks);
+    search.ChooseDay(Week_Day(d), a);
+    ASSERT_TRUE(search.CommitDay(Week_Day(d), a));
+  }
+
+  EXPECT_TRUE(scope.sink.reports.empty());
+  const char* demand[] = {"FFSN-", "FFSN-", "FFSN-", "FFSN-", "FFSN-", "FS---", "FS---"};
+  for (int d = 0; d < 7; ++d) EXPECT_EQ(Sorted(Column(search, Week_Day(d))), Sorted(demand[d])) << "day " << d;
+  EXPECT_EQ(search.WorkingTable().Cell(2, Week_Day(3)).GetShift(), Of('N'));
+  EXPECT_FALSE(AnyTentative());
+  EXPECT_EQ(progress.tableDepth, 0);
 }
 
 }  // namespace
