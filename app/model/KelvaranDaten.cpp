@@ -1,0 +1,189 @@
+#include "KelvaranDaten.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "Numbers.h"
+#include "PromptService.h"
+#include "StringTable.h"
+
+namespace {
+
+constexpr int kStringFreischicht = 213;
+constexpr int kStringNeuBerechnen = 220;
+constexpr int kStringKeineKriterien = 221;
+
+// The whole title as a finite number in the C locale.
+bool AlsZahl(const std::string& text, double& wert) {
+  if (text.empty()) return false;
+  const char* ende = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), ende, wert, std::chars_format::general);
+  return ec == std::errc() && ptr == ende && std::isfinite(wert);
+}
+
+double PausenStunden(const CSchichttyp& typ) {
+  return typ.GetPause().m_nStunden + typ.GetPause().m_nMinuten / 60.0;
+}
+
+}  // namespace
+
+CKelvaranDaten::CKelvaranDaten() {
+  LadeZeiten();
+  m_Kriterien.SetzeStandard();
+}
+
+CKelvaranDaten::~CKelvaranDaten() = default;
+
+bool CKelvaranDaten::FindeSchichttyp(std::string_view code, CSchichttyp& typ) const {
+  if (code == "* ") {
+    typ.SetKurzbezeichnung("* ");
+    typ.SetBeschreibung(LoadString(kStringFreischicht));
+    return true;
+  }
+  const CSchichttyp* gefunden = ::FindeSchichttyp(m_Schichttypen, code);
+  if (gefunden == nullptr) return false;
+  typ = *gefunden;
+  return true;
+}
+
+bool CKelvaranDaten::SeparierePlan(int i) {
+  if (i < 0 || i >= GetAnzahlPlaene()) return false;
+  if (i != 0) m_Plaene[0] = std::move(m_Plaene[static_cast<std::size_t>(i)]);
+  m_Plaene.resize(1);
+  return true;
+}
+
+bool CKelvaranDaten::TitelGroesser(const std::string& a, const std::string& b) {
+  double za = 0.0;
+  double zb = 0.0;
+  if (AlsZahl(a, za) && AlsZahl(b, zb)) return za > zb;
+  if (a.size() != b.size()) return a.size() > b.size();
+  // Byte order, as unsigned characters.
+  return a.compare(b) > 0;
+}
+
+bool CKelvaranDaten::SortierePlaene() {
+  bool bewegt = false;
+  // A sorted array needs at most as many passes as it has plans; the bound
+  // also ends the sort for titles that do not form an order.
+  std::size_t durchgaenge = 0;
+  for (bool getauscht = true; getauscht && durchgaenge < m_Plaene.size(); ++durchgaenge) {
+    getauscht = false;
+    for (std::size_t i = 0; i + 1 < m_Plaene.size(); ++i) {
+      if (TitelGroesser(m_Plaene[i].GetTitel(), m_Plaene[i + 1].GetTitel())) {
+        std::swap(m_Plaene[i], m_Plaene[i + 1]);
+        getauscht = true;
+        bewegt = true;
+      }
+    }
+  }
+  return bewegt;
+}
+
+void CKelvaranDaten::BerechneMittelwerte() {
+  const int n = GetAnzahlWochen();
+  if (m_Plaene.empty() || n == 0) {
+    m_Mittelwerte.Setze(0.0, 0.0, 0.0, 0.0, 0.0);
+    return;
+  }
+  const CSchichtplan& plan = m_Plaene.front();
+  double arbeit = 0.0, nacht = 0.0, wochenende = 0.0, sonntag = 0.0, anzahl = 0.0;
+  for (int w = 0; w < n; ++w) {
+    const CWochenStatistik s = plan.GetWoche(w).GetStatistik();
+    arbeit += s.GetArbeitsstunden();
+    nacht += s.GetNachtstunden();
+    wochenende += s.GetWochenendstunden();
+    sonntag += s.GetSonntagsstunden();
+    anzahl += s.GetAnzahl();
+  }
+  m_Mittelwerte.Setze(arbeit / n, nacht / n, wochenende / n, sonntag / n, anzahl / n);
+}
+
+double CKelvaranDaten::GetBetriebszeit() const {
+  double summe = 0.0;
+  for (double h : m_Bedarf.betriebsstunden) summe += h;
+  return summe;
+}
+
+std::string CKelvaranDaten::GetBruttoWochenarbeitszeit() const {
+  const int n = GetAnzahlWochen();
+  if (n == 0) return FormatC("%.2f", 0.0);
+  double pausenMinuten = 0.0;
+  for (const CSchichttyp& typ : m_Schichttypen) pausenMinuten += typ.GetPausenminuten();
+  return FormatC("%.2f", m_Mittelwerte.GetArbeitsstunden() + pausenMinuten / 60.0 / n);
+}
+
+std::vector<std::string> CKelvaranDaten::FuelleBruttoSchichtlaengen() const {
+  std::vector<std::string> texte;
+  for (const CSchichttyp& typ : m_Schichttypen) {
+    texte.push_back(FormatC("%.2f (%s)", typ.GetDauer() + PausenStunden(typ), typ.GetKurzbezeichnung().c_str()));
+  }
+  return texte;
+}
+
+std::vector<std::string> CKelvaranDaten::FuelleNettoSchichtlaengen() const {
+  std::vector<std::string> texte;
+  for (const CSchichttyp& typ : m_Schichttypen) {
+    texte.push_back(FormatC("%.2f (%s)", typ.GetDauer(), typ.GetKurzbezeichnung().c_str()));
+  }
+  return texte;
+}
+
+bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll) {
+  if (m_pJahresplan) {
+    if (m_pJahresplan->GetJahr() == jahr) {
+      if (Prompt().MessageBox("Es wurde bereits ein Jahresplan erstellt. Soll dieser erneut initialisiert werden?",
+                              PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+        return true;
+      }
+    } else if (Prompt().MessageBox("Der Zeitraum f\xFCr den Jahresplan wurde ge\xE4ndert. Der Schichtplan wird "
+                                   "komplett neu erstellt. Fortsetzen?",
+                                   PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+      return false;
+    }
+  }
+  std::string codes;
+  int gruppen = 0;
+  if (!m_Plaene.empty()) {
+    const CSchichtplan& plan = m_Plaene.front();
+    gruppen = plan.GetAnzahlWochen();
+    for (int w = 0; w < gruppen; ++w) codes += plan.GetWoche(w).GetText();
+  }
+  // Built before the old one goes, so that a failure keeps it.
+  std::unique_ptr<CJahresschichtplan> neu;
+  try {
+    neu = std::make_unique<CJahresschichtplan>(&m_Schichttypen, gruppen, jahr, jahresSoll, monatsSoll, wochenSoll,
+                                               codes);
+  } catch (const std::invalid_argument&) {
+    Prompt().MessageBox("Der Jahresschichtplan kann nicht erstellt werden, weil der Schichtplan keine Wochen enth\xE4lt.",
+                        PromptButtons::Ok, PromptIcon::Stop);
+    return false;
+  }
+  m_pJahresplan = std::move(neu);
+  m_bHatJahresplan = true;
+  return true;
+}
+
+bool CKelvaranDaten::LoescheJahresplan() {
+  if (Prompt().MessageBox("Soll der vorhandene Jahresschichtplan wirklich gel\xF6scht werden?", PromptButtons::YesNo,
+                          PromptIcon::Question) != PromptAnswer::Yes) {
+    return false;
+  }
+  m_pJahresplan.reset();
+  m_bHatJahresplan = false;
+  return true;
+}
+
+bool CKelvaranDaten::PruefeBerechnung(bool plaeneVorhanden) const {
+  if (plaeneVorhanden &&
+      Prompt().MessageBox(LoadString(kStringNeuBerechnen), PromptButtons::YesNo, PromptIcon::None) != PromptAnswer::Yes) {
+    return false;
+  }
+  if (GetAnzahlKriterien() == 0) {
+    Prompt().MessageBox(LoadString(kStringKeineKriterien), PromptButtons::Ok, PromptIcon::Stop);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,173 @@
+// The data of one planning document: shift types, pre-assignment, criteria,
+// notes, demand values, time definitions, computed plans with their averages
+// and the year plan; with the document file's reader and writer. The
+// wxDocument wraps it; questions go through the prompt service.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Jahresschichtplan.h"
+#include "Kriterien.h"
+#include "Schichtplan.h"
+#include "Schichttyp.h"
+#include "WochenStatistik.h"
+#include "WochenZeile.h"
+#include "ZeitKonfiguration.h"
+#include "ZeitWerte.h"
+
+class CArchive;
+class CArchiveReader;
+class CArchiveWriter;
+
+// The values of the personnel-demand tool.
+struct CBedarfWerte {
+  std::array<double, 7> betriebsstunden{};  // Monday .. Sunday
+  double fehlwochen = 0.0;
+  double wochenstunden = 0.0;
+  double besetzung = 0.0;
+  std::int32_t arbeitsplaetze = 0;
+
+  bool operator==(const CBedarfWerte&) const = default;
+};
+
+class CKelvaranDaten {
+ public:
+  // "ZopKelvaran" followed by the version.
+  static constexpr std::string_view kDateikennung = "ZopKelvaran";
+  static constexpr int kDateiversion = 30;
+
+  // A new document: the configured times, the default criteria, nothing else.
+  CKelvaranDaten();
+  ~CKelvaranDaten();
+  // The year plan points at the shift types: the data never move.
+  CKelvaranDaten(const CKelvaranDaten&) = delete;
+  CKelvaranDaten& operator=(const CKelvaranDaten&) = delete;
+
+  // ---- shift types, pre-assignment, notes, criteria -------------------
+  int GetAnzahlSchichttypen() const { return static_cast<int>(m_Schichttypen.size()); }
+  CSchichttyp GetSchichttyp(int i) const { return m_Schichttypen.at(static_cast<std::size_t>(i)); }
+  const std::vector<CSchichttyp>& GetSchichttypen() const { return m_Schichttypen; }
+  void AddSchichttyp(const CSchichttyp& typ) { m_Schichttypen.push_back(typ); }
+  void SetSchichttypen(std::vector<CSchichttyp> typen) { m_Schichttypen = std::move(typen); }
+  // "* " is the free shift: short name "* " and description "Freischicht",
+  // the other fields as passed. Else the first shift type of that short
+  // name is copied; false when there is none.
+  bool FindeSchichttyp(std::string_view code, CSchichttyp& typ) const;
+
+  int GetAnzahlWochen() const { return static_cast<int>(m_Vorbelegung.size()); }
+  CWochenZeile GetWochenZeile(int i) const { return m_Vorbelegung.at(static_cast<std::size_t>(i)); }
+  void SetWochenZeilen(std::vector<CWochenZeile> zeilen) { m_Vorbelegung = std::move(zeilen); }
+
+  std::string GetHinweise() const { return m_strHinweise; }
+  void SetHinweise(std::string text) { m_strHinweise = std::move(text); }
+
+  // Null outside 0-11.
+  CKriterium* GetKriterium(int index) { return m_Kriterien.GetKriterium(index); }
+  const CKriterium* GetKriterium(int index) const { return m_Kriterien.GetKriterium(index); }
+  // Criteria with a rank above 0.
+  int GetAnzahlKriterien() const { return m_Kriterien.GetAnzahlVerwendet(); }
+  CKriterien& GetKriterien() { return m_Kriterien; }
+  const CKriterien& GetKriterien() const { return m_Kriterien; }
+
+  // ---- plans ----------------------------------------------------------
+  int GetAnzahlPlaene() const { return static_cast<int>(m_Plaene.size()); }
+  CSchichtplan GetSchichtplan(int i) const { return m_Plaene.at(static_cast<std::size_t>(i)); }
+  void AddPlan(const CSchichtplan& plan) { m_Plaene.push_back(plan); }
+  void LoeschePlaene() { m_Plaene.clear(); }
+  // Keeps only plan i; false (nothing changed) for an index outside the array.
+  bool SeparierePlan(int i);
+  // Bubble sort by title: two numbers by value, else the shorter title
+  // first and equal lengths by bytes; equal titles keep their order. True
+  // when any plan moved.
+  bool SortierePlaene();
+  // True when title a sorts strictly after title b.
+  static bool TitelGroesser(const std::string& a, const std::string& b);
+
+  // The five statistics of plan 0 averaged over the document's weeks; all 0
+  // without plans or weeks.
+  void BerechneMittelwerte();
+  const CWochenStatistik& GetMittelwerte() const { return m_Mittelwerte; }
+
+  // ---- demand values and shift lengths -------------------------------
+  const CBedarfWerte& GetBedarfWerte() const { return m_Bedarf; }
+  void SetBedarfWerte(const CBedarfWerte& werte) { m_Bedarf = werte; }
+  // Sum of the seven operating hours.
+  double GetBetriebszeit() const;
+  // Average working hours plus the pauses of all demanded shifts per week,
+  // "%.2f"; "0.00" without weeks.
+  std::string GetBruttoWochenarbeitszeit() const;
+  // The averages' working-hours text.
+  std::string GetNettoWochenarbeitszeit() const { return m_Mittelwerte.GetArbeitsstundenText(); }
+  // One "%.2f (%s)" per shift type: gross (net + pause) or net hours and short name.
+  std::vector<std::string> FuelleBruttoSchichtlaengen() const;
+  std::vector<std::string> FuelleNettoSchichtlaengen() const;
+
+  // ---- time definitions ----------------------------------------------
+  // The six values := the program configuration's.
+  void LadeZeiten() { m_Zeiten = CZeitKonfiguration::Get(); }
+  const CZeitWerte& GetZeiten() const { return m_Zeiten; }
+  void SetZeiten(const CZeitWerte& zeiten) { m_Zeiten = zeiten; }
+
+  // ---- year plan ------------------------------------------------------
+  bool HatJahresplan() const { return m_bHatJahresplan; }
+  CJahresschichtplan* GetJahresplan() { return m_pJahresplan.get(); }
+  const CJahresschichtplan* GetJahresplan() const { return m_pJahresplan.get(); }
+  // Builds the year plan from plan 0, asking first when one exists. True
+  // when the document counts as modified. A plan without weeks is reported
+  // and changes nothing.
+  bool ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll);
+  // Asks, and on Yes deletes the year plan; true when it was deleted.
+  bool LoescheJahresplan();
+
+  // ---- computation ----------------------------------------------------
+  // The questions before a computation: the recomputation question when
+  // plans exist, the refusal without criteria. True when it may start.
+  bool PruefeBerechnung(bool plaeneVorhanden) const;
+
+  // ---- document file --------------------------------------------------
+  // Sections 1 to 9 of the file, version 30. plaeneSpeichern is asked only
+  // when the document holds plans; false stores a plan count of 0.
+  void Schreibe(CArchiveWriter& writer, const std::function<bool()>& plaeneSpeichern);
+  // A whole document from the file's bytes. Throws CKelvaranException for a
+  // wrong mark and CArchiveException for a file cut short or corrupt. The
+  // time deviation question (files of version 20 and later) is asked once
+  // the whole file was read; zeitenUebernommen says whether it was
+  // confirmed (the document then counts as modified).
+  static std::unique_ptr<CKelvaranDaten> Lese(CArchiveReader& reader,
+                                              const CZeitKonfiguration::Rueckfrage& frage,
+                                              bool& zeitenUebernommen);
+
+ private:
+  void SerialisiereBedarf(CArchive& ar);
+
+  CWochenStatistik m_Mittelwerte;
+  CZeitWerte m_Zeiten;
+  CBedarfWerte m_Bedarf;
+  bool m_bHatJahresplan = false;
+  std::unique_ptr<CJahresschichtplan> m_pJahresplan;
+  std::vector<CSchichtplan> m_Plaene;
+  CKriterien m_Kriterien;
+  std::vector<CWochenZeile> m_Vorbelegung;
+  std::vector<CSchichttyp> m_Schichttypen;
+  std::string m_strHinweise;
+};
+
+// The document file as a whole. Reading: a file of 0 bytes gives a new
+// document; any failure throws CKelvaranException with the German message.
+std::unique_ptr<CKelvaranDaten> LeseDokumentDatei(const std::filesystem::path& pfad,
+                                                 const CZeitKonfiguration::Rueckfrage& frage,
+                                                 bool& zeitenUebernommen);
+// Writing goes to a temporary file renamed over the old one; a failure
+// throws CKelvaranException and leaves the old file as it was.
+void SchreibeDokumentDatei(const std::filesystem::path& pfad, CKelvaranDaten& daten,
+                           const std::function<bool()>& plaeneSpeichern);
+
+// The message for a document file with another mark.
+inline constexpr const char* kMeldungDateiformat = "Fehler: Ung\xFCltiges Dateiformat";

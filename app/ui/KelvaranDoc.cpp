@@ -1,0 +1,156 @@
+#include "KelvaranDoc.h"
+
+#include <filesystem>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+
+#include "BefehlsIds.h"
+#include "KelvaranException.h"
+#include "Numbers.h"
+#include "PromptService.h"
+#include "WxText.h"
+#include "ZeitenAbweichungDlg.h"
+#include "ZeitenDlg.h"
+
+namespace {
+
+std::function<bool()>& PlaeneSpeichernFrage() {
+  static std::function<bool()> frage;
+  return frage;
+}
+
+std::filesystem::path AlsPfad(const wxString& file) { return std::filesystem::path(std::string(file.fn_str())); }
+
+wxString AlsWxPfad(const std::filesystem::path& pfad) { return wxString(pfad.c_str(), *wxConvFileName); }
+
+std::string Titel(const wxDocument& doc) {
+  std::string titel;
+  if (!ToCp1252(doc.GetUserReadableName(), titel)) titel = "?";
+  return titel;
+}
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranDoc, wxDocument);
+
+wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
+  EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
+  EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
+  EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
+  EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
+  EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
+  EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
+wxEND_EVENT_TABLE()
+
+CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
+
+CKelvaranDoc::~CKelvaranDoc() = default;
+
+void CKelvaranDoc::SetPlaeneSpeichern(std::function<bool()> frage) { PlaeneSpeichernFrage() = std::move(frage); }
+
+void CKelvaranDoc::Geaendert() {
+  Modify(true);
+  UpdateAllViews();
+}
+
+void CKelvaranDoc::SeparierePlan(int i) {
+  if (m_pDaten->SeparierePlan(i)) Geaendert();
+}
+
+bool CKelvaranDoc::SortierePlaene() {
+  const bool bewegt = m_pDaten->SortierePlaene();
+  if (bewegt) Geaendert();
+  return bewegt;
+}
+
+void CKelvaranDoc::ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll) {
+  if (m_pDaten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
+}
+
+bool CKelvaranDoc::BerechnePlaene(bool plaeneVorhanden) { return m_pDaten->PruefeBerechnung(plaeneVorhanden); }
+
+bool CKelvaranDoc::OnOpenDocument(const wxString& file) {
+  m_bZeitenUebernommen = false;
+  if (!wxDocument::OnOpenDocument(file)) return false;
+  if (m_bZeitenUebernommen) Modify(true);
+  return true;
+}
+
+bool CKelvaranDoc::DoOpenDocument(const wxString& file) {
+  try {
+    bool uebernommen = false;
+    auto daten = LeseDokumentDatei(AlsPfad(file), &CZeitenAbweichungDlg::Frage, uebernommen);
+    m_pDaten = std::move(daten);
+    m_bZeitenUebernommen = uebernommen;
+    return true;
+  } catch (const CKelvaranException& e) {
+    Prompt().MessageBox(e.GetMeldung(), PromptButtons::Ok, PromptIcon::Stop);
+    return false;
+  }
+}
+
+bool CKelvaranDoc::DoSaveDocument(const wxString& file) {
+  try {
+    SchreibeDokumentDatei(AlsPfad(file), *m_pDaten, PlaeneSpeichernFrage());
+    return true;
+  } catch (const CKelvaranException& e) {
+    Prompt().MessageBox(e.GetMeldung(), PromptButtons::Ok, PromptIcon::Stop);
+    return false;
+  }
+}
+
+bool CKelvaranDoc::OnSaveModified() {
+  if (!IsModified()) return true;
+  const std::string frage = FormatC("\xC4nderungen in %s speichern?", Titel(*this).c_str());
+  switch (Prompt().MessageBox(frage, PromptButtons::YesNoCancel, PromptIcon::Exclamation)) {
+    case PromptAnswer::Yes:
+      return Save();
+    case PromptAnswer::No:
+      Modify(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CKelvaranDoc::SaveAs() {
+  CFileDialogRequest anfrage;
+  anfrage.save = true;
+  anfrage.defaultExtension = "tnd";
+  anfrage.filter = "Dateityp Turnora (*.tnd)|*.tnd|Alle Dateien (*.*)|*.*||";
+  anfrage.overwritePrompt = true;
+  std::string name;
+  if (ToCp1252(wxFileName(GetFilename()).GetFullName(), name)) anfrage.fileName = name;
+  std::filesystem::path gewaehlt;
+  if (!Prompt().FileDialog(anfrage, gewaehlt)) return false;
+  const wxString datei = AlsWxPfad(gewaehlt);
+  if (!OnSaveDocument(datei)) return false;
+  SetTitle(wxFileName(datei).GetFullName());
+  SetFilename(datei, true);
+  if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(datei);
+  return true;
+}
+
+void CKelvaranDoc::OnBerechnen(wxCommandEvent&) {
+  // The computation itself follows the checks once it is built.
+  BerechnePlaene(m_pDaten->GetAnzahlPlaene() > 0);
+}
+
+void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
+  CZeitenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, m_pDaten->GetZeiten(), Titel(*this));
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_pDaten->SetZeiten(dialog.GetWerte());
+  Modify(true);
+}
+
+void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
+  if (m_pDaten->LoescheJahresplan()) Geaendert();
+}
+
+void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_pDaten->HatJahresplan()); }
+
+void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_pDaten->GetAnzahlPlaene() > 0); }
+
+void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
