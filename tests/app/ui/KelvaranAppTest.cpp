@@ -25,6 +25,8 @@
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
 #include "MainFrame.h"
+#include "MemoryProfile.h"
+#include "PlanSpeichernDlg.h"
 #include "Menues.h"
 #include "ProfileKeys.h"
 #include "ScriptedPrompt.h"
@@ -255,7 +257,8 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
-                 ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE}) {
+                 ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE,
+                 ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }
 
@@ -406,6 +409,14 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   ASSERT_NE(kind->GetMenuBar(), nullptr);
   EXPECT_EQ(kind->GetMenuBar()->GetMenuCount(), 7u);
   EXPECT_NE(kind->GetMenuBar()->FindItem(ID_BERECHNEN), nullptr);
+  // The tool bar follows the same handlers.
+  wxToolBar* werkzeuge = App().GetMainFrame()->GetToolBar();
+  App().GetMainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BERECHNEN));
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
+    EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
+  }
 
   // A picture of the screen, when asked for.
   if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
@@ -420,6 +431,56 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
     }
     EXPECT_TRUE(aufnahme.SaveFile(bild, wxBITMAP_TYPE_PNG));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanSpeichernDlg, WarnsUntilSwitchedOffAndNeverStoresPlans) {
+  CMemoryProfile profil;
+  CProfileScope scope(profil);
+  EXPECT_TRUE(CPlanSpeichernDlg::PlaeneSpeichern(true, nullptr));  // no dialog
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Wichtiger Hinweis");
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
+  EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 1);
+  ExpectModal([](wxDialog& d) {
+    dynamic_cast<wxCheckBox*>(d.FindWindow(CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN))->SetValue(true);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
+  EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 0);
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));  // silent now
+}
+
+TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
+  Starte(WelcomeOk);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Arbeitszeitgesetz (ArbZG)");
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_ARBEITSZEITGESETZ);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), wxString::FromUTF8("Info über Turnora"));
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(wxID_ABOUT);
+
+  // Help opens the help book's window, at a context or at its contents.
+  const size_t vorher = wxTopLevelWindows.GetCount();
+  App().WinHelp(CKelvaranApp::kHilfeKontextBasis + CFeiertageDlg::IDD, CKelvaranApp::kHilfeKontext);
+  wxTheApp->Yield(true);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
+  EXPECT_TRUE(hilfe->GetLabel().Contains("Feiertage")) << hilfe->GetLabel().utf8_string();
+  Befehl(wxID_HELP_CONTENTS);
+  App().WinHelp(0, 99);  // any other command does nothing
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  hilfe->Close(true);
+  wxTheApp->Yield(true);
 }
 
 }  // namespace
