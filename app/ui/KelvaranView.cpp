@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
-#include <wx/docmdi.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 
+#include "ChildFrame.h"
 #include "KelvaranDoc.h"
 #include "WxReportSurface.h"
 
@@ -60,16 +60,15 @@ CKelvaranView::~CKelvaranView() {
 
 bool CKelvaranView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
-  wxFrame* rahmen = nullptr;
-  wxWindow* oben = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-  if (auto* mdi = wxDynamicCast(oben, wxDocMDIParentFrame))
-    rahmen = new wxDocMDIChildFrame(doc, this, mdi, wxID_ANY, doc->GetUserReadableName());
-  else
-    rahmen = new wxDocChildFrame(doc, this, wxDynamicCast(oben, wxFrame), wxID_ANY, doc->GetUserReadableName());
-  SetFrame(rahmen);
+  CChildFrame* rahmen = CChildFrame::Erzeuge(doc, this);
+  if (rahmen == nullptr) return false;
   ErstelleFenster(rahmen);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_pFenster, 1, wxEXPAND);
+  rahmen->SetSizer(sizer);
   OnInitialUpdate();
   rahmen->Show();
+  Activate(true);
   return true;
 }
 
