@@ -5,11 +5,19 @@
 
 #include <wx/dcclient.h>
 
-#include "WxText.h"
+#include "Cp1252.h"
 
 namespace {
 
 wxColour Wx(CReportColour c) { return wxColour(c.r, c.g, c.b); }
+
+// Windows-1252 bytes straight into a wxString, without a UTF-8 detour.
+wxString Unicode(std::string_view text) {
+  wxString s;
+  s.reserve(text.size());
+  for (const char c : text) s += wxUniChar(static_cast<wxUint32>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
+  return s;
+}
 
 // Pixels of a pen's margin around the lines it draws.
 constexpr int kRand = 4;
@@ -107,14 +115,14 @@ void CWxReportSurface::Text(int x, int y, std::string_view text) {
   // A line of text reaches no further down than this many of its own heights.
   if (!Touches(dx, dy, dx + 8000, dy + static_cast<int>(std::lround(40 * m_scale)))) return;
   ApplyText();
-  m_dc.DrawText(FromCp1252(std::string(text)), dx, dy);
+  m_dc.DrawText(Unicode(text), dx, dy);
 }
 
 void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view text) {
   const int x1 = Dx(rect.left), x2 = Dx(rect.right), y1 = Dy(rect.top), y2 = Dy(rect.bottom);
   if (text.empty() || !Touches(x1, y1, x2, y2)) return;
   ApplyText();
-  const wxString s = FromCp1252(std::string(text));
+  const wxString s = Unicode(text);
   wxCoord w = 0, h = 0;
   m_dc.GetTextExtent(s, &w, &h);
   const wxRect cell(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));

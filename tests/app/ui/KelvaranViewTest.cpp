@@ -14,11 +14,13 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/scrolwin.h>
+#include <wx/utils.h>
 
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
 #include "ScriptedPrompt.h"
+#include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -133,10 +135,13 @@ class KelvaranViewTest : public ::testing::Test {
 };
 
 TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
-  // The real paint path once, then the report into a bitmap.
+  // The window's own paint records the positions a click is mapped with.
   m_pView->GetFenster()->Refresh();
-  m_pView->GetFenster()->Update();
-  Male(100);  // records the positions a click is mapped with
+  for (int i = 0; i < 100 && m_pView->GetBericht().GetGeometrie().planOben.empty(); ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(20);
+  }
+  ASSERT_EQ(m_pView->GetBericht().GetGeometrie().planOben.size(), 2u);
   Klick(Geraet(131 + 32 * 4 + 10, kPlan0 - 93 - 10));  // Friday of week 1, plan 1
   ASSERT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
 
@@ -183,6 +188,31 @@ TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
   EXPECT_TRUE(Gleich(bild, woche.x, woche.y, {255, 153, 204}));
   const wxPoint montag = Geraet(40, c0 - 68 - 8);
   EXPECT_TRUE(Gleich(bild, montag.x, montag.y, {204, 255, 204}));
+}
+
+TEST_F(KelvaranViewTest, PaintsOnlyTheUpdateRectangle) {
+  const wxImage ganz = Male(700);
+  wxBitmap bitmap(820, 700, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CWxReportObjects objekte;
+    CWxReportSurface flaeche(dc, objekte, m_pView->GetSkala(), wxPoint(0, 0), wxRect(0, 250, 820, 100), false,
+                             *wxNORMAL_FONT);
+    CPlanBericht bericht;
+    bericht.ZeichneDokument(flaeche, m_pDoc->GetDaten());
+  }
+  const wxImage teil = bitmap.ConvertToImage();
+  // Inside the rectangle as on the whole drawing; well outside it white.
+  int gleich = 0, weiss = 0;
+  for (int x = 0; x < 820; x += 3) {
+    gleich += Gleich(teil, x, 300, {ganz.GetRed(x, 300), ganz.GetGreen(x, 300), ganz.GetBlue(x, 300)}, 0);
+    weiss += Gleich(teil, x, 600, {255, 255, 255}, 0);
+  }
+  EXPECT_EQ(gleich, (820 + 2) / 3);
+  EXPECT_EQ(weiss, (820 + 2) / 3);
+  EXPECT_FALSE(Gleich(ganz, Geraet(45, kPlan0 - kPlanHoehe - 54).x, 600, {255, 255, 255}, 0));
 }
 
 TEST_F(KelvaranViewTest, ScrollSizeFollowsTheDocument) {
