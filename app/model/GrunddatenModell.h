@@ -24,6 +24,8 @@ class CGrunddatenModell {
   static constexpr int kSichtbar = 5;
   // Columns of a visible row: code, description, the six times, duration.
   enum Feld : int { kKurz = 0, kBeschreibung = 1, kZeit = 2, kDauer = 8, kAnzahlFelder = 9 };
+  // The column of time field t (CGrunddatenZeile::Zeit).
+  static constexpr int ZeitFeld(int t) { return kZeit + t; }
   enum class Befehl { NachOben, NachUnten, Leeren, Ausschneiden, Einfuegen };
 
   struct CZeilenFelder {
