@@ -1,5 +1,7 @@
 #include "GrunddatenPage.h"
 
+#include <algorithm>
+
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
@@ -15,12 +17,17 @@ namespace {
 
 using M = CGrunddatenModell;
 
+// The row marker; an empty picture when the file is missing.
 wxBitmap Zauberstab() {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   const std::string pfad = (ProgramFolder() / "res" / "Zauberstab.png").string();
-  wxBitmap bild;
-  if (wxImage::CanRead(pfad)) bild.LoadFile(pfad, wxBITMAP_TYPE_PNG);
-  if (!bild.IsOk()) bild.Create(16, 16);
-  return bild;
+  wxImage bild;
+  if (!wxImage::CanRead(pfad) || !bild.LoadFile(pfad, wxBITMAP_TYPE_PNG)) {
+    bild.Create(16, 16);
+    bild.SetAlpha();
+    std::fill_n(bild.GetAlpha(), 16 * 16, static_cast<unsigned char>(0));
+  }
+  return wxBitmap(bild);
 }
 
 }  // namespace

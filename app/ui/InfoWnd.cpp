@@ -92,16 +92,24 @@ bool CInfoWnd::ZeigeInfo(int nummer) {
 
 void CInfoWnd::Positioniere() {
   if (!m_fenster || !m_bild) return;
-  const wxSize groesse(m_bild->GetBreite(), m_bild->GetHoehe());
-  m_fenster->SetClientSize(groesse);
-  if (m_sheet == nullptr) return;
-  const wxRect sheet = m_sheet->GetScreenRect();
-  const int nr = wxDisplay::GetFromWindow(m_sheet);
-  const wxRect schirm = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
-  int x = sheet.GetRight() + 8;
-  if (x + groesse.GetWidth() > schirm.GetRight() && sheet.GetLeft() - 8 - groesse.GetWidth() >= schirm.GetLeft())
-    x = sheet.GetLeft() - 8 - groesse.GetWidth();
-  m_fenster->Move(x, sheet.GetTop());
+  const int breite = m_bild->GetBreite();
+  const int hoehe = m_bild->GetHoehe();
+  wxPoint ort = m_fenster->GetPosition();
+  if (m_sheet != nullptr) {
+    const wxRect sheet = m_sheet->GetScreenRect();
+    const int nr = wxDisplay::GetFromWindow(m_sheet);
+    const wxRect schirm = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
+    // Right of the sheet, else left of it, else as far right as the screen
+    // allows.
+    ort = wxPoint(sheet.GetRight() + 8, sheet.GetTop());
+    if (ort.x + breite > schirm.GetRight()) {
+      ort.x = sheet.GetLeft() - 8 - breite;
+      if (ort.x < schirm.GetLeft()) ort.x = std::max(schirm.GetLeft(), schirm.GetRight() - breite);
+    }
+    ort.y = std::max(schirm.GetTop(), std::min(ort.y, schirm.GetBottom() - hoehe));
+  }
+  m_fenster->SetSize(ort.x, ort.y, breite, hoehe);
+  m_fenster->SetClientSize(breite, hoehe);
 }
 
 bool CInfoWnd::LadeText() {
@@ -114,11 +122,12 @@ bool CInfoWnd::LadeText() {
 }
 
 void CInfoWnd::Rendere() {
-  wxMemoryDC mess;
-  wxFont schrift = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  const int pixel = schrift.GetPixelSize().GetHeight();
-  schrift.SetFaceName("Arial");
-  if (pixel > 0) schrift.SetPixelSize(wxSize(0, pixel + 2));
+  wxBitmap leer(1, 1);
+  wxMemoryDC mess(leer);
+  const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  const int punkte = standard.IsOk() ? standard.GetPointSize() : 9;
+  wxFont schrift(wxFontInfo(punkte + 1).FaceName("Arial"));
+  if (!schrift.IsOk()) schrift = wxFont(wxFontInfo(punkte + 1).Family(wxFONTFAMILY_SWISS));
   mess.SetFont(schrift);
   const wxSize o = mess.GetTextExtent("O");
   m_cx = std::max(o.GetWidth(), 1);
