@@ -1,0 +1,347 @@
+// The wizard pages inside a plain wizard, driven through their handlers.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/wizard.h>
+
+#include "BitmapDC.h"
+#include "GrunddatenPage.h"
+#include "GuiTest.h"
+#include "InfoWnd.h"
+#include "MemoryProfile.h"
+#include "ProgramPath.h"
+#include "SchichtbedarfPage.h"
+#include "ScriptedPrompt.h"
+#include "StringTable.h"
+#include "TempFolder.h"
+#include "VorbelegungsplanPage.h"
+#include "WxText.h"
+
+namespace {
+
+using M = CGrunddatenModell;
+
+void Verarbeite() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+  }
+}
+
+template <class T>
+T* Feld(wxWindow* seite, int id) {
+  T* feld = dynamic_cast<T*>(seite->FindWindow(id));
+  EXPECT_NE(feld, nullptr) << "no control " << id;
+  return feld;
+}
+
+std::string Text(wxWindow* seite, int id) {
+  std::string text;
+  if (auto* feld = dynamic_cast<wxTextCtrl*>(seite->FindWindow(id))) {
+    ToCp1252(feld->GetValue(), text);
+  } else if (auto* statisch = dynamic_cast<wxControl*>(seite->FindWindow(id))) {
+    ToCp1252(statisch->GetLabel(), text);
+  }
+  return text;
+}
+
+// The control that has the focus inside the dialog, whether or not the
+// dialog has the display's focus (test binaries share one display): GTK's
+// own focus widget of the window.
+wxWindow* FokusIn(wxDialog& d) {
+  using GetFocus = void* (*)(void*);
+  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  if (getFocus == nullptr) return nullptr;
+  void* widget = getFocus(d.GetHandle());
+  if (widget == nullptr) return nullptr;
+  wxWindow* treffer = nullptr;
+  std::function<void(wxWindow*)> suche = [&](wxWindow* w) {
+    if (w->GetHandle() == widget) treffer = w;
+    for (wxWindow* kind : w->GetChildren()) suche(kind);
+  };
+  suche(&d);
+  return treffer;
+}
+
+// Types into a field and leaves it, as a user's click elsewhere would.
+void Tippe(wxWindow* seite, int id, const wxString& text) {
+  auto* feld = Feld<wxTextCtrl>(seite, id);
+  wxFocusEvent rein(wxEVT_SET_FOCUS, id);
+  rein.SetEventObject(feld);
+  feld->GetEventHandler()->ProcessEvent(rein);
+  feld->SetValue(text);
+  wxFocusEvent raus(wxEVT_KILL_FOCUS, id);
+  raus.SetEventObject(feld);
+  feld->GetEventHandler()->ProcessEvent(raus);
+  Verarbeite();
+}
+
+void Scrolle(wxScrollBar* leiste, wxEventType typ) {
+  wxScrollEvent event(typ, leiste->GetId(), leiste->GetThumbPosition(), wxVERTICAL);
+  event.SetEventObject(leiste);
+  leiste->GetEventHandler()->ProcessEvent(event);
+  Verarbeite();
+}
+
+// A picture of the wizard with the info panel beside it, for looking at,
+// beside the test program.
+void Foto(wxDialog& d, CInfoWnd& info, const std::string& name) {
+  // The sheet places the panel when it moves; here the test does.
+  info.Positioniere();
+  // Lets the display catch up with the last changes.
+  for (int i = 0; i < 10; ++i) {
+    Verarbeite();
+    wxMilliSleep(20);
+  }
+  wxRect bereich = d.GetScreenRect();
+  if (info.GetFenster() != nullptr && info.GetFenster()->IsShown())
+    bereich.Union(info.GetFenster()->GetScreenRect());
+  wxBitmap bild(bereich.GetSize());
+  {
+    wxMemoryDC ziel(bild);
+    ziel.SetBackground(*wxWHITE_BRUSH);
+    ziel.Clear();
+    wxScreenDC quelle;
+    ziel.Blit(0, 0, bereich.width, bereich.height, &quelle, bereich.x, bereich.y);
+  }
+  const std::filesystem::path ordner = ProgramFolder() / "wizard-bilder";
+  std::filesystem::create_directories(ordner);
+  EXPECT_TRUE(bild.SaveFile((ordner / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+}
+
+class WizardSeiten : public ::testing::Test {
+ protected:
+  WizardSeiten() {
+    m_wizard = new wxWizard(nullptr, wxID_ANY, FromCp1252(LoadString(219)));
+    m_grunddaten = new CGrunddatenPage(m_wizard, &m_info);
+    m_bedarf = new CSchichtbedarfPage(m_wizard, *m_grunddaten, &m_info);
+    m_vorbelegung = new CVorbelegungsplanPage(m_wizard, *m_grunddaten, *m_bedarf, &m_info);
+    wxWizardPageSimple::Chain(m_grunddaten, m_bedarf);
+    wxWizardPageSimple::Chain(m_bedarf, m_vorbelegung);
+    m_wizard->GetPageAreaSizer()->Add(m_grunddaten);
+  }
+  ~WizardSeiten() override { m_wizard->Destroy(); }
+
+  // Runs the wizard from page 1 with script inside; the script ends it.
+  void Starte(std::function<void(wxDialog&)> script) {
+    ExpectModal(std::move(script));
+    m_wizard->RunWizard(m_grunddaten);
+  }
+
+  CMemoryProfile m_profil;
+  CProfileScope m_profilScope{m_profil};
+  CScriptedPrompt m_prompt;
+  CInfoWnd m_info;
+  wxWizard* m_wizard;
+  CGrunddatenPage* m_grunddaten;
+  CSchichtbedarfPage* m_bedarf;
+  CVorbelegungsplanPage* m_vorbelegung;
+};
+
+}  // namespace
+
+TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
+  m_grunddaten->AddZeile(CSchichttyp(CSchichtZeit("F1", "Fr\xFChschicht", 6, 0, 14, 0, 0, 30)));
+  m_grunddaten->SetNotiz("Station 3");
+  Starte([&](wxDialog& d) {
+    wxWindow* s = m_grunddaten;
+    EXPECT_EQ(m_info.GetNummer(), 1);
+    ASSERT_NE(m_info.GetFenster(), nullptr);
+    EXPECT_TRUE(m_info.GetFenster()->IsShown());
+    EXPECT_EQ(Text(s, CGrunddatenPage::IDC_NOTIZ), "Station 3");
+    EXPECT_EQ(Text(s, 1050), "F1");
+    EXPECT_EQ(Text(s, 1085), "7:30");
+    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1057)->IsEnabled());
+    EXPECT_TRUE(Feld<wxTextCtrl>(s, 1051)->IsEnabled());
+
+    Tippe(s, 1051, "s");
+    EXPECT_EQ(Text(s, 1051), "S ");
+    EXPECT_EQ(Text(s, 1057), "Sp\xE4tschicht");
+    EXPECT_TRUE(Feld<wxTextCtrl>(s, 1057)->IsEnabled());
+    EXPECT_EQ(Text(s, 1062), "00");
+    EXPECT_EQ(FokusIn(d), s->FindWindow(1057));
+    Tippe(s, 1062, "6");
+    Tippe(s, 1070, "14");
+    Tippe(s, 1066, "45");
+    Tippe(s, 1079, "30");
+    EXPECT_EQ(Text(s, 1062), "06");
+    EXPECT_EQ(Text(s, 1086), "6:45");
+
+    Tippe(s, 1052, "Z1");
+    EXPECT_EQ(Text(s, 1052), "");
+    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1058)->IsEnabled());
+    Foto(d, m_info, "grunddaten");
+
+    // The context menu of the second row: everything but "Nach unten".
+    std::unique_ptr<wxMenu> menue(m_grunddaten->ErzeugeMenue(1));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_TRUE(menue->IsEnabled(CGrunddatenPage::ID_NACH_OBEN));
+    EXPECT_FALSE(menue->IsEnabled(CGrunddatenPage::ID_NACH_UNTEN));
+    EXPECT_EQ(m_grunddaten->ErzeugeMenue(2), nullptr);
+    wxCommandEvent befehl(wxEVT_MENU, CGrunddatenPage::ID_NACH_OBEN);
+    m_grunddaten->GetEventHandler()->ProcessEvent(befehl);
+    Verarbeite();
+    EXPECT_EQ(Text(s, 1050), "S ");
+    EXPECT_EQ(Text(s, 1051), "F1");
+
+    // A duplicate code keeps the wizard on the page.
+    Tippe(s, 1052, "f1");
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(d, wxID_FORWARD);
+    EXPECT_EQ(m_wizard->GetCurrentPage(), m_grunddaten);
+    EXPECT_NE(m_prompt.GetLastTextUtf8().find("\"F1\""), std::string::npos);
+    Tippe(s, 1052, "");
+    ClickButton(d, wxID_FORWARD);
+    EXPECT_EQ(m_wizard->GetCurrentPage(), m_bedarf);
+    d.EndModal(wxID_CANCEL);
+  });
+  ASSERT_EQ(m_grunddaten->GetAnzahlZeilen(), 2);
+  EXPECT_EQ(m_grunddaten->GetKurzbezeichnung(0), "S ");
+  EXPECT_EQ(m_grunddaten->GetModell().GetZeilen()[0].zeiten, (std::array<std::int32_t, 6>{6, 45, 14, 0, 0, 30}));
+}
+
+TEST_F(WizardSeiten, DemandPageFixesTheWeeks) {
+  for (const char* c : {"F1", "S1", "N1"}) m_grunddaten->AddZeile(CSchichttyp(CSchichtZeit(c, "", 6, 0, 14, 0, 0, 30)));
+  m_bedarf->SetGruppenzahl(2);
+  Starte([&](wxDialog& d) {
+    ClickButton(d, wxID_FORWARD);
+    ASSERT_EQ(m_wizard->GetCurrentPage(), m_bedarf);
+    wxWindow* s = m_bedarf;
+    EXPECT_EQ(m_info.GetNummer(), 2);
+    EXPECT_EQ(Text(s, 1089), " (F1)");
+    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1122)->IsEnabled());
+    Tippe(s, 1094, "3");
+    Tippe(s, 1110, "2");
+    Tippe(s, 1116, "1");
+    EXPECT_EQ(m_bedarf->GetGruppenzahl(), 6);
+    EXPECT_EQ(Feld<wxRadioButton>(s, 1048)->GetLabel(), "4 Wochen");
+    EXPECT_TRUE(Feld<wxRadioButton>(s, 1050)->GetValue());
+    EXPECT_EQ(Text(s, 1087), "  7.50 h");
+    EXPECT_EQ(Text(s, 1245), "0.00 (0.00 %)");  // no night hours
+
+    // A candidate above: manual, seven weeks.
+    auto* radio = Feld<wxRadioButton>(s, 1051);
+    radio->SetValue(true);
+    wxCommandEvent klick(wxEVT_RADIOBUTTON, 1051);
+    klick.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(klick);
+    EXPECT_EQ(m_bedarf->GetGruppenzahl(), 7);
+
+    // Scrolling the candidates away marks none.
+    auto* leiste = Feld<wxScrollBar>(s, CSchichtbedarfPage::IDC_KANDIDATEN_SCROLL);
+    Scrolle(leiste, wxEVT_SCROLL_BOTTOM);
+    for (int id : CSchichtbedarfPage::kRadioIds) EXPECT_FALSE(Feld<wxRadioButton>(s, id)->GetValue());
+
+    // A demand above 99 is refused after the handler, the field gets it back.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    Tippe(s, 1095, "120");
+    EXPECT_EQ(Text(s, 1095), "0");
+    EXPECT_EQ(m_prompt.GetMessages().size(), 1u);
+    Foto(d, m_info, "schichtbedarf");
+    d.EndModal(wxID_CANCEL);
+  });
+  std::array<std::int32_t, 7> bedarf;
+  ASSERT_TRUE(m_bedarf->GetBedarf("S1", bedarf));
+  EXPECT_EQ(bedarf[0], 2);
+}
+
+TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
+  CSchichttyp f1(CSchichtZeit("F1", "Fr\xFChschicht", 6, 0, 14, 0, 0, 30));
+  CSchichttyp s1(CSchichtZeit("S1", "Sp\xE4tschicht", 14, 0, 22, 0, 0, 30));
+  for (int tag = 0; tag < 7; ++tag) {
+    f1.SetBedarf(tag, 1);
+    s1.SetBedarf(tag, 1);
+  }
+  for (const CSchichttyp& typ : {f1, s1}) {
+    m_grunddaten->AddZeile(typ);
+    m_bedarf->AddSchichttyp(typ);
+  }
+  m_bedarf->SetGruppenzahl(3);
+  m_vorbelegung->AddWoche(CWochenZeile("F1            "));
+  Starte([&](wxDialog& d) {
+    ClickButton(d, wxID_FORWARD);
+    ClickButton(d, wxID_FORWARD);
+    ASSERT_EQ(m_wizard->GetCurrentPage(), m_vorbelegung);
+    wxWindow* s = m_vorbelegung;
+    EXPECT_EQ(m_info.GetNummer(), 3);
+    EXPECT_EQ(Text(s, 1000), "1. Woche");
+    EXPECT_EQ(Text(s, 1129), "F1");
+    EXPECT_EQ(Text(s, 1146), "");
+    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1026)->IsEnabled());
+    EXPECT_EQ(Text(s, 1157), "Freischicht (* )");
+    EXPECT_EQ(Text(s, 1094), "0");  // F1 on Monday used up
+
+    Tippe(s, 1142, "s1");
+    EXPECT_EQ(Text(s, 1142), "S1");
+    EXPECT_EQ(Text(s, 1110), "0");
+
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    Tippe(s, 1141, "1F");
+    EXPECT_EQ(Text(s, 1141), "");
+    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(214));
+    EXPECT_EQ(FokusIn(d), s->FindWindow(1141));
+
+    // Enter in a cell still being typed in: the check runs and keeps the page.
+    auto* zelle = Feld<wxTextCtrl>(s, 1143);
+    wxFocusEvent rein(wxEVT_SET_FOCUS, 1143);
+    rein.SetEventObject(zelle);
+    zelle->GetEventHandler()->ProcessEvent(rein);
+    zelle->SetValue("f1");
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(d, wxID_FORWARD);
+    EXPECT_EQ(m_wizard->GetCurrentPage(), m_vorbelegung);
+    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(215));
+    EXPECT_EQ(Text(s, 1143), "");
+    Verarbeite();
+    EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
+    Foto(d, m_info, "vorbelegungsplan");
+    d.EndModal(wxID_CANCEL);
+  });
+  ASSERT_GE(m_vorbelegung->GetWochen().size(), 3u);
+  EXPECT_EQ(m_vorbelegung->GetWochen()[1].GetText(), "S1            ");
+}
+
+TEST_F(WizardSeiten, InfoPanelDrawsTheBubble) {
+  CTempFolder ordner;
+  std::ofstream(ordner.Path() / "info001.txt") << "40;6\nEine Zeile\n";
+  std::ofstream(ordner.Path() / "info002.txt") << "40\nOhne Trenner\n";
+  CInfoWnd info(ordner.Path());
+  info.ErzeugeInfo(1, m_wizard);
+  ASSERT_NE(info.GetBild(), nullptr);
+  EXPECT_EQ(info.GetBild()->GetBreite(), 43 * info.GetZeichenBreite());
+  EXPECT_EQ(info.GetBild()->GetHoehe(), 8 * info.GetZeichenHoehe());
+  ASSERT_NE(info.GetFenster(), nullptr);
+  EXPECT_EQ(info.GetFenster()->GetClientSize(), wxSize(info.GetBild()->GetBreite(), info.GetBild()->GetHoehe()));
+  // The bubble's blue.
+  wxImage bild = info.GetBild()->GetBitmap().ConvertToImage();
+  EXPECT_EQ(wxColour(bild.GetRed(1, 1), bild.GetGreen(1, 1), bild.GetBlue(1, 1)), wxColour(63, 63, 255));
+  const std::filesystem::path ablage = ProgramFolder() / "wizard-bilder";
+  std::filesystem::create_directories(ablage);
+  EXPECT_TRUE(info.GetBild()->GetBitmap().SaveFile((ablage / "info.png").string(), wxBITMAP_TYPE_PNG));
+
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  info.ZeigeInfo(2);
+  EXPECT_EQ(m_prompt.GetMessages().back().text,
+            "Fehler in Steuerzeile der Infodatei " + (ordner.Path() / "info002.txt").string());
+  EXPECT_EQ(info.GetBild()->GetHoehe(), 3 * info.GetZeichenHoehe());
+  EXPECT_TRUE(info.GetFenster()->IsShown());
+  info.ZeigeInfo(3);  // no such file: hidden, no message
+  EXPECT_FALSE(info.GetFenster()->IsShown());
+}
