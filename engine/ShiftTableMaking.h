@@ -1,28 +1,93 @@
 // The search object: it owns the result table (pre-assignments, then the
-// last finished plan) and the working table the search fills, and steps
-// positions along the cycle of the plan's days; one rating sequence per
-// week row follows the cycle from its row.
+// last finished plan) and the working table the search fills, the demand,
+// the criteria, the rating sequences, the look-ahead trees and the archive
+// of finished plans, and steps positions along the cycle of the plan's days.
 #pragma once
 
+#include <atomic>
+#include <list>
+
+#include "Condition.h"
+#include "Dravenkor.h"
+#include "Rating.h"
+#include "Ref.h"
 #include "RowCycle.h"
 #include "SequenceRating.h"
+#include "Shift.h"
+#include "ShiftRatingTree.h"
+#include "ShiftSet.h"
 #include "ShiftTable.h"
-#include "VECTOR.h"
+#include "TableArchive.h"
 #include "TablePos.h"
 #include "TypeName.h"
+#include "VECTOR.h"
+#include "Week_Day.h"
 
 class ShiftTableMaking {
 public:
   class RatingIterator;
   class TestIterator;
 
-  ShiftTableMaking() = default;
+  // Days planned ahead of the current day, and days re-planned per pass.
+  static constexpr int LookAheadDays = 3;
+
+  // Empty tables, seven empty demand and distinct sets, seven empty tree
+  // vectors. The progress object is the caller's; a search object without
+  // one (null) takes no locks and sends no notices.
+  explicit ShiftTableMaking(const ShiftTableMakingProgress* progress = nullptr);
   ShiftTableMaking(const ShiftTableMaking&) = delete;
   ShiftTableMaking& operator=(const ShiftTableMaking&) = delete;
+  // Never calls the progress object.
   virtual ~ShiftTableMaking() = default;
 
+  // Both tables resized to max(weeks, 1) x 7 under the table lock (cells the
+  // storage keeps are not cleared), the overall rating detached, the
+  // archive emptied under the archive lock.
+  void Reset();
+
+  // Input setters of the transfer.
+  // Drops every criterion from the list and from the overall rating.
+  void ClearConditions();
+  // The weekday's demand := a copy of the set.
+  void SetDemand(Week_Day day, const ShiftSet& demand);
+  // Both tables emptied (no cell fixed) and sized weeks x 7, under the
+  // table lock.
+  void SetWeeks(int weeks);
+  // The result cell gets the shift, fixed, under the table lock.
+  void SetFixed(const TablePos& pos, const Shift& shift);
+  // Appends the criterion and gives the overall rating a clone of it.
+  void AddCondition(const Ref<Condition>& condition);
+
+  // Whether the transferred problem can be planned: no weekday demands more
+  // shifts than there are weeks, and no weekday has a shift fixed more
+  // often than its demand holds it.
+  bool CheckPlannable() const;
+
+  // Controls, safe from another thread.
+  void Abort() { m_Cancel = true; }
+  bool IsCancelled() const { return m_Cancel; }
+  void SetStepwise(bool on) { m_Stepwise = on; }
+  bool IsStepwise() const { return m_Stepwise; }
+  // The number of passes of every later search, process-wide.
+  static void SetMaxTables(int n) { s_MaxTables = n; }
+  static int GetMaxTables() { return s_MaxTables; }
+
+  // Progress Step, then WaitStep while step-wise. Call with no lock held.
+  void NotifyStep();
+
+  TableArchive& GetArchive() { return m_Archive; }
+  const TableArchive& GetArchive() const { return m_Archive; }
+  Rating& GetRating() { return m_Rating; }
+  const Rating& GetRating() const { return m_Rating; }
+  // Days pushed or planned in the current pass, 0 .. 7.
+  int GetStatus() const { return m_Status; }
   // The number of week rows: the rows of the result table.
   int GetWeeks() const { return m_Result.GetRows(); }
+
+  const std::list<Ref<Condition>>& GetConditions() const { return m_Conditions; }
+  const ShiftSet& GetDemand(Week_Day day) const { return m_Demand[day.Value()]; }
+  const SingleShiftSet& GetDistinct(Week_Day day) const { return m_Distinct[day.Value()]; }
+  const ShiftTableMakingProgress* GetProgress() const { return m_Progress; }
 
   ShiftTable& ResultTable() { return m_Result; }
   const ShiftTable& ResultTable() const { return m_Result; }
@@ -49,12 +114,35 @@ public:
   // sequences).
   RowCycle SequenceRows() const;
 
+  // Rows of the day assignment's linear programme.
+  static int WeekRow(int w) { return w + 2; }
+  int ShiftRow(int s) const { return GetWeeks() + s + 2; }
+
 private:
   int CycleWeeks() const { return GetWeeks() < 1 ? 1 : GetWeeks(); }
 
   ShiftTable m_Result;
   ShiftTable m_Working;
+  // A clone of every criterion; rates each finished plan.
+  Rating m_Rating;
+  // The criteria in transfer order; the prototypes of every sequence's clones.
+  std::list<Ref<Condition>> m_Conditions;
+  // Per weekday every shift to be placed, one per week row.
+  VECTOR<ShiftSet> m_Demand;
+  // Per weekday each shift of the demand once, in code order.
+  VECTOR<SingleShiftSet> m_Distinct;
+  TableArchive m_Archive;
+  const ShiftTableMakingProgress* m_Progress;
+  std::atomic<bool> m_Cancel{false};
+  std::atomic<bool> m_Stepwise{false};
+  // One per week row; only grows.
   VECTOR<SequenceRating> m_Sequences;
+  // Entry k (1 .. LookAheadDays): one tree per week row for the k-th day of
+  // the look-ahead.
+  VECTOR<VECTOR<ShiftRatingTree>> m_Trees;
+  std::atomic<int> m_Status{0};
+
+  static std::atomic<int> s_MaxTables;
 };
 
 DRAVENKOR_TYPE_NAME(ShiftTableMaking);
