@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 
 #include "Condition.h"
+#include "DayAssignmentTypes.h"
 #include "Dravenkor.h"
+#include "LookAheadLevel.h"
 #include "Rating.h"
 #include "Ref.h"
 #include "RowCycle.h"
@@ -118,6 +121,46 @@ public:
   static int WeekRow(int w) { return w + 2; }
   int ShiftRow(int s) const { return GetWeeks() + s + 2; }
 
+  // Distinct shifts of every weekday := each shift of its demand once.
+  void AssignDistinct();
+
+  // Look-ahead trees. BuildTrees sizes one tree per sequence for day d and
+  // rates, for each candidate of d, the best rating the sequence reaches
+  // over d, d + 1 and d + 2 (level 1 of the tree; WorstRating when every
+  // branch is blocked). RateTree is one level of that walk.
+  void BuildTrees(VECTOR<ShiftRatingTree>& trees, Week_Day d);
+  void RateTree(VECTOR<ShiftRatingTree>& trees, int level, Week_Day day, const VECTOR<bool>& blocked,
+                VECTOR<RatingValue>& best);
+
+  // Day assignment. RateMaps maps, per week row, each candidate to its
+  // level-1 rating and gives the cost of an impossible pair (the sum of the
+  // finite ratings plus 1). SolveDay leaves in out[w] the shift of row w (an
+  // empty shift for none); a cancelled search leaves out untouched.
+  void RateMaps(VECTOR<ShiftRatingTree>& trees, VECTOR<std::map<Shift, RatingValue>>& maps, double& maxCost);
+  void SolveDay(VECTOR<ShiftRatingTree>& trees, Week_Day day, VECTOR<Shift>& out);
+
+  // Day planning. A day is placed for every sequence at once, into empty
+  // cells only.
+  // Fills column s: fixed cells keep their shift, the open rows alternate
+  // kinds from the day's demand.
+  void InitFirstDay(Week_Day s);
+  // Tentatively plans days d, d + 1 and d + 2.
+  void LookAhead(Week_Day d);
+  // Decides day d from the look-ahead's trees and takes the look-ahead back.
+  void ChooseDay(Week_Day d, VECTOR<Shift>& out);
+  // Places a[row] into every empty cell of the sequences' day and pushes the
+  // day on every sequence. A cancelled search places nothing (false).
+  bool ApplyDay(const VECTOR<Shift>& a, bool tentative);
+  bool CommitDay(Week_Day d, const VECTOR<Shift>& a);
+  // Pops the last day of every sequence; tentative cells of it are cleared.
+  void UndoDay();
+  // Empties column d except its fixed cells.
+  void ClearDay(Week_Day d);
+  // Working cell (row, d) := the shift, definite.
+  void SetCell(int row, Week_Day d, const Shift& shift) { m_Working.Cell(row, d).Set(shift); }
+  // Look-ahead days placed by the last LookAhead and not yet taken back.
+  int GetLookAheadApplied() const { return m_LookAheadApplied; }
+
 private:
   int CycleWeeks() const { return GetWeeks() < 1 ? 1 : GetWeeks(); }
 
@@ -141,6 +184,10 @@ private:
   // the look-ahead.
   VECTOR<VECTOR<ShiftRatingTree>> m_Trees;
   std::atomic<int> m_Status{0};
+
+  // Look-ahead scratch per level (1 .. LookAheadDays).
+  LookAheadLevel m_LookAheadLevels[LookAheadDays + 1];
+  int m_LookAheadApplied = 0;
 
   static std::atomic<int> s_MaxTables;
 };
