@@ -70,8 +70,12 @@ void ShiftTableMaking::RateTree(VECTOR<ShiftRatingTree>& trees, int level, Week_
           pushed[w] = true;
           sequence.Sum();
         });
-        // A sequence that could not take the day is no branch of its own.
-        if (!placed) blocked[w] = true;
+        // A sequence that could not take the day is no branch of its own;
+        // one that never pushed is not popped and keeps its position.
+        if (!placed) {
+          blocked[w] = true;
+          if (!pushed[w]) sequence.Position() = cells[w];
+        }
       }
       if (level == 1) {
         ShiftRatingTree& tree = trees[w];
