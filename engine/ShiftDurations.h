@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ShiftDuration.h"
+#include "TypeName.h"
 
 class Shift;
 
@@ -23,3 +24,5 @@ private:
   ShiftDuration m_PartOnStartDay;
   ShiftDuration m_PartOnNextDay;
 };
+
+DRAVENKOR_TYPE_NAME(ShiftDurations);

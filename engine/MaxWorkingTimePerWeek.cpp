@@ -1,0 +1,74 @@
+#include "MaxWorkingTimePerWeek.h"
+
+#include "Shift.h"
+
+namespace {
+
+// Clears the wrap-up mode however WrapUp is left.
+class CycleScope {
+ public:
+  CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
+  CycleScope(const CycleScope&) = delete;
+  CycleScope& operator=(const CycleScope&) = delete;
+  ~CycleScope() { m_Cycle = 0; }
+
+ private:
+  int& m_Cycle;
+};
+
+}  // namespace
+
+MaxWorkingTimePerWeek::MaxWorkingTimePerWeek(int id, int rank, const ShiftDuration& maximum)
+    : Condition(id, rank), m_Maximum(maximum) {
+  MaxWorkingTimePerWeek::Reset();
+}
+
+void MaxWorkingTimePerWeek::Reset() {
+  m_Sum = ShiftDuration();
+  m_Durations.Clear();
+  for (int i = 0; i < LeadDays; ++i) m_Durations.Push(ShiftDurations());
+  m_Over.Clear();
+  m_Cycle = 0;
+}
+
+int MaxWorkingTimePerWeek::TopIncrement() const {
+  const int day = Days();
+  int increment = m_Over[0] ? 1 : 0;
+  if (m_Cycle > 0 && day > m_Cycle && WasOver(day - m_Cycle)) --increment;
+  return increment;
+}
+
+void MaxWorkingTimePerWeek::Forward() {
+  ++*m_Current;
+  m_Last = m_Current->Current();
+  // Before the push: top is day d - 1, top - 6 day d - 7, top - 7 day d - 8.
+  m_Sum -= m_Durations[-7].GetPartOnNextDay();
+  m_Sum -= m_Durations[-6].GetPartOnStartDay();
+  m_Sum += m_Durations[0].GetPartOnNextDay();
+  m_Durations.Push(ShiftDurations(m_Last));
+  m_Sum += m_Durations[0].GetPartOnStartDay();
+  m_Over.Push(m_Maximum < m_Sum);
+  m_Count += TopIncrement();
+}
+
+void MaxWorkingTimePerWeek::Backward() {
+  if (Days() > 0) {
+    m_Count -= TopIncrement();
+    // Top is day d, top - 1 day d - 1, top - 7 day d - 7, top - 8 day d - 8.
+    m_Sum -= m_Durations[0].GetPartOnStartDay();
+    m_Sum -= m_Durations[-1].GetPartOnNextDay();
+    m_Sum += m_Durations[-8].GetPartOnNextDay();
+    m_Sum += m_Durations[-7].GetPartOnStartDay();
+    m_Durations.Pop();
+    m_Over.Pop();
+  }
+  --*m_Current;
+  m_Last = m_Current->Current();
+}
+
+void MaxWorkingTimePerWeek::WrapUp(int& count, VectorStack<bool>& changes) {
+  const CycleScope scope(m_Cycle, Days());
+  WrapUpBy(WrapDays, count, changes);
+}
+
+Condition* MaxWorkingTimePerWeek::Clone() const { return CloneOf(*this); }
