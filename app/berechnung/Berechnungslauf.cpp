@@ -12,6 +12,7 @@ CBerechnungslauf::CBerechnungslauf(CBerechnungsdaten daten, std::unique_ptr<CBer
       m_pFortschritt(fortschritt ? std::move(fortschritt) : std::make_unique<CBerechnungFortschritt>()),
       m_pEngine(std::make_unique<CKVDllInterface>(m_pFortschritt.get())) {
   m_kriterien = m_daten.GetKriterienZeiger();
+  m_pFortschritt->SetEngine(m_pEngine.get());
 }
 
 CBerechnungslauf::~CBerechnungslauf() {
@@ -57,7 +58,7 @@ void CBerechnungslauf::Warte() {
 }
 
 void CBerechnungslauf::Abbruch() {
-  if (m_pEngine) m_pEngine->Abbruch();
+  if (m_pEngine) m_pFortschritt->VerlangeAbbruch();
 }
 
 void CBerechnungslauf::Status(double& erledigt, double& gesamt) const {
