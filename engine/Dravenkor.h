@@ -76,7 +76,7 @@ protected:
   void TransferData(const char* shifts, const char* plan, char* const* const criteria, int count);
 
 private:
-  int m_Weeks = 0;
+  std::atomic<int> m_Weeks{0};
   ShiftTableMaking* m_Engine = nullptr;
   const ShiftTableMakingProgress* m_Progress = nullptr;
   std::atomic<int> m_Mode{0};

@@ -56,7 +56,15 @@ CKVDllInterface::CKVDllInterface(const ShiftTableMakingProgress* progress)
 CKVDllInterface::~CKVDllInterface() { delete m_Engine; }
 
 void CKVDllInterface::TransferData(const char* shifts, const char* plan, char* const* const criteria, int count) {
-  InputTransfer::Transfer(*m_Engine, m_Weeks, shifts, plan, criteria, count);
+  // Queries read the weeks from other threads: only whole values reach them.
+  int weeks = m_Weeks;
+  try {
+    InputTransfer::Transfer(*m_Engine, weeks, shifts, plan, criteria, count);
+  } catch (...) {
+    m_Weeks = weeks;
+    throw;
+  }
+  m_Weeks = weeks;
 }
 
 void CKVDllInterface::Berechne(const char* shifts, const char* plan, char* const* const criteria, int count,

@@ -34,7 +34,10 @@ void ShiftTableMaking::InitSequences(Week_Day first) {
 
 void ShiftTableMaking::Compute() {
   m_Cancel = false;
-  m_Rating.DetachAll();
+  {
+    TableLock lock(m_Progress);
+    m_Rating.DetachAll();
+  }
   {
     ArchiveLock lock(m_Progress);
     m_Archive.Clear();
@@ -57,7 +60,10 @@ void ShiftTableMaking::Compute() {
 
 void ShiftTableMaking::Rate() {
   m_Cancel = false;
-  m_Rating.DetachAll();
+  {
+    TableLock lock(m_Progress);
+    m_Rating.DetachAll();
+  }
   {
     ArchiveLock lock(m_Progress);
     m_Archive.Clear();
