@@ -31,8 +31,9 @@ void ShiftTableMaking::Reset() {
     const int rows = GetWeeks() < 1 ? 1 : GetWeeks();
     m_Result.Resize(rows, DaysPerWeek);
     m_Working.Resize(rows, DaysPerWeek);
+    // GetPlan reads the overall rating under the table lock.
+    m_Rating.DetachAll();
   }
-  m_Rating.DetachAll();
   ArchiveLock lock(m_Progress);
   m_Archive.Clear();
 }

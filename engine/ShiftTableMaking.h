@@ -61,6 +61,20 @@ public:
   // Appends the criterion and gives the overall rating a clone of it.
   void AddCondition(const Ref<Condition>& condition);
 
+  // The computation: every pass fills the working table day by day from
+  // the start column and archives its finished plan; duplicates are
+  // removed after the last pass. Failures the steps do not catch leave with
+  // every lock released.
+  void Compute();
+  // Rates a completely pre-assigned plan and archives it; a plan with an
+  // open cell leaves the archive empty.
+  void Rate();
+  // The pass loop from start weekday s.
+  void Search(Week_Day s);
+  // Rates the working table as a finished plan (base 100, with its
+  // violation days) and archives it; nothing when cancelled.
+  void FinishTable();
+
   // Whether the transferred problem can be planned: no weekday demands more
   // shifts than there are weeks, and no weekday has a shift fixed more
   // often than its demand holds it.
@@ -162,6 +176,11 @@ public:
   int GetLookAheadApplied() const { return m_LookAheadApplied; }
 
 private:
+  // Every fixed cell of the result table into the working table.
+  void CopyFixedCells();
+  // Sequence w := a fresh rating of seven days from (first, w), restarted.
+  void InitSequences(Week_Day first);
+
   int CycleWeeks() const { return GetWeeks() < 1 ? 1 : GetWeeks(); }
 
   ShiftTable m_Result;
