@@ -345,8 +345,9 @@ TEST_F(BlockCriteriaTest, AgreesWithANaiveJudgeOfEveryBlock) {
         ++judged;
       }
     }
-    // A free block of a whole week at the start holds a Sunday of its own;
-    // such plans are judged apart from the block they join (see below).
+    // A free block of a whole week at the start holds a Sunday of its own:
+    // it is judged when it ends and again joined with a free block at the
+    // end of the cycle, which the naive judge does not copy.
     bool freeFirstWeek = true;
     for (int i = 0; i < 7; ++i) freeFirstWeek = freeFirstWeek && plan.Day(i).IsFree();
     if (freeFirstWeek) continue;
