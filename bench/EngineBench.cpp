@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <mutex>
 #include <vector>
 
 #include "Dravenkor.h"
@@ -13,12 +13,31 @@ namespace {
 
 constexpr int Plans = 20;
 
-void BM_Berechne(benchmark::State& state) {
+// A host's progress object: the two locks are mutexes, the notices do
+// nothing.
+class MutexProgress final : public ShiftTableMakingProgress {
+public:
+  void Start() const override {}
+  void Step() const override {}
+  void TableFinished() const override {}
+  void End() const override {}
+  void LockTable() const override { m_Table.lock(); }
+  void UnlockTable() const override { m_Table.unlock(); }
+  void LockArchive() const override { m_Archive.lock(); }
+  void UnlockArchive() const override { m_Archive.unlock(); }
+  void WaitStep() const override {}
+
+private:
+  mutable std::mutex m_Table;
+  mutable std::mutex m_Archive;
+};
+
+void Compute(benchmark::State& state, const ShiftTableMakingProgress* progress) {
   EngineProblem problem = ThreeShiftProblem(static_cast<int>(state.range(0)));
   std::vector<char*> criteria = problem.CriterionPointers();
   int found = 0;
   for (auto _ : state) {
-    CKVDllInterface engine(nullptr);
+    CKVDllInterface engine(progress);
     engine.SetMaxTables(Plans);
     int error = -1;
     engine.Berechne(problem.shifts.c_str(), problem.plan.c_str(), criteria.data(), static_cast<int>(criteria.size()),
@@ -36,7 +55,17 @@ void BM_Berechne(benchmark::State& state) {
       benchmark::Counter(Plans, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Without a progress object.
+void BM_Berechne(benchmark::State& state) { Compute(state, nullptr); }
+
+// With the locks a host takes.
+void BM_BerechneLocked(benchmark::State& state) {
+  MutexProgress progress;
+  Compute(state, &progress);
+}
+
 BENCHMARK(BM_Berechne)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneLocked)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,14 +7,6 @@ Shift::Shift(const ShiftName& name) : m_Code(ShiftRegistry::Instance().CodeOf(na
   if (m_Code == 0) throw ConditionException(TypeName<Shift>::Get() + ": Schicht unbekannt");
 }
 
-Shift::ShiftType Shift::GetType() const {
-  if (IsFree()) return Free;
-  if (IsEarly()) return Early;
-  if (IsLate()) return Late;
-  if (IsNight()) return Night;
-  return Other;
-}
-
 ShiftName Shift::GetName() const {
   return ShiftRegistry::Instance().Read(m_Code, [](const ShiftData& d) { return d.GetName(); });
 }

@@ -40,7 +40,11 @@ public:
   bool IsType(ShiftType type) const { return InBlock(m_Code, type); }
   // The kind of the block; the empty shift and codes outside every block
   // read as Other.
-  ShiftType GetType() const;
+  ShiftType GetType() const {
+    const int block = m_Code / BlockSize;
+    if (m_Code > 0 && block < 5 && m_Code % BlockSize <= BlockSize - 2) return static_cast<ShiftType>(block);
+    return Other;
+  }
 
   // Registered data; a code never handed out reads as an empty name and
   // zero durations.

@@ -21,7 +21,8 @@ SimplexAlgorithm::SimplexAlgorithm(const SimplexMatrix& tableau, int m, int n, i
       m_M2(m2),
       m_M3(m3),
       m_Izrov(MakeIndexList(n + 1)),
-      m_Iposv(MakeIndexList(m + 1)) {}
+      m_Iposv(MakeIndexList(m + 1)),
+      m_PivotRows(MakeIndexList(tableau.Rows())) {}
 
 int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute,
                                double& max) const {
@@ -78,17 +79,24 @@ void SimplexAlgorithm::ExchangePivot(int lastRow, int ip, int kp) {
   const int cols = m_N + 1;
   const double piv = 1.0 / m_Tableau.At(pr, pc);
   double* pivotCol = &m_Tableau.At(1, pc);
-  for (int r = 1; r <= lastRow; ++r)
-    if (r != pr) pivotCol[r - 1] *= piv;
+  // Row indices from 0 here. Only the rows in which the pivot column is not
+  // 0 change: the tableaux of the day assignment are sparse.
+  const int p = pr - 1;
+  int* rows = m_PivotRows.Elements();
+  int nonZero = 0;
+  for (int r = 0; r < lastRow; ++r) {
+    if (r == p || pivotCol[r] == 0.0) continue;
+    pivotCol[r] *= piv;
+    rows[nonZero++] = r;
+  }
   for (int c = 1; c <= cols; ++c) {
     if (c == pc) continue;
     double* column = &m_Tableau.At(1, c);
-    const double factor = column[pr - 1];
+    const double factor = column[p];
     if (factor != 0.0) {
-      for (int r = 1; r <= lastRow; ++r)
-        if (r != pr) column[r - 1] -= factor * pivotCol[r - 1];
+      for (int i = 0; i < nonZero; ++i) column[rows[i]] -= factor * pivotCol[rows[i]];
     }
-    column[pr - 1] = -factor * piv;
+    column[p] = -factor * piv;
   }
   pivotCol[pr - 1] = piv;
   std::swap(m_Izrov[kp], m_Iposv[ip]);

@@ -67,6 +67,8 @@ private:
   VECTOR<int> m_Iposv;  // 1..m: variable basic in each constraint
   SimplexEpsilons m_Eps;
   int m_Pivots = 0;
+  // Scratch of ExchangePivot: the rows in which the pivot column is not 0.
+  VECTOR<int> m_PivotRows;
 };
 
 DRAVENKOR_TYPE_NAME(SimplexAlgorithm);

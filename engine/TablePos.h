@@ -29,11 +29,22 @@ public:
 
   // One day forward or back along the cycle of a plan of `weeks` rows.
   void Next(int weeks) {
+    // Within the week: no wrap to check.
+    const int d = m_Day.Value();
+    if (d >= Week_Day::First && d < Week_Day::Last) {
+      m_Day = Week_Day(d + 1);
+      return;
+    }
     bool wrapped = false;
     m_Day.NextWrap(wrapped);
     if (wrapped) m_Week = (m_Week + 1) % weeks;
   }
   void Prev(int weeks) {
+    const int d = m_Day.Value();
+    if (d > Week_Day::First && d <= Week_Day::Last) {
+      m_Day = Week_Day(d - 1);
+      return;
+    }
     bool wrapped = false;
     m_Day.PrevWrap(wrapped);
     if (wrapped && --m_Week < 0) m_Week = weeks - 1;
