@@ -11,14 +11,24 @@ void ForbiddenNextShiftType::Forward() {
   m_Last = m_Current->Current();
   if (m_First) {
     m_First = false;
+    m_Days = 1;
     return;
   }
+  if (m_Days > 0) ++m_Days;
   if (Forbidden(prev, m_Last)) ++m_Count;
 }
 
 void ForbiddenNextShiftType::Backward() {
   --*m_Current;
   const Shift& s = m_Current->Current();
-  if (Forbidden(s, m_Last)) --m_Count;
+  if (m_Days == 1) {
+    // Taking back the first push, which counted nothing: the next one is
+    // the first again.
+    m_Days = 0;
+    m_First = true;
+  } else {
+    if (m_Days > 0) --m_Days;
+    if (Forbidden(s, m_Last)) --m_Count;
+  }
   m_Last = s;
 }

@@ -17,7 +17,10 @@ public:
 
   // One more day: the transition from the plan's last day into its first.
   void WrapUp(int& count, VectorStack<bool>& changes) override;
-  void Reset() override { m_First = true; }
+  void Reset() override {
+    m_First = true;
+    m_Days = 0;
+  }
   // The first step after a reset comes from the restart position and is
   // left to WrapUp.
   void Forward() override;
@@ -35,6 +38,9 @@ private:
   Shift::ShiftType m_From;
   Shift::ShiftType m_To;
   bool m_First = false;
+  // Days pushed since the first push after a reset; 0 before it, or when
+  // no reset came first.
+  int m_Days = 0;
 };
 
 DRAVENKOR_TYPE_NAME(ForbiddenNextShiftType);

@@ -52,7 +52,17 @@ void Rating::RestartAndRecord(int n) {
 }
 
 void Rating::PushAll() {
-  for (const Ref<Condition>& c : m_Criteria) c->Push();
+  auto it = m_Criteria.begin();
+  try {
+    for (; it != m_Criteria.end(); ++it) (*it)->Push();
+  } catch (...) {
+    // All or nothing: the criteria that took the day give it back, last first.
+    while (it != m_Criteria.begin()) {
+      --it;
+      (*it)->Pop();
+    }
+    throw;
+  }
 }
 
 void Rating::PopAll() {

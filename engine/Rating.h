@@ -32,6 +32,8 @@ public:
   void RestartAll();
   // Restart with change recording, room for n + 2 flags each.
   void RestartAndRecord(int n);
+  // Every criterion or none: when one fails, those before it are popped
+  // again and the failure passes on.
   void PushAll();
   void PopAll();
   // The weighted sum of the counts with the base of SetBase.
