@@ -1,5 +1,8 @@
 #include "MaxWorkingTimePerWeek.h"
 
+#include <new>
+
+#include "ConditionException.h"
 #include "Shift.h"
 
 namespace {
@@ -16,10 +19,16 @@ class CycleScope {
   int& m_Cycle;
 };
 
+Ref<ShiftDurationCache> NewCache() {
+  ShiftDurationCache* cache = new (std::nothrow) ShiftDurationCache;
+  if (!cache) throw ConditionException(TypeName<ShiftDurationCache>::Get() + ": Mem");
+  return Ref<ShiftDurationCache>(cache);
+}
+
 }  // namespace
 
 MaxWorkingTimePerWeek::MaxWorkingTimePerWeek(int id, int rank, const ShiftDuration& maximum)
-    : Condition(id, rank), m_Maximum(maximum) {
+    : Condition(id, rank), m_Maximum(maximum), m_Cache(NewCache()) {
   MaxWorkingTimePerWeek::Reset();
 }
 
@@ -45,7 +54,7 @@ void MaxWorkingTimePerWeek::Forward() {
   m_Sum -= m_Durations[-7].GetPartOnNextDay();
   m_Sum -= m_Durations[-6].GetPartOnStartDay();
   m_Sum += m_Durations[0].GetPartOnNextDay();
-  m_Durations.Push(ShiftDurations(m_Last));
+  m_Durations.Push(m_Cache->Of(m_Last));
   m_Sum += m_Durations[0].GetPartOnStartDay();
   m_Over.Push(m_Maximum < m_Sum);
   m_Count += TopIncrement();
