@@ -4,13 +4,21 @@
 #include <cmath>
 #include <cstddef>
 
+RankWeight::RankWeight(double base, int rank) {
+  const int power = rank - 1;
+  if (power >= 0) {
+    m_Power = std::pow(base, power);
+  } else if (base != 0.0) {
+    // A rank below 1 divides; with no base set there is nothing to divide
+    // by and every count weighs 0.
+    m_Power = std::pow(base, -power);
+    m_Divides = true;
+  }
+}
+
 double RatingValue::Weight(int rank, int count) const {
   if (count <= 0) return 0.0;
-  const int power = rank - 1;
-  if (power >= 0) return count * std::pow(m_Base, power);
-  // A rank below 1 divides; with no base set there is nothing to divide by.
-  if (m_Base == 0.0) return 0.0;
-  return count / std::pow(m_Base, -power);
+  return RankWeight(m_Base, rank).Of(count);
 }
 
 bool RatingValue::operator==(const RatingValue& other) const {
