@@ -183,6 +183,9 @@ private:
   // Entry k (1 .. LookAheadDays): one tree per week row for the k-th day of
   // the look-ahead.
   VECTOR<VECTOR<ShiftRatingTree>> m_Trees;
+  // ChooseDay's copy of the trees of the day it decides; its storage stays
+  // from day to day.
+  VECTOR<ShiftRatingTree> m_ChoiceTrees;
   std::atomic<int> m_Status{0};
 
   // Look-ahead scratch per level (1 .. LookAheadDays).
