@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Condition.h"
+#include "DayAssignmentScratch.h"
 #include "DayAssignmentTypes.h"
 #include "Dravenkor.h"
 #include "LookAheadLevel.h"
@@ -191,6 +192,7 @@ private:
   // Look-ahead scratch per level (1 .. LookAheadDays).
   LookAheadLevel m_LookAheadLevels[LookAheadDays + 1];
   int m_LookAheadApplied = 0;
+  DayAssignmentScratch m_Assignment;
 
   static std::atomic<int> s_MaxTables;
 };
