@@ -7,18 +7,6 @@
 
 namespace {
 
-// Clears the wrap-up mode however WrapUp is left.
-class CycleScope {
- public:
-  CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
-  CycleScope(const CycleScope&) = delete;
-  CycleScope& operator=(const CycleScope&) = delete;
-  ~CycleScope() { m_Cycle = 0; }
-
- private:
-  int& m_Cycle;
-};
-
 Ref<ShiftDurationCache> NewCache() {
   ShiftDurationCache* cache = new (std::nothrow) ShiftDurationCache;
   if (!cache) throw ConditionException(TypeName<ShiftDurationCache>::Get() + ": Mem");
