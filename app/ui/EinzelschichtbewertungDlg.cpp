@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "BewertungsListe.h"
+#include "BewertungsAnzeige.h"
 #include "Bewertungsliste.h"
 #include "WxText.h"
 

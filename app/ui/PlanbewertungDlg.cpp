@@ -6,7 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "BewertungsListe.h"
+#include "BewertungsAnzeige.h"
 #include "Bewertungsliste.h"
 #include "WxText.h"
 

@@ -1,4 +1,4 @@
-#include "BewertungsListe.h"
+#include "BewertungsAnzeige.h"
 
 #include <algorithm>
 
