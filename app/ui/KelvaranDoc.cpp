@@ -9,11 +9,15 @@
 #include "BefehlsIds.h"
 #include "BerechnungDlg.h"
 #include "Berechnungslauf.h"
+#include "Export.h"
+#include "ExportDlg.h"
 #include "FehlerMeldung.h"
+#include "KelvaranApp.h"
 #include "KelvaranException.h"
 #include "Numbers.h"
 #include "Neubewertung.h"
 #include "PromptService.h"
+#include "SchichtkalenderDlg.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
@@ -46,6 +50,8 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
+  EVT_MENU(ID_SCHICHTKALENDER, CKelvaranDoc::OnSchichtkalender)
+  EVT_MENU(ID_EXPORTIEREN, CKelvaranDoc::OnExportieren)
   EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
@@ -191,6 +197,27 @@ void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
 
 void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
   if (m_pDaten->LoescheJahresplan()) Geaendert();
+}
+
+void CKelvaranDoc::OnSchichtkalender(wxCommandEvent&) {
+  // The program's holidays; without the application object there are none.
+  static const CFeiertagListe keine;
+  CKelvaranApp* app = CKelvaranApp::Get();
+  std::function<void(int)> hilfe;
+  if (app != nullptr) {
+    hilfe = [app](int ressource) {
+      app->WinHelp(CKelvaranApp::kHilfeKontextBasis + ressource, CKelvaranApp::kHilfeKontext);
+    };
+  }
+  CSchichtkalenderDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this,
+                             app != nullptr ? app->GetFeiertage() : keine, std::move(hilfe));
+  dialog.ShowModal();
+}
+
+void CKelvaranDoc::OnExportieren(wxCommandEvent&) {
+  CExportDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  CExport::ExportierePlaene(*m_pDaten, dialog.GetEinstellungen());
 }
 
 void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_pDaten->HatJahresplan()); }

@@ -52,6 +52,8 @@ class CKelvaranDoc : public wxDocument {
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
+  void OnSchichtkalender(wxCommandEvent& event);
+  void OnExportieren(wxCommandEvent& event);
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);

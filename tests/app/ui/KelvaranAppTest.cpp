@@ -256,8 +256,9 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
+  EXPECT_TRUE(Zustand(ID_EXPORTIEREN).first);  // the document's, always
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
-                 ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE,
+                 ID_PLAENE_SORTIEREN, ID_BERICHT, wxID_MDI_WINDOW_CASCADE,
                  ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }

@@ -1,0 +1,34 @@
+#include "KalenderPrintout.h"
+
+#include <ctime>
+
+#include <wx/settings.h>
+
+#include "WxReportSurface.h"
+
+CKalenderPrintout::CKalenderPrintout(CKalenderDruck druck)
+    : wxPrintout("Turnora Schichtkalender"), m_druck(std::move(druck)), m_pObjekte(std::make_unique<CWxReportObjects>()) {}
+
+CKalenderPrintout::~CKalenderPrintout() = default;
+
+void CKalenderPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+  *minPage = 1;
+  *maxPage = m_druck.GetSeitenzahl();
+  *pageFrom = 1;
+  *pageTo = *maxPage;
+}
+
+bool CKalenderPrintout::HasPage(int page) { return page >= 1 && page <= m_druck.GetSeitenzahl(); }
+
+bool CKalenderPrintout::OnPrintPage(int page) {
+  wxDC* dc = GetDC();
+  if (dc == nullptr) return false;
+  int ppiX = 0;
+  int ppiY = 0;
+  GetPPIPrinter(&ppiX, &ppiY);
+  const double skala = ppiX > 0 ? ppiX / 100.0 : 1.0;
+  const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  CWxReportSurface flaeche(*dc, *m_pObjekte, skala, wxPoint(0, 0), wxRect(), true, standard);
+  m_druck.ZeichneSeite(flaeche, page, CTimeValue(static_cast<std::int64_t>(std::time(nullptr))));
+  return true;
+}

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dcmemory.h>
+#include <wx/listctrl.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "BefehlsIds.h"
+#include "ExportDlg.h"
+#include "FeiertagListe.h"
+#include "GuiTest.h"
+#include "KalenderPrintout.h"
+#include "KelvaranDoc.h"
+#include "MemoryProfile.h"
+#include "SchichtkalenderDlg.h"
+#include "ScriptedPrompt.h"
+#include "TempFolder.h"
+#include "ZeitKonfiguration.h"
+
+namespace {
+
+std::string Lies(const std::filesystem::path& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+wxString Wx(const std::filesystem::path& p) { return wxString(p.c_str(), *wxConvFileName); }
+
+template <class T>
+T* Feld(wxWindow& d, int id) {
+  T* feld = dynamic_cast<T*>(d.FindWindow(id));
+  EXPECT_NE(feld, nullptr) << id;
+  return feld;
+}
+
+wxListCtrl* Liste(wxDialog& d) { return Feld<wxListCtrl>(d, CSchichtkalenderDlg::IDC_LISTE); }
+
+std::vector<std::string> Spalten(wxDialog& d) {
+  std::vector<std::string> titel;
+  wxListCtrl* liste = Liste(d);
+  for (int c = 0; c < liste->GetColumnCount(); ++c) {
+    wxListItem spalte;
+    spalte.SetMask(wxLIST_MASK_TEXT);
+    liste->GetColumn(c, spalte);
+    titel.push_back(spalte.GetText().utf8_string());
+  }
+  return titel;
+}
+
+std::vector<std::string> Zeile(wxDialog& d, long z) {
+  std::vector<std::string> zellen;
+  wxListCtrl* liste = Liste(d);
+  for (int c = 0; c < liste->GetColumnCount(); ++c) zellen.push_back(liste->GetItemText(z, c).utf8_string());
+  return zellen;
+}
+
+std::vector<std::string> Eintraege(wxChoice* auswahl) {
+  std::vector<std::string> e;
+  for (unsigned i = 0; i < auswahl->GetCount(); ++i) e.push_back(auswahl->GetString(i).utf8_string());
+  return e;
+}
+
+void Zeitraum(wxDialog& d, const wxDateTime& beginn, const wxDateTime& ende) {
+  Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_BEGINN)->SetValue(beginn);
+  Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_ENDE)->SetValue(ende);
+}
+
+void Waehle(wxDialog& d, int id, const char* text) {
+  wxChoice* auswahl = Feld<wxChoice>(d, id);
+  const int i = auswahl->FindString(text);
+  ASSERT_NE(i, wxNOT_FOUND) << text;
+  auswahl->SetSelection(i);
+}
+
+wxDateTime Tag(int tag, int monat, int jahr, int stunde = 0) {
+  return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(tag), static_cast<wxDateTime::Month>(monat - 1), jahr,
+                    static_cast<wxDateTime::wxDateTime_t>(stunde));
+}
+
+class SchichtkalenderDlgTest : public ::testing::Test {
+ protected:
+  SchichtkalenderDlgTest() {
+    CZeitKonfiguration::Vergiss();
+    CKelvaranDaten& d = m_doc.GetDaten();
+    d.AddSchichttyp(CSchichttyp(CSchichtZeit("FR", "Fr\xFCh", 6, 0, 14, 0, 0, 30)));
+    d.SetWochenZeilen(std::vector<CWochenZeile>(5, CWochenZeile("FRFRFRFRFR* * ")));
+    for (const char* titel : {"100", "200"}) {
+      CSchichtplan plan;
+      plan.SetTitel(titel, 3);
+      // Week w works "FR" on weekday w (modulo 7), free on the others.
+      for (int w = 0; w < 5; ++w) {
+        CWochenZeile zeile("* * * * * * * ");
+        zeile.SetSchicht(w, "FR");
+        plan.SetWoche(w, CSchichtplanWoche(zeile));
+      }
+      d.AddPlan(plan);
+    }
+  }
+  ~SchichtkalenderDlgTest() override { CZeitKonfiguration::Vergiss(); }
+
+  CMemoryProfile m_profil;
+  CProfileScope m_profilScope{m_profil};
+  CScriptedPrompt m_prompt;
+  CTempFolder m_ordner;
+  CKelvaranDoc m_doc;
+  CFeiertagListe m_feiertage;
+};
+
+}  // namespace
+
+TEST_F(SchichtkalenderDlgTest, OpensWithTodayAllGroupsAndNoPlan) {
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  EXPECT_EQ(dlg.GetTitle(), "Schichtkalender");
+  RunModal(dlg, [](wxDialog& d) {
+    EXPECT_TRUE(Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_BEGINN)->GetValue().IsSameDate(wxDateTime::Today()));
+    EXPECT_TRUE(Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_ENDE)->GetValue().IsSameDate(wxDateTime::Today()));
+    EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
+    wxChoice* plan = Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_PLAN);
+    EXPECT_EQ(Eintraege(plan), (std::vector<std::string>{" 1", " 2"}));
+    EXPECT_EQ(plan->GetSelection(), wxNOT_FOUND);
+    wxChoice* gruppe = Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE);
+    EXPECT_EQ(Eintraege(gruppe), (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
+    EXPECT_EQ(gruppe->GetSelection(), 0);
+    EXPECT_EQ(Liste(d)->GetItemCount(), 0);
+    ClickButton(d, wxID_OK);
+  });
+}
+
+TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
+  m_feiertage.Add({1, 1, 0, "Neujahr"});
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  RunModal(dlg, [this](wxDialog& d) {
+    // Without a plan, and with the range the wrong way round.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Fehler: Sie müssen erst einen Schichtplan auswählen.");
+    EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 2");
+
+    // Picked late in the evening: only the day counts.
+    Zeitraum(d, Tag(31, 12, 2025, 23), Tag(12, 1, 2026, 1));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    ASSERT_EQ(Liste(d)->GetItemCount(), 13);
+    // 31 December 2025 is a Wednesday: group 1 works week 1's Wednesday (free),
+    // group 3 week 3's Wednesday ("FR").
+    EXPECT_EQ(Zeile(d, 0), (std::vector<std::string>{"Mi", "31.12.2025", "* ", "* ", "FR", "* ", "* "}));
+    EXPECT_EQ(Zeile(d, 1), (std::vector<std::string>{"Do", "01.01.2026", "+ ", "+ ", "+ ", "+ ", "+ "}));
+    // From Monday 5 January group 1 is in week 2.
+    EXPECT_EQ(Zeile(d, 5), (std::vector<std::string>{"Mo", "05.01.2026", "* ", "* ", "* ", "* ", "FR"}));
+    EXPECT_EQ(static_cast<CSchichtkalenderDlg&>(d).GetInhalt().zeilen.size(), 13u);
+
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    Zeitraum(d, Tag(2, 1, 2026), Tag(1, 1, 2026));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Fehler: Das Anfangsdatum muss vor dem Endedatum liegen.");
+    EXPECT_EQ(Liste(d)->GetItemCount(), 13);  // kept
+
+    Zeitraum(d, Tag(5, 1, 2026), Tag(5, 1, 2026));
+    Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 3");
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 3"}));
+    ASSERT_EQ(Liste(d)->GetItemCount(), 1);
+    EXPECT_EQ(Zeile(d, 0), (std::vector<std::string>{"Mo", "05.01.2026", "* "}));
+    // Group 5 starts in week 5, whose Friday is its working day.
+    Zeitraum(d, Tag(9, 1, 2026), Tag(9, 1, 2026));
+    Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 5");
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 5"}));
+    EXPECT_EQ(Zeile(d, 0), (std::vector<std::string>{"Fr", "09.01.2026", "FR"}));
+    Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, "Alle");
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(Spalten(d).size(), 7u);
+    ClickButton(d, wxID_OK);
+  });
+}
+
+TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
+  const auto ziel = m_ordner.Path() / "kalender.csv";
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  RunModal(dlg, [&](wxDialog& d) {
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
+    Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 2");
+    Zeitraum(d, Tag(5, 1, 2026), Tag(6, 1, 2026));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    ExpectModal([&](wxDialog& e) {
+      EXPECT_EQ(e.GetTitle(), "Dargestellten Schichtkalender exportieren");
+      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->IsShown());
+      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->IsShown());
+      EXPECT_FALSE(Feld<wxStaticBox>(e, CExportDlg::IDC_ANGABEN)->IsShown());
+      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+      EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+      // ">>" puts the chosen path into the field.
+      m_prompt.QueueFile(ziel);
+      ClickButton(e, CExportDlg::IDC_DURCHSUCHEN);
+      EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(ziel));
+      Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
+      ClickButton(e, wxID_OK);
+    });
+    ClickButton(d, CSchichtkalenderDlg::IDC_EXPORTIEREN);
+    ClickButton(d, wxID_OK);
+  });
+  const CFileDialogRequest& anfrage = m_prompt.GetFileRequests().at(0);
+  EXPECT_TRUE(anfrage.save);
+  EXPECT_EQ(anfrage.defaultExtension, "CSV");
+  EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV|Alle Dateien (*.*)|*.*||");
+  EXPECT_TRUE(anfrage.overwritePrompt);
+  EXPECT_TRUE(anfrage.fileName.empty());
+  EXPECT_EQ(Lies(ziel), "Tag,Datum, 2\r\nMo,05.01.2026,* \r\nDi,06.01.2026,FR\r\n");
+}
+
+TEST_F(SchichtkalenderDlgTest, PrintsTheShownRowsAndReportsAPrinterFailure) {
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  int gedruckt = 0;
+  wxPrinterError antwort = wxPRINTER_NO_ERROR;
+  dlg.SetDrucker([&](wxWindow*, wxPrintDialogData& daten, wxPrintout& ausdruck) {
+    ++gedruckt;
+    EXPECT_FALSE(daten.GetEnablePageNumbers());
+    EXPECT_FALSE(daten.GetEnableSelection());
+    EXPECT_FALSE(daten.GetEnablePrintToFile());
+    EXPECT_EQ(ausdruck.GetTitle(), "Turnora Schichtkalender");
+    int von = 0, bis = 0, erste = 0, letzte = 0;
+    ausdruck.GetPageInfo(&von, &bis, &erste, &letzte);
+    EXPECT_EQ(bis, 2);  // 60 rows
+    // Page 2 drawn on a bitmap at 100 pixels per inch.
+    wxBitmap bild(850, 1100);
+    wxMemoryDC dc(bild);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    ausdruck.SetDC(&dc);
+    ausdruck.SetPPIPrinter(100, 100);
+    ausdruck.SetPageSizePixels(850, 1100);
+    EXPECT_TRUE(ausdruck.HasPage(2));
+    EXPECT_FALSE(ausdruck.HasPage(3));
+    EXPECT_TRUE(ausdruck.OnPrintPage(2));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage seite = bild.ConvertToImage();
+    bool schwarz = false;
+    for (int y = 90; y < 200 && !schwarz; ++y) {
+      for (int x = 34; x < 300 && !schwarz; ++x) schwarz = seite.GetRed(x, y) < 100 && seite.GetBlue(x, y) < 100;
+    }
+    EXPECT_TRUE(schwarz);  // rows on page 2
+    return antwort;
+  });
+  RunModal(dlg, [&](wxDialog& d) {
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
+    Zeitraum(d, Tag(1, 3, 2026), Tag(29, 4, 2026));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    ClickButton(d, CSchichtkalenderDlg::IDC_DRUCKEN);
+    EXPECT_TRUE(m_prompt.GetMessages().empty());
+    antwort = wxPRINTER_CANCELLED;
+    ClickButton(d, CSchichtkalenderDlg::IDC_DRUCKEN);
+    EXPECT_TRUE(m_prompt.GetMessages().empty());
+    antwort = wxPRINTER_ERROR;
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(d, CSchichtkalenderDlg::IDC_DRUCKEN);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Fehler beim Initialisieren des Druckers.");
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(gedruckt, 3);
+  const CKalenderDruck druck = dlg.ErzeugeDruck();
+  EXPECT_EQ(druck.GetSeitenzahl(), 2);
+}
+
+TEST_F(SchichtkalenderDlgTest, HelpShowsTheDialogsTopic) {
+  int thema = 0;
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage, [&](int t) { thema = t; });
+  RunModal(dlg, [](wxDialog& d) {
+    ClickButton(d, wxID_HELP);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(thema, CSchichtkalenderDlg::IDD);
+}
+
+TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans) {
+  auto aktiv = [this](int id) {
+    wxUpdateUIEvent event(id);
+    EXPECT_TRUE(m_doc.ProcessEvent(event));
+    return event.GetEnabled();
+  };
+  auto befehl = [this](int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    EXPECT_TRUE(m_doc.ProcessEvent(event));
+  };
+  EXPECT_TRUE(aktiv(ID_SCHICHTKALENDER));
+  ExpectModal([](wxDialog& d) {
+    EXPECT_NE(dynamic_cast<CSchichtkalenderDlg*>(&d), nullptr);
+    ClickButton(d, wxID_OK);
+  });
+  befehl(ID_SCHICHTKALENDER);
+
+  // The export file is named after the document; no year plan to tick.
+  m_doc.SetFilename(Wx(m_ordner.Path() / "Schichten.tnd"));
+  ExpectModal([&](wxDialog& e) {
+    EXPECT_EQ(e.GetTitle(), wxString::FromUTF8("Schichtpläne exportieren"));
+    EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
+    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TYP)->GetSelection(), 0);
+    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 2);
+    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->GetValue());
+    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->GetValue());
+    EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+    EXPECT_FALSE(Feld<wxStaticBox>(e, CExportDlg::IDC_ANGABEN_JAHR)->IsEnabled());
+    Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->SetValue(false);
+    ClickButton(e, wxID_OK);
+  });
+  befehl(ID_EXPORTIEREN);
+  const std::string text = Lies(m_ordner.Path() / "Schichten.csv");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung");
+  EXPECT_NE(text.find("\r\n2;5;* ;* ;* ;* ;FR;* ;* ;200\r\n"), std::string::npos);
+
+  // With a year plan it can be ticked; cancelling writes nothing.
+  ASSERT_TRUE(m_doc.GetDaten().ErstelleJahresplan(2026, 1700, 140, 37.5));
+  ExpectModal([](wxDialog& e) {
+    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+    EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->GetValue());
+    Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->SetValue(true);
+    ClickButton(e, wxID_CANCEL);
+  });
+  befehl(ID_EXPORTIEREN);
+  EXPECT_EQ(Lies(m_ordner.Path() / "Schichten.csv"), text);
+
+  // An untitled document proposes no name; without plans the calendar is off.
+  CKelvaranDoc leer;
+  ExpectModal([](wxDialog& e) {
+    EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+    ClickButton(e, wxID_CANCEL);
+  });
+  wxCommandEvent export_(wxEVT_MENU, ID_EXPORTIEREN);
+  EXPECT_TRUE(leer.ProcessEvent(export_));
+  wxUpdateUIEvent kalender(ID_SCHICHTKALENDER);
+  EXPECT_TRUE(leer.ProcessEvent(kalender));
+  EXPECT_FALSE(kalender.GetEnabled());
+}
