@@ -244,7 +244,9 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_FALSE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_FALSE(Zustand(ID_SCHICHTKALENDER).first);
   EXPECT_FALSE(Zustand(ID_FREI_BRING_RECHNER).first);
-  EXPECT_FALSE(Zustand(wxID_PRINT_SETUP).first);
+  EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);  // the application's
+  EXPECT_FALSE(Zustand(wxID_PRINT).first);
+  EXPECT_FALSE(Zustand(wxID_PREVIEW).first);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
@@ -256,7 +258,10 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
-  for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
+  EXPECT_TRUE(Zustand(wxID_PRINT).first);  // the view's
+  EXPECT_TRUE(Zustand(wxID_PREVIEW).first);
+  EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);
+  for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, ID_PLANBEWERTUNG,
                  ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE,
                  ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
@@ -414,7 +419,9 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   App().GetMainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BERECHNEN));
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
-  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PRINT));
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PREVIEW));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT}) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 
