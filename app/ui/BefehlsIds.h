@@ -31,13 +31,14 @@ enum : int {
 };
 
 // The class library's frame commands that wx has no id for (tool bar and
-// status bar, new window) lie above 0xE000: their ids are the number less
+// status bar, new window, printing without the dialog) lie above 0xE000: their ids are the number less
 // kRahmenBefehlsVersatz.
 inline constexpr int kRahmenBefehlsVersatz = 40000;
 
 constexpr int WxRahmenBefehl(int nummer) { return nummer - kRahmenBefehlsVersatz; }
 
 enum : int {
+  ID_DRUCKEN_DIREKT = WxRahmenBefehl(57608),
   ID_NEUES_FENSTER = WxRahmenBefehl(57648),
   ID_SYMBOLLEISTE = WxRahmenBefehl(59392),
   ID_STATUSLEISTE = WxRahmenBefehl(59393),

@@ -10,10 +10,9 @@
 namespace {
 
 // Edit commands have no handler at all; the others open windows or features
-// that come with the plan view, the wizard, the tools and printing.
+// that come with the plan view, the wizard and the tools.
 const int kOhneHandler[] = {
     wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE,
-    wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP,
     wxID_MDI_WINDOW_CASCADE, wxID_MDI_WINDOW_TILE_HORZ, wxID_MDI_WINDOW_ARRANGE_ICONS,
     ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER, ID_FREI_BRING_RECHNER, ID_SCHICHTTYPEN,
     ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,

@@ -52,9 +52,10 @@ class CBerichtFenster : public wxScrolledCanvas {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranView, wxView);
 
-CKelvaranView::CKelvaranView() = default;
+CKelvaranView::CKelvaranView() { BindeDruckBefehle(); }
 
 CKelvaranView::~CKelvaranView() {
+  SchliesseSeitenansicht();
   if (m_pFenster != nullptr) m_pFenster->Trenne();
 }
 
@@ -122,6 +123,7 @@ void CKelvaranView::OnDraw(wxDC* dc) {
 
 bool CKelvaranView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
+  SchliesseSeitenansicht();
   Activate(false);
   if (deleteWindow && GetFrame() != nullptr) {
     if (m_pFenster != nullptr) m_pFenster->Trenne();

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <wx/docview.h>
+#include <wx/frame.h>
 #include <wx/scrolwin.h>
+#include <wx/weakref.h>
 
 #include "PlanBericht.h"
 
@@ -48,17 +50,33 @@ class CKelvaranView : public wxView {
   // Invalidates the canvas and repaints it at once.
   void NeuZeichnen();
 
+  // Printing: the page count, and one page drawn on a printer or preview
+  // context (info is the printout's CDruckInfo).
+  int OnPreparePrinting() const;
+  void OnPrint(wxDC* dc, wxObject* info) override;
+  wxPrintout* OnCreatePrintout() override;
+  // Prints the document, through the print dialog or straight to the
+  // printer last set up.
+  void Drucke(bool mitDialog);
+  // Opens the print preview (or brings the open one to the front).
+  void ZeigeSeitenansicht();
+  wxFrame* GetSeitenansicht() const { return m_pSeitenansicht.get(); }
+
  private:
   friend class CBerichtFenster;
   // The canvas's paint: the report clipped to the update rectangle.
   void Zeichne(wxDC& dc, const wxRect& update);
   void FensterWeg() { m_pFenster = nullptr; }
   wxPoint Ursprung() const;
+  void BindeDruckBefehle();
+  void SchliesseSeitenansicht();
 
   CPlanBericht m_bericht;
   CBerichtFenster* m_pFenster = nullptr;
   std::unique_ptr<CWxReportObjects> m_pObjekte;
   double m_dSkala = 0.96;
+  // The open print preview; it draws through this view.
+  wxWeakRef<wxFrame> m_pSeitenansicht;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranView);
 };

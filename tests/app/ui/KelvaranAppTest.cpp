@@ -13,6 +13,9 @@
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/print.h>
+#include <wx/weakref.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
@@ -24,6 +27,7 @@
 #include "KelvaranApp.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
+#include "KelvaranView.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
 #include "PlanSpeichernDlg.h"
@@ -244,7 +248,9 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_FALSE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_FALSE(Zustand(ID_SCHICHTKALENDER).first);
   EXPECT_FALSE(Zustand(ID_FREI_BRING_RECHNER).first);
-  EXPECT_FALSE(Zustand(wxID_PRINT_SETUP).first);
+  EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);  // the application's
+  EXPECT_FALSE(Zustand(wxID_PRINT).first);
+  EXPECT_FALSE(Zustand(wxID_PREVIEW).first);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
@@ -257,7 +263,10 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
   EXPECT_TRUE(Zustand(ID_EXPORTIEREN).first);  // the document's, always
-  for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
+  EXPECT_TRUE(Zustand(wxID_PRINT).first);  // the view's
+  EXPECT_TRUE(Zustand(wxID_PREVIEW).first);
+  EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);
+  for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, ID_PLANBEWERTUNG,
                  ID_PLAENE_SORTIEREN, ID_BERICHT, wxID_MDI_WINDOW_CASCADE,
                  ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
@@ -268,6 +277,60 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_FALSE(Zustand(ID_SYMBOLLEISTE).second);
   Befehl(ID_SYMBOLLEISTE);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
+}
+
+// Answers the toolkit's print and page set-up dialogs with Abbrechen
+// before they are shown, and notes their classes.
+class CDruckDialogHook : public wxModalDialogHook {
+ public:
+  CDruckDialogHook() { Register(); }
+  ~CDruckDialogHook() override { Unregister(); }
+  std::vector<std::string> gesehen;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    const std::string name = wxString(dialog->GetClassInfo()->GetClassName()).utf8_string();
+    if (name.find("Print") == std::string::npos && name.find("PageSetup") == std::string::npos) return wxID_NONE;
+    gesehen.push_back(name);
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(KelvaranAppTest, PrintCommandsOpenTheirDialogsAndThePreview) {
+  Starte(WelcomeOk);
+  CDruckDialogHook hook;
+  // Printer set-up needs no document.
+  Befehl(wxID_PRINT_SETUP);
+  ASSERT_EQ(hook.gesehen.size(), 1u);
+  EXPECT_NE(hook.gesehen[0].find("PageSetup"), std::string::npos) << hook.gesehen[0];
+
+  Befehl(wxID_NEW);
+  ASSERT_EQ(Dokumente(), 1u);
+  wxTheApp->Yield(true);
+  auto* view = dynamic_cast<CKelvaranView*>(App().GetDocManager()->GetCurrentView());
+  ASSERT_NE(view, nullptr);
+
+  // Printing asks the print dialog first; Abbrechen ends it.
+  Befehl(wxID_PRINT);
+  ASSERT_EQ(hook.gesehen.size(), 2u);
+  EXPECT_NE(hook.gesehen[1].find("PrintDialog"), std::string::npos) << hook.gesehen[1];
+
+  // The preview of the document: header page and one plan page.
+  Befehl(wxID_PREVIEW);
+  wxWeakRef<wxFrame> vorschau = view->GetSeitenansicht();
+  ASSERT_TRUE(vorschau);
+  EXPECT_TRUE(vorschau->IsShown());
+  auto* rahmen = dynamic_cast<wxPreviewFrame*>(vorschau.get());
+  ASSERT_NE(rahmen, nullptr);
+  wxPrintPreviewBase* preview = rahmen->GetControlBar()->GetPrintPreview();
+  EXPECT_TRUE(WaitFor([preview] { return preview->GetMaxPage() == 2; }, 2000)) << preview->GetMaxPage();
+
+  // Closing the document closes its preview.
+  for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  EXPECT_TRUE(WaitFor([&vorschau] { return !vorschau; }));
+  EXPECT_EQ(hook.gesehen.size(), 2u);
 }
 
 TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
@@ -415,7 +478,9 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   App().GetMainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BERECHNEN));
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
-  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PRINT));
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PREVIEW));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT}) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 

@@ -1,0 +1,51 @@
+// The document printed page by page through the toolkit's print
+// architecture (printer, its dialog and the print preview).
+#pragma once
+
+#include <memory>
+
+#include <wx/docview.h>
+
+class CKelvaranView;
+class CWxReportObjects;
+
+// What the view needs to draw one printed page.
+class CDruckInfo : public wxObject {
+ public:
+  CDruckInfo(int seite, int seiten, double skala, CWxReportObjects& objekte)
+      : m_nSeite(seite), m_nSeiten(seiten), m_dSkala(skala), m_objekte(objekte) {}
+
+  int GetSeite() const { return m_nSeite; }
+  // The page count of the whole printout, also when only some pages print.
+  int GetSeiten() const { return m_nSeiten; }
+  // Device pixels per logical unit of 0.01 inch.
+  double GetSkala() const { return m_dSkala; }
+  CWxReportObjects& GetObjekte() const { return m_objekte; }
+
+ private:
+  int m_nSeite;
+  int m_nSeiten;
+  double m_dSkala;
+  CWxReportObjects& m_objekte;
+};
+
+class CKelvaranPrintout : public wxDocPrintout {
+ public:
+  explicit CKelvaranPrintout(CKelvaranView* view);
+  ~CKelvaranPrintout() override;
+
+  void OnPreparePrinting() override;
+  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+  bool HasPage(int page) override;
+  // Draws the page with one logical unit of the device context per pixel
+  // of the page (the preview's smaller bitmap included).
+  bool OnPrintPage(int page) override;
+
+  int GetSeitenzahl() const { return m_nSeiten; }
+
+ private:
+  CKelvaranView* View();
+
+  int m_nSeiten = 1;
+  std::unique_ptr<CWxReportObjects> m_pObjekte;
+};
