@@ -14,6 +14,7 @@
 #include "Numbers.h"
 #include "Neubewertung.h"
 #include "PromptService.h"
+#include "SchichttypenDlg.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
@@ -46,9 +47,11 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
+  EVT_MENU(ID_SCHICHTTYPEN, CKelvaranDoc::OnSchichttypen)
   EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
+  EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateSchichttypen)
 wxEND_EVENT_TABLE()
 
 CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
@@ -64,6 +67,13 @@ void CKelvaranDoc::Geaendert() {
 
 void CKelvaranDoc::SeparierePlan(int i) {
   if (m_pDaten->SeparierePlan(i)) Geaendert();
+}
+
+// A shift type is document data that is stored: the document counts as
+// modified, and the views show it in the report's list of shift types.
+void CKelvaranDoc::AddSchichttyp(const CSchichttyp& typ) {
+  m_pDaten->AddSchichttyp(typ);
+  Geaendert();
 }
 
 bool CKelvaranDoc::SortierePlaene() {
@@ -193,8 +203,15 @@ void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
   if (m_pDaten->LoescheJahresplan()) Geaendert();
 }
 
+void CKelvaranDoc::OnSchichttypen(wxCommandEvent&) {
+  CSchichttypenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *this);
+  dialog.ShowModal();
+}
+
 void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_pDaten->HatJahresplan()); }
 
 void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_pDaten->GetAnzahlPlaene() > 0); }
 
 void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
+
+void CKelvaranDoc::OnUpdateSchichttypen(wxUpdateUIEvent& event) { event.Enable(true); }
