@@ -12,7 +12,8 @@ function(turnora_add_test name)
   include(GoogleTest)
   # The test presets set the environment (TZ, LSAN_OPTIONS, GDK_BACKEND, NO_AT_BRIDGE).
   if(T_GUI)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui)
+    # GUI tests share one display: they run one at a time (focus, grabs).
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui RESOURCE_LOCK display)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()

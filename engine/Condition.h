@@ -81,6 +81,50 @@ protected:
   // flags, then pops those days.
   void FinishWrapUp(int pushed, int& count, VectorStack<bool>& changes);
 
+  // The WrapUp of a block rule: none when max < 1; else one push, then more
+  // while inBlock(the shift of the day reached) holds, max pushes at most.
+  template <class InBlock>
+  void WrapUpWhile(int max, InBlock&& inBlock, int& count, VectorStack<bool>& changes) {
+    count = -1;
+    int pushed = 0;
+    if (max >= 1) {
+      do {
+        Push();
+        ++pushed;
+      } while (pushed < max && inBlock(m_Last));
+    }
+    FinishWrapUp(pushed, count, changes);
+  }
+
+  // The Backward of a rule that keeps its state before every push on a
+  // stack: steps back, then hands the top state to restore and pops it;
+  // with nothing pushed since the reset it recounts up to the day now
+  // current instead.
+  template <class Step, class Restore>
+  void StepBack(VectorStack<Step>& steps, Restore&& restore) {
+    --*m_Current;
+    m_Last = m_Current->Current();
+    if (steps.GetTop() < 0) {
+      Recalc();
+      return;
+    }
+    restore(steps[0]);
+    steps.Pop();
+  }
+
+  // Holds a wrap-up counter at a value for the life of the scope and sets
+  // it back to 0 however the scope is left.
+  class CycleScope {
+  public:
+    CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
+    CycleScope(const CycleScope&) = delete;
+    CycleScope& operator=(const CycleScope&) = delete;
+    ~CycleScope() { m_Cycle = 0; }
+
+  private:
+    int& m_Cycle;
+  };
+
   // Clone helper for derived classes: a copy of self, or ": Mem".
   template <class T>
   static T* CloneOf(const T& self) {

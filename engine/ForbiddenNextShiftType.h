@@ -3,38 +3,30 @@
 // reads as another working shift.
 #pragma once
 
-#include "Condition.h"
 #include "Shift.h"
+#include "TransitionCondition.h"
 #include "TypeName.h"
-#include "VectorStack.h"
 
-class ForbiddenNextShiftType : public Condition {
+class ForbiddenNextShiftType : public TransitionCondition<ForbiddenNextShiftType> {
 public:
   ForbiddenNextShiftType(int id, int rank, Shift::ShiftType from, Shift::ShiftType to);
   ForbiddenNextShiftType(const ForbiddenNextShiftType&) = default;
   ForbiddenNextShiftType& operator=(const ForbiddenNextShiftType&) = default;
   ~ForbiddenNextShiftType() override = default;
 
-  // One more day: the transition from the plan's last day into its first.
-  void WrapUp(int& count, VectorStack<bool>& changes) override;
-  void Reset() override { m_First = true; }
-  // The first step after a reset comes from the restart position and is
-  // left to WrapUp.
-  void Forward() override;
-  void Backward() override;
   Condition* Clone() const override { return CloneOf(*this); }
 
   Shift::ShiftType GetFrom() const { return m_From; }
   Shift::ShiftType GetTo() const { return m_To; }
 
-private:
-  bool Forbidden(const Shift& prev, const Shift& next) const {
+  // The pair is the forbidden one.
+  bool Counts(const Shift& prev, const Shift& next) const {
     return prev.GetType() == m_From && next.GetType() == m_To;
   }
 
+private:
   Shift::ShiftType m_From;
   Shift::ShiftType m_To;
-  bool m_First = false;
 };
 
 DRAVENKOR_TYPE_NAME(ForbiddenNextShiftType);

@@ -1,24 +1,4 @@
 #include "GoodNextShiftTypes.h"
 
 GoodNextShiftTypes::GoodNextShiftTypes(int id, int rank, const Shift::ShiftType& key, const ShiftTypeSet& allowed)
-    : Condition(id, rank), m_Key(key), m_Allowed(allowed) {}
-
-void GoodNextShiftTypes::WrapUp(int& count, VectorStack<bool>& changes) { WrapUpBy(1, count, changes); }
-
-void GoodNextShiftTypes::Forward() {
-  const Shift prev = m_Current->Current();
-  ++*m_Current;
-  m_Last = m_Current->Current();
-  if (m_First) {
-    m_First = false;
-    return;
-  }
-  if (Wrong(prev, m_Last)) ++m_Count;
-}
-
-void GoodNextShiftTypes::Backward() {
-  --*m_Current;
-  const Shift& s = m_Current->Current();
-  if (Wrong(s, m_Last)) --m_Count;
-  m_Last = s;
-}
+    : TransitionCondition(id, rank), m_Key(key), m_Allowed(allowed) {}

@@ -3,13 +3,12 @@
 // marked on that day. An empty predecessor is never judged.
 #pragma once
 
-#include "Condition.h"
 #include "Shift.h"
 #include "ShiftTypeSet.h"
+#include "TransitionCondition.h"
 #include "TypeName.h"
-#include "VectorStack.h"
 
-class GoodNextShiftTypes : public Condition {
+class GoodNextShiftTypes : public TransitionCondition<GoodNextShiftTypes> {
 public:
   // The input transfer always puts the key kind and the free kind into
   // `allowed`.
@@ -18,26 +17,19 @@ public:
   GoodNextShiftTypes& operator=(const GoodNextShiftTypes&) = default;
   ~GoodNextShiftTypes() override = default;
 
-  // One more day: the transition from the plan's last day into its first.
-  void WrapUp(int& count, VectorStack<bool>& changes) override;
-  void Reset() override { m_First = true; }
-  // The first step after a reset comes from the restart position and is
-  // left to WrapUp.
-  void Forward() override;
-  void Backward() override;
   Condition* Clone() const override { return CloneOf(*this); }
 
   Shift::ShiftType GetKey() const { return m_Key; }
   const ShiftTypeSet& GetAllowed() const { return m_Allowed; }
 
-private:
-  bool Wrong(const Shift& prev, const Shift& next) const {
+  // A day of the key kind followed by a kind that is not allowed.
+  bool Counts(const Shift& prev, const Shift& next) const {
     return !prev.IsEmpty() && prev.GetType() == m_Key && !m_Allowed.Contains(next.GetType());
   }
 
+private:
   Shift::ShiftType m_Key;
   ShiftTypeSet m_Allowed;
-  bool m_First = false;
 };
 
 DRAVENKOR_TYPE_NAME(GoodNextShiftTypes);

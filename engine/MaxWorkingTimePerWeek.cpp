@@ -1,25 +1,22 @@
 #include "MaxWorkingTimePerWeek.h"
 
+#include <new>
+
+#include "ConditionException.h"
 #include "Shift.h"
 
 namespace {
 
-// Clears the wrap-up mode however WrapUp is left.
-class CycleScope {
- public:
-  CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
-  CycleScope(const CycleScope&) = delete;
-  CycleScope& operator=(const CycleScope&) = delete;
-  ~CycleScope() { m_Cycle = 0; }
-
- private:
-  int& m_Cycle;
-};
+Ref<ShiftDurationCache> NewCache() {
+  ShiftDurationCache* cache = new (std::nothrow) ShiftDurationCache;
+  if (!cache) throw ConditionException(TypeName<ShiftDurationCache>::Get() + ": Mem");
+  return Ref<ShiftDurationCache>(cache);
+}
 
 }  // namespace
 
 MaxWorkingTimePerWeek::MaxWorkingTimePerWeek(int id, int rank, const ShiftDuration& maximum)
-    : Condition(id, rank), m_Maximum(maximum) {
+    : Condition(id, rank), m_Maximum(maximum), m_Cache(NewCache()) {
   MaxWorkingTimePerWeek::Reset();
 }
 
@@ -45,7 +42,7 @@ void MaxWorkingTimePerWeek::Forward() {
   m_Sum -= m_Durations[-7].GetPartOnNextDay();
   m_Sum -= m_Durations[-6].GetPartOnStartDay();
   m_Sum += m_Durations[0].GetPartOnNextDay();
-  m_Durations.Push(ShiftDurations(m_Last));
+  m_Durations.Push(m_Cache->Of(m_Last));
   m_Sum += m_Durations[0].GetPartOnStartDay();
   m_Over.Push(m_Maximum < m_Sum);
   m_Count += TopIncrement();

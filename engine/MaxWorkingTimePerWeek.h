@@ -1,8 +1,11 @@
 // "wa": the working time of any seven consecutive days must not exceed a
 // maximum. The part of a shift after midnight counts on the next day.
+// Copies and clones share one cache of the shifts' durations.
 #pragma once
 
 #include "Condition.h"
+#include "Ref.h"
+#include "ShiftDurationCache.h"
 #include "ShiftDuration.h"
 #include "ShiftDurations.h"
 #include "TypeName.h"
@@ -41,6 +44,7 @@ class MaxWorkingTimePerWeek : public Condition {
   int TopIncrement() const;
 
   ShiftDuration m_Maximum;
+  Ref<ShiftDurationCache> m_Cache;
   VectorStack<ShiftDurations> m_Durations{7};
   ShiftDuration m_Sum;
   // Per pushed day: its window was over the maximum.

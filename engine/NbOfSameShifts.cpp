@@ -4,15 +4,7 @@ NbOfSameShifts::NbOfSameShifts(int id, int rank, int min, int max, Shift::ShiftT
     : Condition(id, rank), m_Min(min), m_Max(max), m_Type(type) {}
 
 void NbOfSameShifts::WrapUp(int& count, VectorStack<bool>& changes) {
-  count = -1;
-  int pushed = 0;
-  if (m_Max >= 1) {
-    do {
-      Push();
-      ++pushed;
-    } while (pushed < m_Max && m_Last.IsType(m_Type));
-  }
-  FinishWrapUp(pushed, count, changes);
+  WrapUpWhile(m_Max, [this](const Shift& day) { return day.IsType(m_Type); }, count, changes);
 }
 
 void NbOfSameShifts::Reset() {
@@ -35,18 +27,11 @@ void NbOfSameShifts::Forward() {
 }
 
 void NbOfSameShifts::Backward() {
-  --*m_Current;
-  m_Last = m_Current->Current();
-  if (m_Steps.GetTop() < 0) {
-    // Nothing pushed since the reset: recount up to the day now current.
-    Recalc();
-    return;
-  }
-  const Step& step = m_Steps[0];
-  m_Run = step.run;
-  m_FirstBlock = step.firstBlock;
-  m_Count = step.count;
-  m_Steps.Pop();
+  StepBack(m_Steps, [this](const Step& step) {
+    m_Run = step.run;
+    m_FirstBlock = step.firstBlock;
+    m_Count = step.count;
+  });
 }
 
 Condition* NbOfEarlyShifts::Clone() const { return CloneOf(*this); }

@@ -1,21 +1,5 @@
 #include "NbOfShiftChange.h"
 
-namespace {
-
-// Clears the wrap-up mode however WrapUp is left.
-class CycleScope {
- public:
-  CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
-  CycleScope(const CycleScope&) = delete;
-  CycleScope& operator=(const CycleScope&) = delete;
-  ~CycleScope() { m_Cycle = 0; }
-
- private:
-  int& m_Cycle;
-};
-
-}  // namespace
-
 NbOfShiftChange::NbOfShiftChange(int id, int rank, int max) : Condition(id, rank), m_Max(max) {
   NbOfShiftChange::Reset();
 }

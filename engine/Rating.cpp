@@ -20,7 +20,13 @@ VectorStack<bool> ScratchFlags() {
 void Rating::Add(Ref<Condition> criterion) {
   criterion->Detach();
   try {
-    m_Criteria.push_back(std::move(criterion));
+    m_Weights.emplace_back(m_Base, criterion->GetRank());
+    try {
+      m_Criteria.push_back(std::move(criterion));
+    } catch (...) {
+      m_Weights.pop_back();
+      throw;
+    }
   } catch (const std::bad_alloc&) {
     throw ConditionException(TypeName<Rating>::Get() + ": Mem");
   }
@@ -34,6 +40,8 @@ void Rating::DetachAll() {
 void Rating::SetBase(int base) {
   m_Base = base;
   m_Value.SetBase(base);
+  auto weight = m_Weights.begin();
+  for (const Ref<Condition>& c : m_Criteria) *weight++ = RankWeight(base, c->GetRank());
 }
 
 void Rating::SetBeginAll(const ShiftIterator& begin) {
@@ -52,7 +60,17 @@ void Rating::RestartAndRecord(int n) {
 }
 
 void Rating::PushAll() {
-  for (const Ref<Condition>& c : m_Criteria) c->Push();
+  auto it = m_Criteria.begin();
+  try {
+    for (; it != m_Criteria.end(); ++it) (*it)->Push();
+  } catch (...) {
+    // All or nothing: the criteria that took the day give it back, last first.
+    while (it != m_Criteria.begin()) {
+      --it;
+      (*it)->Pop();
+    }
+    throw;
+  }
 }
 
 void Rating::PopAll() {
@@ -62,7 +80,8 @@ void Rating::PopAll() {
 void Rating::Sum() {
   m_Value.SetBase(m_Base);
   m_Value.Clear();
-  for (const Ref<Condition>& c : m_Criteria) m_Value.Add(c->GetRank(), c->GetCount());
+  auto weight = m_Weights.cbegin();
+  for (const Ref<Condition>& c : m_Criteria) m_Value.Add(*weight++, c->GetCount());
 }
 
 void Rating::EvaluateAll(int base, const ShiftIterator& end) {

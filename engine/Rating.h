@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "Condition.h"
 #include "RatingValue.h"
@@ -22,7 +23,10 @@ public:
 
   // Detaches the criterion and appends it.
   void Add(Ref<Condition> criterion);
-  void Clear() { m_Criteria.clear(); }
+  void Clear() {
+    m_Criteria.clear();
+    m_Weights.clear();
+  }
   // Value not rated, every criterion detached.
   void DetachAll();
   void SetBase(int base);
@@ -32,9 +36,12 @@ public:
   void RestartAll();
   // Restart with change recording, room for n + 2 flags each.
   void RestartAndRecord(int n);
+  // Every criterion or none: when one fails, those before it are popped
+  // again and the failure passes on.
   void PushAll();
   void PopAll();
-  // The weighted sum of the counts with the base of SetBase.
+  // The weighted sum of the counts with the base of SetBase; the weight of
+  // each criterion's rank is computed when the criterion or the base is set.
   void Sum();
   // Every criterion counts from its begin up to end; the value is summed
   // with the given base (the base of SetBase stays).
@@ -59,6 +66,8 @@ private:
   int m_Base = 0;
   RatingValue m_Value;
   std::list<Ref<Condition>> m_Criteria;
+  // Per criterion, in list order: the weight of its rank with m_Base.
+  std::vector<RankWeight> m_Weights;
 };
 
 DRAVENKOR_TYPE_NAME(Rating);

@@ -4,48 +4,21 @@
 #include <cmath>
 #include <cstddef>
 
-namespace {
-
-// The powers of the two rating bases, computed once with std::pow so that
-// a looked-up power is the very value std::pow gives.
-class BasePowers {
-public:
-  static constexpr int Count = 64;
-
-  BasePowers() {
-    for (int k = 0; k < Count; ++k) {
-      m_Search[k] = std::pow(static_cast<double>(SearchRatingBase), k);
-      m_Plan[k] = std::pow(static_cast<double>(PlanRatingBase), k);
-    }
+RankWeight::RankWeight(double base, int rank) {
+  const int power = rank - 1;
+  if (power >= 0) {
+    m_Power = std::pow(base, power);
+  } else if (base != 0.0) {
+    // A rank below 1 divides; with no base set there is nothing to divide
+    // by and every count weighs 0.
+    m_Power = std::pow(base, -power);
+    m_Divides = true;
   }
-
-  double Of(double base, int k) const {
-    if (k < Count) {
-      if (base == SearchRatingBase) return m_Search[k];
-      if (base == PlanRatingBase) return m_Plan[k];
-    }
-    return std::pow(base, k);
-  }
-
-private:
-  double m_Search[Count];
-  double m_Plan[Count];
-};
-
-double Power(double base, int k) {
-  static const BasePowers powers;
-  return powers.Of(base, k);
 }
-
-}  // namespace
 
 double RatingValue::Weight(int rank, int count) const {
   if (count <= 0) return 0.0;
-  const int power = rank - 1;
-  if (power >= 0) return count * Power(m_Base, power);
-  // A rank below 1 divides; with no base set there is nothing to divide by.
-  if (m_Base == 0.0) return 0.0;
-  return count / Power(m_Base, -power);
+  return RankWeight(m_Base, rank).Of(count);
 }
 
 bool RatingValue::operator==(const RatingValue& other) const {

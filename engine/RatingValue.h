@@ -27,6 +27,26 @@ inline constexpr double RatingTextLimit = 99999999999999.0;
 // "???" when not rated, "%e" above the limit, else "%14.0f"; C locale.
 std::string RatingText(double value);
 
+// The weight of one violation for a fixed base and rank, base^(rank - 1),
+// computed once: weighing a count then gives exactly RatingValue::Weight.
+class RankWeight {
+public:
+  // Weighs every count as 0.
+  RankWeight() = default;
+  RankWeight(double base, int rank);
+
+  // count x base^(rank - 1); 0 when count <= 0.
+  double Of(int count) const {
+    if (count <= 0) return 0.0;
+    return m_Divides ? count / m_Power : count * m_Power;
+  }
+
+private:
+  // base^|rank - 1|; a rank below 1 divides by it.
+  double m_Power = 0.0;
+  bool m_Divides = false;
+};
+
 class RatingValue {
 public:
   struct WorstTag {
@@ -52,6 +72,8 @@ public:
   // count x base^(rank - 1); 0 when count <= 0.
   double Weight(int rank, int count) const;
   void Add(int rank, int count) { m_Value += Weight(rank, count); }
+  // The same with the weight of the rank computed beforehand.
+  void Add(const RankWeight& weight, int count) { m_Value += weight.Of(count); }
   RatingValue& operator+=(const RatingValue& other) {
     m_Value += other.m_Value;
     return *this;
@@ -85,4 +107,5 @@ private:
   double m_Base = 0.0;
 };
 
+DRAVENKOR_TYPE_NAME(RankWeight);
 DRAVENKOR_TYPE_NAME(RatingValue);

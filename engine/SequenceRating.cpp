@@ -16,7 +16,13 @@ void SequenceRating::Init(int base, const std::list<Ref<Condition>>& criteria, S
 
 void SequenceRating::Push() {
   m_Owner->NextPos(m_Position);
-  m_Rating.PushAll();
+  try {
+    m_Rating.PushAll();
+  } catch (...) {
+    // The day was not taken: the position stays with the criteria.
+    m_Owner->PrevPos(m_Position);
+    throw;
+  }
 }
 
 void SequenceRating::Pop() {

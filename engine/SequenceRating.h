@@ -31,7 +31,8 @@ public:
   void Init(int base, const std::list<Ref<Condition>>& criteria, ShiftIterator* cursor, const TablePos& position,
             ShiftTableMaking* owner);
   void Restart() { m_Rating.RestartAll(); }
-  // Advances the position, then pushes the day on every criterion.
+  // Advances the position, then pushes the day on every criterion. A push
+  // that fails leaves the position and every criterion as they were.
   void Push();
   // Pops the day, then steps the position back.
   void Pop();

@@ -3,15 +3,7 @@
 ShiftSequenceLen::ShiftSequenceLen(int id, int rank, int min, int max) : Condition(id, rank), m_Min(min), m_Max(max) {}
 
 void ShiftSequenceLen::WrapUp(int& count, VectorStack<bool>& changes) {
-  count = -1;
-  int pushed = 0;
-  if (m_Max >= 1) {
-    do {
-      Push();
-      ++pushed;
-    } while (pushed < m_Max && IsWorkingDay(m_Last));
-  }
-  FinishWrapUp(pushed, count, changes);
+  WrapUpWhile(m_Max, IsWorkingDay, count, changes);
 }
 
 void ShiftSequenceLen::Reset() {
@@ -34,18 +26,11 @@ void ShiftSequenceLen::Forward() {
 }
 
 void ShiftSequenceLen::Backward() {
-  --*m_Current;
-  m_Last = m_Current->Current();
-  if (m_Steps.GetTop() < 0) {
-    // Nothing pushed since the reset: recount up to the day now current.
-    Recalc();
-    return;
-  }
-  const Step& step = m_Steps[0];
-  m_Run = step.run;
-  m_SeenBreak = step.seenBreak;
-  m_Count = step.count;
-  m_Steps.Pop();
+  StepBack(m_Steps, [this](const Step& step) {
+    m_Run = step.run;
+    m_SeenBreak = step.seenBreak;
+    m_Count = step.count;
+  });
 }
 
 Condition* ShiftSequenceLen::Clone() const { return CloneOf(*this); }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Condition.h"
+#include "DayAssignmentScratch.h"
 #include "DayAssignmentTypes.h"
 #include "Dravenkor.h"
 #include "LookAheadLevel.h"
@@ -202,11 +203,15 @@ private:
   // Entry k (1 .. LookAheadDays): one tree per week row for the k-th day of
   // the look-ahead.
   VECTOR<VECTOR<ShiftRatingTree>> m_Trees;
+  // ChooseDay's copy of the trees of the day it decides; its storage stays
+  // from day to day.
+  VECTOR<ShiftRatingTree> m_ChoiceTrees;
   std::atomic<int> m_Status{0};
 
   // Look-ahead scratch per level (1 .. LookAheadDays).
   LookAheadLevel m_LookAheadLevels[LookAheadDays + 1];
   int m_LookAheadApplied = 0;
+  DayAssignmentScratch m_Assignment;
 
   static std::atomic<int> s_MaxTables;
 };

@@ -98,7 +98,10 @@ void ShiftTableMaking::LookAhead(Week_Day d) {
 
 void ShiftTableMaking::ChooseDay(Week_Day d, VECTOR<Shift>& out) {
   const int weeks = GetWeeks();
-  VECTOR<ShiftRatingTree> trees(m_Trees[1]);
+  const VECTOR<ShiftRatingTree>& dayTrees = m_Trees[1];
+  if (m_ChoiceTrees.GetSize() != dayTrees.GetSize()) m_ChoiceTrees.Alloc(dayTrees.GetSize());
+  m_ChoiceTrees = dayTrees;
+  VECTOR<ShiftRatingTree>& trees = m_ChoiceTrees;
 
   if (m_LookAheadApplied == LookAheadDays && weeks > 0) {
     RatingValue average = m_Sequences[0].Value();

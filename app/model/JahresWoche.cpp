@@ -33,9 +33,7 @@ void CJahresWoche::Berechne(int gruppe)
     for (int g = von; g < bis && g < m_nGruppen && static_cast<std::size_t>(g) < m_pZeilen->size(); ++g)
     {
         const CJahresZeile& zeile = (*m_pZeilen)[static_cast<std::size_t>(g)];
-        double summe = 0.0;
-        for (int d = m_nErsterTag; d < m_nErsterTag + m_nAnzahlTage; ++d)
-            summe += zeile.GetStunden(d);
+        const double summe = zeile.SummeStunden(m_nErsterTag, m_nAnzahlTage);
         const auto i = static_cast<std::size_t>(g);
         m_Stunden[i] = summe;
         m_Kumuliert[i] = summe + (m_pVorige != nullptr ? m_pVorige->GetKumuliert(g) : 0.0);

@@ -94,3 +94,11 @@ void CJahresZeile::Serialize(CArchive& ar)
     std::copy_n(original.begin(), m_Original.size(), m_Original.begin());
     m_Stunden = stunden;
 }
+
+double CJahresZeile::SummeStunden(int erster, int anzahl) const
+{
+    double summe = 0.0;
+    for (int d = erster; d < erster + anzahl; ++d)
+        summe += GetStunden(d);
+    return summe;
+}

@@ -30,6 +30,8 @@ public:
     // the year.
     bool SetSchicht(int tag, std::string_view code);
     double GetStunden(int tag) const;
+    // The hours of `anzahl` days from `erster` on.
+    double SummeStunden(int erster, int anzahl) const;
 
     void SetTypen(const std::vector<CSchichttyp>* typen) { m_pTypen = typen; }
 

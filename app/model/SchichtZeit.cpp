@@ -99,8 +99,8 @@ double CSchichtZeit::GetUeberlappung(int d, CWochenzeit U, CWochenzeit V) const
         return 0.0;
     const CWochenzeit A = S < U ? U : S;
     const CWochenzeit B = T < E ? T : E;
-    const double x = (B.m_nTag - A.m_nTag) * 24.0 + (B.m_nStunde - A.m_nStunde) +
-                     (B.m_nMinute - A.m_nMinute) / 60.0 - (m_Pause.m_nStunden + m_Pause.m_nMinuten / 60.0);
+    const double x = (B.m_nTag - A.m_nTag) * 24.0 + (double(B.m_nStunde) - A.m_nStunde) +
+                     (double(B.m_nMinute) - A.m_nMinute) / 60.0 - (m_Pause.m_nStunden + m_Pause.m_nMinuten / 60.0);
     return x > 0.0 ? x : 0.0;
 }
 

@@ -95,6 +95,9 @@ void CArchiveWriter::WriteUInt32(std::uint32_t value) {
 void CArchiveWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
 
 void CArchiveWriter::WriteDouble(double value) {
+  // The reader refuses these; a save must not write a file it cannot open.
+  if (!std::isfinite(value))
+    throw CArchiveException(CArchiveException::Kind::BadFormat, "a number that is not finite");
   const auto bits = std::bit_cast<std::uint64_t>(value);
   WriteUInt32(static_cast<std::uint32_t>(bits));
   WriteUInt32(static_cast<std::uint32_t>(bits >> 32));

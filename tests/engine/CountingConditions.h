@@ -104,5 +104,30 @@ private:
   bool m_First = false;
 };
 
+// Counts nothing; its push number `failAt` (counted over the object's life,
+// copied into clones) throws before the cursor moves.
+class FailOnPush : public Condition {
+public:
+  FailOnPush(int id, int rank, int failAt) : Condition(id, rank), m_FailAt(failAt) {}
+
+  void WrapUp(int& count, VectorStack<bool>& changes) override { WrapUpBy(0, count, changes); }
+  void Reset() override {}
+  void Forward() override {
+    if (++m_Attempts == m_FailAt) throw ConditionException("class FailOnPush: push failed");
+    ++*m_Current;
+    m_Last = m_Current->Current();
+  }
+  void Backward() override {
+    --*m_Current;
+    m_Last = m_Current->Current();
+  }
+  Condition* Clone() const override { return CloneOf(*this); }
+
+private:
+  int m_FailAt;
+  int m_Attempts = 0;
+};
+
 DRAVENKOR_TYPE_NAME(TypeCount);
 DRAVENKOR_TYPE_NAME(PairCount);
+DRAVENKOR_TYPE_NAME(FailOnPush);

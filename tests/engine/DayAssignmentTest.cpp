@@ -228,4 +228,20 @@ TEST_F(DayAssignmentTest, RateMapsAndTheRatingTooLargeReport) {
   EXPECT_EQ(dayplan::Letters(out), "SF");
 }
 
+TEST_F(DayAssignmentTest, CandidatesInAnyOrderAndMissingOnesCostWhatTheTreesSay) {
+  // Trees out of row order, candidates out of code order, and row 2's tree
+  // without the late shift: that pair is impossible, not free. Read as free,
+  // the late shift would go to row 2 (total 1) instead of row 0 (total 3).
+  Prepare(search, 3, {"FSN"}, {});
+  MakeTrees(trees, {{{'N', 0}, {'F', 5}}, {{'N', 1}, {'S', 3}, {'F', 1}}, {{'S', 9}, {'F', 0}, {'N', 9}}}, {2, 0, 1});
+  search.SolveDay(trees, Week_Day(0), out);
+  EXPECT_EQ(dayplan::Letters(out), "SFN");
+
+  // The same storage serves a smaller day next.
+  Prepare(search, 2, {"F-"}, {});
+  MakeTrees(trees, {{{'F', 4}, {'-', 0}}, {{'-', 2}, {'F', 0}}}, {0, 1});
+  search.SolveDay(trees, Week_Day(0), out);
+  EXPECT_EQ(dayplan::Letters(out), "-F");
+}
+
 }  // namespace

@@ -180,4 +180,36 @@ TEST_F(RatingTest, PushAllAndPopAllMoveEveryCriterion) {
   EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1}));
 }
 
+TEST_F(RatingTest, SumWeighsEveryCountLikeRatingValueWhenTheBaseChanges) {
+  // Ranks from below 1 to large ones; some criteria are added before the
+  // base is set, some after, and the base changes between sums.
+  const int ranks[] = {-2, 0, 1, 3, 7, 31, 2};
+  for (int i = 0; i < 4; ++i) rating.Add(Make<TypeCount>(i, ranks[i], i % 2 ? Shift::Night : Shift::Free, 0));
+  rating.SetBase(0);
+  for (int i = 4; i < 7; ++i) rating.Add(Make<TypeCount>(i, ranks[i], i % 2 ? Shift::Late : Shift::Night, 0));
+  rating.SetBeginAll(Start());
+  rating.RestartAll();
+  for (int i = 0; i < 9; ++i) rating.PushAll();
+
+  for (const int base : {0, 10, 100, 7}) {
+    SCOPED_TRACE(base);
+    if (base != 0) rating.SetBase(base);
+    rating.Sum();
+    RatingValue expected;
+    expected.SetBase(base);
+    expected.Clear();
+    for (const Ref<Condition>& c : rating.Criteria()) expected.Add(c->GetRank(), c->GetCount());
+    EXPECT_EQ(rating.Value().GetValue(), expected.GetValue());
+    EXPECT_EQ(rating.Value().GetBase(), static_cast<double>(base));
+  }
+
+  // A copy keeps the weights; a cleared rating sums to 0.
+  Rating copy = rating;
+  copy.Sum();
+  EXPECT_EQ(copy.Value().GetValue(), rating.Value().GetValue());
+  rating.Clear();
+  rating.Sum();
+  EXPECT_EQ(rating.Value().GetValue(), 0.0);
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ConditionException.h"
 #include "CountingConditions.h"
+#include "ForbiddenNextShiftType.h"
+#include "GoodNextShiftTypes.h"
 #include "SequenceRating.h"
 #include "ShiftTableMaking.h"
 #include "TableIterators.h"
@@ -136,6 +139,65 @@ TEST_F(SequenceRatingTest, SequenceRowsStartAtTheFirstSequencesRow) {
 
   ShiftTableMaking empty;
   EXPECT_TRUE(empty.SequenceRows().IsDone());
+}
+
+// The state of a sequence as the test compares it: position, then per
+// criterion (the failing one left out) its count and its current day.
+std::vector<int> State(const SequenceRating& seq) {
+  std::vector<int> out{seq.Position().GetWeek(), seq.Position().GetDay().Value()};
+  for (const Ref<Condition>& c : seq.GetRating().Criteria()) {
+    if (dynamic_cast<const FailOnPush*>(c.Get())) continue;
+    out.push_back(c->GetCount());
+    out.push_back(c->GetCurrent()->GetWeek());
+    out.push_back(c->GetCurrent()->GetDay().Value());
+  }
+  return out;
+}
+
+TEST_F(SequenceRatingTest, AFailedPushLeavesTheSequenceWhereItWas) {
+  // Row 0 starts after Sunday of row 2, a night: the first transition of a
+  // sequence (night to night) is one the transition criteria never count,
+  // also when that first push is taken back.
+  ShiftTypeSet afterNight;
+  afterNight.Insert(Shift::Free);
+  afterNight.Insert(Shift::Early);
+  std::list<Ref<Condition>> plain;
+  plain.push_back(Ref<Condition>(new TypeCount(0, 1, Shift::Night)));
+  plain.push_back(Ref<Condition>(new ForbiddenNextShiftType(1, 2, Shift::Night, Shift::Night)));
+  plain.push_back(Ref<Condition>(new GoodNextShiftTypes(2, 3, Shift::Night, afterNight)));
+  plain.push_back(Ref<Condition>(new TypeCount(3, 1, Shift::Late)));
+
+  for (const int failAt : {1, 2, 4, 9}) {
+    SCOPED_TRACE(failAt);
+    // The failing criterion sits in the middle, so that some criteria have
+    // taken the day when it fails.
+    std::list<Ref<Condition>> failing = plain;
+    failing.insert(std::next(failing.begin(), 2), Ref<Condition>(new FailOnPush(4, 1, failAt)));
+    SequenceRating seq;
+    seq.Init(SearchRatingBase, failing, new TestIt(&search, Week_Day(0), 0), TablePos(Week_Day(0), 0), &search);
+    SequenceRating reference;
+    reference.Init(SearchRatingBase, plain, new TestIt(&search, Week_Day(0), 0), TablePos(Week_Day(0), 0), &search);
+    seq.Restart();
+    reference.Restart();
+
+    for (int day = 1; day <= 12; ++day) {
+      if (day == failAt) {
+        EXPECT_THROW(seq.Push(), ConditionException);
+        EXPECT_EQ(State(seq), State(reference)) << "after the failed push of day " << day;
+      }
+      seq.Push();
+      reference.Push();
+      seq.Sum();
+      reference.Sum();
+      EXPECT_EQ(State(seq), State(reference)) << "day " << day;
+      EXPECT_EQ(seq.Value().GetValue(), reference.Value().GetValue()) << "day " << day;
+    }
+    for (int day = 12; day > 1; --day) {
+      seq.Pop();
+      reference.Pop();
+      EXPECT_EQ(State(seq), State(reference)) << "back to day " << day - 1;
+    }
+  }
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ TEST(SchichtStunden, NachtInnerhalbEinesTages)
     EXPECT_DOUBLE_EQ(CSchichtZeit("SP", "", 14, 0, 22, 0, 0, 0).GetNachtstunden(zeiten), 0.0);
 }
 
+TEST(SchichtStunden, UnpruefteStundenAusDateienLaufenNichtUeber)
+{
+    // Hours straight from a file are not checked; the overlap must not overflow.
+    const CZeitWerte zeiten = Standardzeiten();
+    const CSchichtZeit kaputt("NA", "", -2147483647, 0, 5, 0, 0, 0);
+    EXPECT_GE(kaputt.GetNachtstunden(zeiten), 0.0);
+}
+
 TEST(SchichtStunden, WochenendeAusDenZeiten)
 {
     // Weekend Friday 22:00 (index 0) to Monday 06:00 (index 3).

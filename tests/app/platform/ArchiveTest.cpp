@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -153,9 +155,15 @@ TEST(Archive, CountsAreCheckedAgainstTheBytesLeft) {
 
 TEST(Archive, NumbersThatAreNotFiniteAreRefused) {
   for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    // Neither written (a save would leave a file that cannot be opened) ...
     CArchiveWriter w;
-    w.WriteDouble(v);
-    CArchiveReader r(w.GetBytes());
+    EXPECT_EQ(KindOf([&] { w.WriteDouble(v); }), CArchiveException::Kind::BadFormat);
+    // ... nor read.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    std::string bytes;
+    for (int i = 0; i < 8; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    CArchiveReader r(bytes);
     EXPECT_EQ(KindOf([&] { r.ReadDouble(); }), CArchiveException::Kind::BadFormat);
   }
 }

@@ -1,0 +1,82 @@
+#include "Bewertungsliste.h"
+
+#include "KelvaranDaten.h"
+#include "Numbers.h"
+#include "StringTable.h"
+
+namespace {
+
+constexpr int kStringMontag = 150;
+constexpr int kStringSchichtKopf = 157;
+constexpr int kStringFehler = 161;
+constexpr int kStringOk = 162;
+constexpr int kStringPlanKopf = 205;
+
+CBewertungsliste::Koepfe KoepfeAb(int erster) {
+  return {LoadString(erster), LoadString(erster + 1), LoadString(erster + 2), LoadString(erster + 3)};
+}
+
+// Rank, name and parameter of each criterion; wert(k, slot) gives the last
+// column, slot being -1 for a criterion without rank.
+template <typename Wert>
+std::vector<CBewertungsZeile> Zeilen(const CKelvaranDaten& daten, Wert wert) {
+  std::vector<CBewertungsZeile> zeilen;
+  zeilen.reserve(CKriterien::kAnzahl);
+  int slot = 0;
+  for (int k = 0; k < CKriterien::kAnzahl; ++k) {
+    const CKriterium* kriterium = daten.GetKriterium(k);
+    const int rang = kriterium->GetRang();
+    const bool verwendet = rang >= 1;
+    zeilen.push_back({FormatC("%d", rang), CKriterien::GetName(k), kriterium->GetAnzeige(),
+                      wert(verwendet ? slot : -1)});
+    if (verwendet) ++slot;
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+CBewertungsliste::Koepfe CBewertungsliste::PlanKoepfe() { return KoepfeAb(kStringPlanKopf); }
+
+CBewertungsliste::Koepfe CBewertungsliste::SchichtKoepfe() { return KoepfeAb(kStringSchichtKopf); }
+
+std::array<int, 12> CBewertungsliste::ZaehleFehler(const CSchichtplan& plan) {
+  std::array<int, 12> zaehler{};
+  for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
+    const CSchichtplanWoche woche = plan.GetWoche(w);
+    for (int d = 0; d < 7; ++d) {
+      for (int j = 0; j < 12; ++j) {
+        if (woche.GetFehler().IstVerletzt(d, j)) ++zaehler[static_cast<std::size_t>(j)];
+      }
+    }
+  }
+  return zaehler;
+}
+
+CSchichtplan CBewertungsliste::Plan(const CKelvaranDaten& daten, int plan) {
+  if (plan < 0 || plan >= daten.GetAnzahlPlaene()) return {};
+  return daten.GetSchichtplan(plan);
+}
+
+std::vector<CBewertungsZeile> CBewertungsliste::FuerPlan(const CKelvaranDaten& daten, int plan) {
+  const std::array<int, 12> zaehler = ZaehleFehler(Plan(daten, plan));
+  return Zeilen(daten, [&](int slot) {
+    return slot < 0 ? std::string("0") : FormatC("%d", zaehler[static_cast<std::size_t>(slot)]);
+  });
+}
+
+std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten& daten, int plan, int tag,
+                                                            int woche) {
+  const CSchichtplanWoche zeile = Plan(daten, plan).GetWoche(woche);
+  return Zeilen(daten, [&](int slot) {
+    const bool fehler = slot >= 0 && zeile.GetFehler().IstVerletzt(tag, slot);
+    return LoadString(fehler ? kStringFehler : kStringOk);
+  });
+}
+
+std::string CBewertungsliste::Wochentag(int tag) {
+  if (tag < 0 || tag > 6) return {};
+  return LoadString(kStringMontag + tag);
+}
+
+std::string CBewertungsliste::Nummer(int index) { return FormatC("%d", index + 1); }
