@@ -18,6 +18,7 @@
 #include "Neubewertung.h"
 #include "PromptService.h"
 #include "SchichtkalenderDlg.h"
+#include "SchichttypenDlg.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
@@ -52,9 +53,11 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
   EVT_MENU(ID_SCHICHTKALENDER, CKelvaranDoc::OnSchichtkalender)
   EVT_MENU(ID_EXPORTIEREN, CKelvaranDoc::OnExportieren)
+  EVT_MENU(ID_SCHICHTTYPEN, CKelvaranDoc::OnSchichttypen)
   EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
+  EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateSchichttypen)
 wxEND_EVENT_TABLE()
 
 CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
@@ -70,6 +73,13 @@ void CKelvaranDoc::Geaendert() {
 
 void CKelvaranDoc::SeparierePlan(int i) {
   if (m_pDaten->SeparierePlan(i)) Geaendert();
+}
+
+// A shift type is document data that is stored: the document counts as
+// modified, and the views show it in the report's list of shift types.
+void CKelvaranDoc::AddSchichttyp(const CSchichttyp& typ) {
+  m_pDaten->AddSchichttyp(typ);
+  Geaendert();
 }
 
 bool CKelvaranDoc::SortierePlaene() {
@@ -220,8 +230,15 @@ void CKelvaranDoc::OnExportieren(wxCommandEvent&) {
   CExport::ExportierePlaene(*m_pDaten, dialog.GetEinstellungen());
 }
 
+void CKelvaranDoc::OnSchichttypen(wxCommandEvent&) {
+  CSchichttypenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *this);
+  dialog.ShowModal();
+}
+
 void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_pDaten->HatJahresplan()); }
 
 void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_pDaten->GetAnzahlPlaene() > 0); }
 
 void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
+
+void CKelvaranDoc::OnUpdateSchichttypen(wxUpdateUIEvent& event) { event.Enable(true); }

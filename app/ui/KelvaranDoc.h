@@ -21,6 +21,8 @@ class CKelvaranDoc : public wxDocument {
   // The operations that change what the views show: each marks the
   // document modified and updates all views when it changed anything.
   void SeparierePlan(int i);
+  // Appends a shift type (the shift-types dialog's "Neu...").
+  void AddSchichttyp(const CSchichttyp& typ);
   bool SortierePlaene();
   void ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll);
   // The questions before a computation, then the computation under the
@@ -54,9 +56,11 @@ class CKelvaranDoc : public wxDocument {
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnSchichtkalender(wxCommandEvent& event);
   void OnExportieren(wxCommandEvent& event);
+  void OnSchichttypen(wxCommandEvent& event);
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);
+  void OnUpdateSchichttypen(wxUpdateUIEvent& event);
   void Geaendert();
   // The computation itself, after the questions; true when it ran.
   bool Berechne();
