@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/datectrl.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "FeiertagListe.h"
+#include "FeiertageDlg.h"
+#include "GuiTest.h"
+#include "ScriptedPrompt.h"
+
+namespace {
+
+wxListCtrl* Liste(wxDialog& d) { return dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE)); }
+wxDatePickerCtrl* Datum(wxDialog& d) { return dynamic_cast<wxDatePickerCtrl*>(d.FindWindow(CFeiertageDlg::IDC_DATUM)); }
+wxCheckBox* JedesJahr(wxDialog& d) { return dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR)); }
+wxTextCtrl* Name(wxDialog& d) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME)); }
+
+std::vector<std::pair<std::string, std::string>> Zeilen(wxDialog& d) {
+  std::vector<std::pair<std::string, std::string>> zeilen;
+  wxListCtrl* liste = Liste(d);
+  for (long i = 0; i < liste->GetItemCount(); ++i) {
+    zeilen.emplace_back(liste->GetItemText(i, 0).utf8_string(), liste->GetItemText(i, 1).utf8_string());
+  }
+  return zeilen;
+}
+
+void Eingeben(wxDialog& d, int tag, int monat, int jahr, bool jedesJahr, const char* name) {
+  Datum(d)->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(tag), static_cast<wxDateTime::Month>(monat - 1), jahr));
+  JedesJahr(d)->SetValue(jedesJahr);
+  Name(d)->SetValue(wxString::FromUTF8(name));
+}
+
+void Waehle(wxDialog& d, long zeile) {
+  wxListCtrl* liste = Liste(d);
+  for (long i = 0; i < liste->GetItemCount(); ++i) liste->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+  if (zeile < 0) return;
+  liste->SetItemState(zeile, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  // As a click reports it.
+  wxListEvent event(wxEVT_LIST_ITEM_SELECTED, CFeiertageDlg::IDC_LISTE);
+  event.m_itemIndex = zeile;
+  event.SetEventObject(liste);
+  liste->GetEventHandler()->ProcessEvent(event);
+}
+
+CFeiertagListe Start() {
+  CFeiertagListe liste;
+  liste.Add({1, 1, 0, "Neujahr"});
+  liste.Add({3, 10, 2024, "Tag der Deutschen Einheit"});
+  return liste;
+}
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
+  CFeiertagListe liste = Start();
+  CFeiertageDlg dlg(nullptr, liste);
+  EXPECT_EQ(dlg.GetTitle(), "Feiertage festlegen");
+  const int result = RunModal(dlg, [](wxDialog& d) {
+    EXPECT_EQ(Zeilen(d), (Rows{{"01.01.0000", "Neujahr"}, {"03.10.2024", "Tag der Deutschen Einheit"}}));
+    EXPECT_TRUE(Name(d)->GetValue().empty());
+    EXPECT_FALSE(JedesJahr(d)->GetValue());
+    EXPECT_TRUE(Datum(d)->GetValue().IsSameDate(wxDateTime::Today()));
+
+    // Without a selection a new row goes to the top.
+    Eingeben(d, 25, 12, 2025, true, "1. Weihnachtstag");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    // Before the selected row.
+    Waehle(d, 2);
+    Eingeben(d, 18, 4, 2025, false, "Karfreitag");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Zeilen(d), (Rows{{"25.12.0000", "1. Weihnachtstag"}, {"01.01.0000", "Neujahr"},
+                               {"18.04.2025", "Karfreitag"}, {"03.10.2024", "Tag der Deutschen Einheit"}}));
+    // A click on a yearly row shows it in the current year.
+    Waehle(d, 1);
+    EXPECT_EQ(Name(d)->GetValue(), "Neujahr");
+    EXPECT_TRUE(JedesJahr(d)->GetValue());
+    const wxDateTime gezeigt = Datum(d)->GetValue();
+    EXPECT_EQ(gezeigt.GetYear(), wxDateTime::Today().GetYear());
+    EXPECT_EQ(gezeigt.GetMonth(), wxDateTime::Jan);
+    EXPECT_EQ(gezeigt.GetDay(), 1);
+    Waehle(d, 3);
+    EXPECT_FALSE(JedesJahr(d)->GetValue());
+    EXPECT_EQ(Datum(d)->GetValue().GetYear(), 2024);
+    Eingeben(d, 3, 10, 2025, false, wxString::FromUTF8("Einheit (geändert)").utf8_str());
+    ClickButton(d, CFeiertageDlg::IDC_ANPASSEN);
+    Waehle(d, 2);
+    ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);
+    EXPECT_EQ(Zeilen(d), (Rows{{"25.12.0000", "1. Weihnachtstag"}, {"01.01.0000", "Neujahr"},
+                               {"03.10.2025", "Einheit (geändert)"}}));
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(result, wxID_OK);
+  ASSERT_EQ(liste.GetSize(), 3u);
+  EXPECT_EQ(liste[0], CFeiertag(25, 12, 0, "1. Weihnachtstag"));
+  EXPECT_EQ(liste[1], CFeiertag(1, 1, 0, "Neujahr"));
+  EXPECT_EQ(liste[2], CFeiertag(3, 10, 2025, "Einheit (ge\xE4ndert)"));
+}
+
+TEST(FeiertageDlg, WithoutSelectionRemoveAndChangeActOnTheFirstRow) {
+  CFeiertagListe liste = Start();
+  CFeiertageDlg dlg(nullptr, liste);
+  RunModal(dlg, [](wxDialog& d) {
+    Waehle(d, -1);
+    Eingeben(d, 2, 1, 2026, false, "Zweiter");
+    ClickButton(d, CFeiertageDlg::IDC_ANPASSEN);
+    EXPECT_EQ(Zeilen(d)[0], (std::pair<std::string, std::string>{"02.01.2026", "Zweiter"}));
+    Waehle(d, -1);
+    ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);
+    Waehle(d, -1);
+    ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);
+    EXPECT_TRUE(Zeilen(d).empty());
+    ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);  // nothing left: nothing happens
+    ClickButton(d, wxID_CANCEL);
+  });
+  // Cancel keeps the list.
+  EXPECT_EQ(liste.GetSize(), 2u);
+}
+
+TEST(FeiertageDlg, NameOutsideWindows1252IsRefusedAndHelpIsCalled) {
+  CFeiertagListe liste = Start();
+  int hilfe = 0;
+  CFeiertageDlg dlg(nullptr, liste, [&hilfe](int id) { hilfe = id; });
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Ok);
+  RunModal(dlg, [](wxDialog& d) {
+    Eingeben(d, 1, 5, 2025, true, "Tag der Arbeit \xE2\x98\x85");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Zeilen(d).size(), 2u);
+    ClickButton(d, wxID_HELP);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(prompt.GetMessages().size(), 1u);
+  EXPECT_EQ(hilfe, CFeiertageDlg::IDD);
+}
+
+}  // namespace
