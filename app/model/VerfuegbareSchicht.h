@@ -1,0 +1,13 @@
+// One entry of the pre-assignment page's list of available shifts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct CVerfuegbareSchicht {
+  std::string kurz;  // two characters; "* " for the free day
+  std::string beschreibung;
+  // How many cells of each weekday may hold the code.
+  std::array<std::int32_t, 7> anzahl{};
+};
