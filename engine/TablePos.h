@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SORT.h"
+#include "TypeName.h"
 #include "Week_Day.h"
 
 class TablePos : public SORT<TablePos> {
@@ -42,3 +43,5 @@ private:
   int m_Week = 0;
   Week_Day m_Day;
 };
+
+DRAVENKOR_TYPE_NAME(TablePos);

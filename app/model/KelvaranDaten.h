@@ -80,6 +80,8 @@ class CKelvaranDaten {
   int GetAnzahlPlaene() const { return static_cast<int>(m_Plaene.size()); }
   CSchichtplan GetSchichtplan(int i) const { return m_Plaene.at(static_cast<std::size_t>(i)); }
   void AddPlan(const CSchichtplan& plan) { m_Plaene.push_back(plan); }
+  // Replaces plan i (an index inside the array).
+  void SetSchichtplan(int i, const CSchichtplan& plan) { m_Plaene.at(static_cast<std::size_t>(i)) = plan; }
   void LoeschePlaene() { m_Plaene.clear(); }
   // Keeps only plan i; false (nothing changed) for an index outside the array.
   bool SeparierePlan(int i);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     int GetPausenminuten() const;
 
     void Serialize(CArchive& ar);
+
+    // The engine's 32-character shift record: short name, the seven demands,
+    // begin and end as hhmm, the type letter (the short name's first
+    // character), seven blanks. Every number is clamped to 0..99 so that no
+    // field runs into the next.
+    std::string ErzeugeShiftString() const;
 
 private:
     std::array<std::int32_t, 7> m_Bedarf{};

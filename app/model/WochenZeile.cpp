@@ -39,3 +39,5 @@ void CWochenZeile::Serialize(CArchive& ar)
     const std::string bytes = ar.Reader().ReadBytes(m_Tage.size());
     std::copy_n(bytes.begin(), m_Tage.size(), m_Tage.begin());
 }
+
+std::string CWochenZeile::ErzeugePlanString() const { return GetText() + "  "; }

@@ -25,6 +25,8 @@ public:
     void SetSchicht(int d, std::string_view code);
     // The 14 characters.
     std::string GetText() const;
+    // The engine's 16-character plan row: the 14 characters and two blanks.
+    std::string ErzeugePlanString() const;
 
     void Serialize(CArchive& ar);
 

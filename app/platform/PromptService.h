@@ -26,6 +26,13 @@ class CPromptService {
 
   // German text (Windows-1252), caption "Turnora".
   virtual PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) = 0;
+  // The same with its own caption in place of "Turnora"; a service that
+  // shows no captions shows the box as above.
+  virtual PromptAnswer MessageBoxMitTitel(const std::string& titel, const std::string& text, PromptButtons buttons,
+                                          PromptIcon icon) {
+    (void)titel;
+    return MessageBox(text, buttons, icon);
+  }
 
   // True with the chosen path when the user confirmed the dialog.
   virtual bool FileDialog(const CFileDialogRequest& request, std::filesystem::path& chosen) = 0;

@@ -15,6 +15,11 @@ wxWindow* CWxPromptService::Parent() const {
 }
 
 PromptAnswer CWxPromptService::MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) {
+  return MessageBoxMitTitel("Turnora", text, buttons, icon);
+}
+
+PromptAnswer CWxPromptService::MessageBoxMitTitel(const std::string& titel, const std::string& text,
+                                                  PromptButtons buttons, PromptIcon icon) {
   long style = 0;
   switch (buttons) {
     case PromptButtons::Ok: style = wxOK; break;
@@ -29,7 +34,7 @@ PromptAnswer CWxPromptService::MessageBox(const std::string& text, PromptButtons
     case PromptIcon::Exclamation: style |= wxICON_EXCLAMATION; break;
     case PromptIcon::Information: style |= wxICON_INFORMATION; break;
   }
-  wxMessageDialog dialog(Parent(), FromCp1252(text), "Turnora", style);
+  wxMessageDialog dialog(Parent(), FromCp1252(text), FromCp1252(titel), style);
   switch (buttons) {
     case PromptButtons::Ok: dialog.SetOKLabel("OK"); break;
     case PromptButtons::OkCancel: dialog.SetOKCancelLabels("OK", "Abbrechen"); break;

@@ -15,6 +15,8 @@ class CWxPromptService : public CPromptService {
   explicit CWxPromptService(std::function<wxWindow*()> parent = {});
 
   PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+  PromptAnswer MessageBoxMitTitel(const std::string& titel, const std::string& text, PromptButtons buttons,
+                                  PromptIcon icon) override;
   bool FileDialog(const CFileDialogRequest& request, std::filesystem::path& chosen) override;
 
   // "A|*.a|B|*.b||" as wx wants it: "A|*.a|B|*.b".

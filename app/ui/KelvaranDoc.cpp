@@ -7,14 +7,21 @@
 #include <wx/filename.h>
 
 #include "BefehlsIds.h"
+#include "BerechnungDlg.h"
+#include "Berechnungslauf.h"
+#include "FehlerMeldung.h"
 #include "KelvaranException.h"
 #include "Numbers.h"
+#include "Neubewertung.h"
 #include "PromptService.h"
+#include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
 #include "ZeitenDlg.h"
 
 namespace {
+
+constexpr int kStringNeubewertungFehler = 222;
 
 std::function<bool()>& PlaeneSpeichernFrage() {
   static std::function<bool()> frage;
@@ -69,7 +76,45 @@ void CKelvaranDoc::ErstelleJahresplan(int jahr, double jahresSoll, double monats
   if (m_pDaten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
 }
 
-bool CKelvaranDoc::BerechnePlaene(bool plaeneVorhanden) { return m_pDaten->PruefeBerechnung(plaeneVorhanden); }
+bool CKelvaranDoc::BerechnePlaene(bool plaeneVorhanden) {
+  if (!m_pDaten->PruefeBerechnung(plaeneVorhanden)) return false;
+  return Berechne();
+}
+
+CBerechnungsdaten CKelvaranDoc::ErzeugeBerechnungsdaten() const { return ::ErzeugeBerechnungsdaten(*m_pDaten); }
+
+bool CKelvaranDoc::Berechne() {
+  const std::string meldung = PruefeBerechnungsdaten(*m_pDaten);
+  if (!meldung.empty()) {
+    Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Stop);
+    return false;
+  }
+  CFehlerMeldung::Installiere().NeuerLauf();
+  CBerechnungDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this,
+                        std::make_unique<CBerechnungslauf>(ErzeugeBerechnungsdaten()));
+  dialog.ShowModal();
+  if (dialog.HatPlaeneGeholt()) {
+    m_pDaten->BerechneMittelwerte();
+    Geaendert();
+  }
+  return true;
+}
+
+bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
+  CFehlerMeldung::Installiere().NeuerLauf();
+  const CNeubewertung ergebnis = BewertePlanNeu(*m_pDaten, i);
+  if (ergebnis.IstErfolgreich()) {
+    m_pDaten->BerechneMittelwerte();
+    Geaendert();
+    return true;
+  }
+  Prompt().MessageBox(FormatC(LoadString(kStringNeubewertungFehler).c_str(), ergebnis.anzahl, ergebnis.fehler),
+                      PromptButtons::Ok, PromptIcon::Exclamation);
+  if (vorher && i >= 0 && i < m_pDaten->GetAnzahlPlaene()) m_pDaten->SetSchichtplan(i, *vorher);
+  m_pDaten->BerechneMittelwerte();
+  UpdateAllViews();
+  return false;
+}
 
 bool CKelvaranDoc::OnOpenDocument(const wxString& file) {
   m_bZeitenUebernommen = false;
@@ -134,7 +179,6 @@ bool CKelvaranDoc::SaveAs() {
 }
 
 void CKelvaranDoc::OnBerechnen(wxCommandEvent&) {
-  // The computation itself follows the checks once it is built.
   BerechnePlaene(m_pDaten->GetAnzahlPlaene() > 0);
 }
 

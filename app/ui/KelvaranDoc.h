@@ -7,6 +7,7 @@
 
 #include <wx/docview.h>
 
+#include "Berechnungsdaten.h"
 #include "KelvaranDaten.h"
 
 class CKelvaranDoc : public wxDocument {
@@ -22,8 +23,18 @@ class CKelvaranDoc : public wxDocument {
   void SeparierePlan(int i);
   bool SortierePlaene();
   void ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll);
-  // The questions before a computation; true when it may start.
+  // The questions before a computation, then the computation under the
+  // progress dialog; true when it ran. The plans taken mark the document
+  // modified, renew the averages and update all views.
   bool BerechnePlaene(bool plaeneVorhanden);
+  // The engine's input from the document.
+  CBerechnungsdaten ErzeugeBerechnungsdaten() const;
+  // Rates plan i again after a shift in it was exchanged. On success it
+  // takes the new rating, rows and masks; otherwise string 222 is shown and,
+  // given the plan as it was before the exchange, plan i is set back to it.
+  // Either way the averages are renewed and all views updated; success also
+  // marks the document modified.
+  bool BewertePlan(int i, const CSchichtplan* vorher = nullptr);
 
   // Asked by the writer when the document holds plans: whether they are
   // stored. Without one they are.
@@ -45,6 +56,8 @@ class CKelvaranDoc : public wxDocument {
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);
   void Geaendert();
+  // The computation itself, after the questions; true when it ran.
+  bool Berechne();
 
   std::unique_ptr<CKelvaranDaten> m_pDaten;
   bool m_bZeitenUebernommen = false;

@@ -1,0 +1,237 @@
+// A small document computed and re-rated through the real engine: plans
+// taken best first with titles and masks, the masks' criteria, stops.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "Berechnungsdaten.h"
+#include "Berechnungslauf.h"
+#include "BerechnungsTestDokument.h"
+#include "DokumentTestHilfe.h"
+#include "Neubewertung.h"
+#include "Planuebernahme.h"
+
+namespace {
+
+class BerechnungslaufTest : public DokumentTest {
+ protected:
+  BerechnungslaufTest() { FuelleTestDokument(m_daten); }
+  CKelvaranDaten m_daten;
+};
+
+// Stops the run from inside the engine: at the first step or after the
+// first finished plan.
+class CStoppenderFortschritt : public CBerechnungFortschritt {
+ public:
+  explicit CStoppenderFortschritt(bool beimErstenSchritt) : m_bBeimSchritt(beimErstenSchritt) {}
+  void SetLauf(CBerechnungslauf* lauf) { m_pLauf = lauf; }
+  void Step() const override {
+    CBerechnungFortschritt::Step();
+    if (m_bBeimSchritt) m_pLauf->Abbruch();
+  }
+  void TableFinished() const override {
+    ++m_nFertig;
+    if (!m_bBeimSchritt) m_pLauf->Abbruch();
+  }
+  int GetFertig() const { return m_nFertig; }
+
+ private:
+  bool m_bBeimSchritt;
+  CBerechnungslauf* m_pLauf = nullptr;
+  mutable int m_nFertig = 0;
+};
+
+double Wert(const std::string& titel) { return std::strtod(titel.c_str(), nullptr); }
+
+TEST_F(BerechnungslaufTest, WorkerRunGivesAtMostFiveBestPlansFirst) {
+  m_daten.AddPlan(Plan("alt", {"FRFRFRFRFR* * "}));
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten));
+  lauf.Starte();
+  double erledigt = 0, gesamt = 0;
+  while (!lauf.IstFertig()) {
+    lauf.Status(erledigt, gesamt);
+    EXPECT_GE(erledigt, 0);
+    EXPECT_EQ(gesamt, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  lauf.Warte();
+  EXPECT_EQ(lauf.GetFehler(), 0);
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  EXPECT_FALSE(lauf.HatEngine());
+  EXPECT_FALSE(lauf.HolePlaene(m_daten));  // taken once only
+
+  const int n = m_daten.GetAnzahlPlaene();
+  ASSERT_GE(n, 1);
+  ASSERT_LE(n, 5);
+  for (int i = 0; i < n; ++i) {
+    const CSchichtplan plan = m_daten.GetSchichtplan(i);
+    EXPECT_FALSE(plan.GetTitel().empty());
+    EXPECT_EQ(plan.GetTitel().find(' '), std::string::npos);
+    if (i > 0) {
+      EXPECT_LE(Wert(m_daten.GetSchichtplan(i - 1).GetTitel()), Wert(plan.GetTitel()));
+    }
+    ASSERT_EQ(plan.GetAnzahlWochen(), 4);
+    // Every day has each shift once, and statistics from the document's types.
+    for (int d = 0; d < 7; ++d) {
+      std::string tag;
+      for (int w = 0; w < 4; ++w) tag += plan.GetWoche(w).GetSchicht(d);
+      for (const char* kurz : {"FR", "SP", "NA", "* "}) EXPECT_NE(tag.find(kurz), std::string::npos) << tag;
+    }
+    double stunden = 0;
+    for (int w = 0; w < 4; ++w) {
+      stunden += plan.GetWoche(w).GetStatistik().GetArbeitsstunden();
+      // Three criteria in use: masks 0-2 come from the engine, the rest stay 0.
+      for (int k = 0; k < 3; ++k) EXPECT_NE(plan.GetWoche(w).GetFehler().GetMaske(k) & CWochenFehler::kGesetzt, 0u);
+      EXPECT_EQ(plan.GetWoche(w).GetFehler().GetMaske(3), 0u);
+    }
+    EXPECT_DOUBLE_EQ(stunden, 3 * 7 * 7.5);
+  }
+}
+
+// Night shifts followed by early shifts, single free days and many shift
+// changes in weeks 0 and 1.
+CSchichtplan MitVerletzungen(CSchichtplan plan) {
+  CSchichtplanWoche w0 = plan.GetWoche(0);
+  CSchichtplanWoche w1 = plan.GetWoche(1);
+  const char* tage0[] = {"NA", "FR", "* ", "NA", "FR", "* ", "NA"};
+  for (int d = 0; d < 7; ++d) {
+    w0.SetSchicht(d, tage0[d]);
+    w1.SetSchicht(d, d % 2 == 0 ? "FR" : "NA");
+  }
+  plan.SetWoche(0, w0);
+  plan.SetWoche(1, w1);
+  return plan;
+}
+
+// The k-th criterion string gives mask k: the masks of a plan equal those of
+// a re-rating with that one criterion alone.
+TEST_F(BerechnungslaufTest, MaskRowsBelongToTheUsedCriteriaInOrder) {
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten));
+  lauf.Berechne();
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  ASSERT_GE(m_daten.GetAnzahlPlaene(), 1);
+  // A computed plan, and one with violations rated with all three criteria.
+  m_daten.AddPlan(MitVerletzungen(m_daten.GetSchichtplan(0)));
+  const int letzter = m_daten.GetAnzahlPlaene() - 1;
+  ASSERT_TRUE(BewertePlanNeu(m_daten, letzter).IstErfolgreich());
+
+  const int kriterien[] = {0, 3, 7};  // ranks 1, 3, 7
+  int verletzt[3] = {0, 0, 0};
+  for (const int p : {0, letzter}) {
+    const CSchichtplan plan = m_daten.GetSchichtplan(p);
+    for (int k = 0; k < 3; ++k) {
+      CKelvaranDaten einzeln;
+      FuelleTestDokument(einzeln);
+      for (int i = 0; i < CKriterien::kAnzahl; ++i)
+        if (i != kriterien[k]) einzeln.GetKriterien().GetKriterium(i)->SetRang(0);
+      einzeln.AddPlan(plan);
+      const CNeubewertung r = BewertePlanNeu(einzeln, 0);
+      ASSERT_TRUE(r.IstErfolgreich()) << r.fehler << " / " << r.anzahl;
+      for (int w = 0; w < 4; ++w) {
+        const std::uint32_t maske = einzeln.GetSchichtplan(0).GetWoche(w).GetFehler().GetMaske(0);
+        EXPECT_EQ(plan.GetWoche(w).GetFehler().GetMaske(k), maske) << "plan " << p << " criterion " << k << " week " << w;
+        if (maske != CWochenFehler::kGesetzt) ++verletzt[k];
+      }
+    }
+  }
+  // Each criterion marks something, or the comparison would show nothing.
+  for (int k = 0; k < 3; ++k) EXPECT_GT(verletzt[k], 0) << "criterion " << k;
+}
+
+TEST_F(BerechnungslaufTest, ReRatingRenewsTitleAndMarksOrKeepsThePlan) {
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten));
+  lauf.Berechne();
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  const CSchichtplan vorher = m_daten.GetSchichtplan(0);
+
+  m_daten.SetSchichtplan(0, MitVerletzungen(vorher));
+  const CNeubewertung r = BewertePlanNeu(m_daten, 0);
+  ASSERT_TRUE(r.IstErfolgreich()) << r.fehler << " / " << r.anzahl;
+  const CSchichtplan neu = m_daten.GetSchichtplan(0);
+  EXPECT_FALSE(neu.GetTitel().empty());
+  EXPECT_GT(Wert(neu.GetTitel()), Wert(vorher.GetTitel()));
+  EXPECT_EQ(neu.GetWoche(0).GetText(), "NAFR* NAFR* NA");
+  // Night then early on Monday-Tuesday of week 0 is marked for "vs".
+  EXPECT_NE(neu.GetWoche(0).GetFehler().GetMaske(0) & ~CWochenFehler::kGesetzt, 0u);
+
+  // A blank cell: the engine rates nothing (error 3) and the plan stays.
+  CSchichtplan luecke = neu;
+  CSchichtplanWoche w = luecke.GetWoche(2);
+  w.SetSchicht(3, "  ");
+  luecke.SetWoche(2, w);
+  m_daten.SetSchichtplan(0, luecke);
+  const CNeubewertung f = BewertePlanNeu(m_daten, 0);
+  EXPECT_EQ(f.fehler, 3);
+  EXPECT_EQ(f.anzahl, 0);
+  EXPECT_EQ(m_daten.GetSchichtplan(0).GetTitel(), neu.GetTitel());
+  // Nothing to send: no engine call.
+  EXPECT_EQ(BewertePlanNeu(m_daten, 5).fehler, 1);
+}
+
+TEST_F(BerechnungslaufTest, StopFromTheProgressObjectKeepsThePlansFinished) {
+  auto fortschritt = std::make_unique<CStoppenderFortschritt>(false);
+  CStoppenderFortschritt* f = fortschritt.get();
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten), std::move(fortschritt));
+  f->SetLauf(&lauf);
+  lauf.Starte();
+  lauf.Warte();
+  EXPECT_TRUE(lauf.IstFertig());
+  EXPECT_EQ(lauf.GetFehler(), 0);
+  EXPECT_EQ(f->GetFertig(), 1);
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  EXPECT_EQ(m_daten.GetAnzahlPlaene(), 1);
+}
+
+TEST_F(BerechnungslaufTest, StopInTheFirstPassLeavesNoPlans) {
+  m_daten.AddPlan(Plan("alt", {"FRFRFRFRFR* * "}));
+  auto fortschritt = std::make_unique<CStoppenderFortschritt>(true);
+  CStoppenderFortschritt* f = fortschritt.get();
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten), std::move(fortschritt));
+  f->SetLauf(&lauf);
+  lauf.Berechne();
+  EXPECT_EQ(lauf.GetFehler(), 0);
+  EXPECT_EQ(f->GetFertig(), 0);
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  EXPECT_EQ(m_daten.GetAnzahlPlaene(), 0);
+}
+
+TEST_F(BerechnungslaufTest, RefusedInputEndsWithErrorOneAndNoPlans) {
+  // A fixed cell naming a shift that no record defines.
+  CBerechnungsdaten daten = ErzeugeBerechnungsdaten(m_daten);
+  daten.planZeilen.replace(0, 2, "QQ");
+  m_daten.AddPlan(Plan("alt", {"FRFRFRFRFR* * "}));
+  CBerechnungslauf lauf(std::move(daten));
+  lauf.Berechne();
+  EXPECT_EQ(lauf.GetFehler(), 1);
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  EXPECT_EQ(m_daten.GetAnzahlPlaene(), 0);
+
+  // No weeks: the engine is not called.
+  CBerechnungsdaten leer = ErzeugeBerechnungsdaten(m_daten);
+  leer.planZeilen.clear();
+  CBerechnungslauf ohneWochen(std::move(leer));
+  ohneWochen.Berechne();
+  EXPECT_EQ(ohneWochen.GetFehler(), 1);
+}
+
+// A stop asked for before the search has begun still stops it.
+TEST_F(BerechnungslaufTest, StopBeforeTheSearchBeganIsKept) {
+  auto fortschritt = std::make_unique<CStoppenderFortschritt>(false);
+  CStoppenderFortschritt* f = fortschritt.get();
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten), std::move(fortschritt));
+  f->SetLauf(&lauf);
+  lauf.Abbruch();
+  lauf.Berechne();
+  EXPECT_EQ(f->GetFertig(), 0);
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  EXPECT_EQ(m_daten.GetAnzahlPlaene(), 0);
+  // Destroying a run that was started waits for its end.
+  CBerechnungslauf zweiter(ErzeugeBerechnungsdaten(m_daten));
+  zweiter.Starte();
+}
+
+}  // namespace
