@@ -17,4 +17,28 @@ enum : int {
   ID_JAHRESPLAN_LOESCHEN = WxBefehl(32808),
   ID_SCHICHTTYPEN = WxBefehl(32810),
   ID_FREI_BRING_RECHNER = WxBefehl(32811),
+  ID_BERICHT = WxBefehl(32773),
+  ID_FEIERTAGE = WxBefehl(32786),
+  ID_EINZELSCHICHTBEWERTUNG = WxBefehl(32791),
+  ID_SCHICHTTYP_BEARBEITEN = WxBefehl(32793),
+  ID_PLAENE_SORTIEREN = WxBefehl(32794),
+  ID_PLANBEWERTUNG = WxBefehl(32795),
+  ID_PLAN_SEPARIEREN = WxBefehl(32796),
+  ID_PLAN_SPEICHERN = WxBefehl(32805),
+  ID_WILLKOMMEN = WxBefehl(32806),
+  ID_ARBEITSZEITGESETZ = WxBefehl(32807),
+  ID_PLAN_FREIGEBEN = WxBefehl(32809),
+};
+
+// The class library's frame commands that wx has no id for (tool bar and
+// status bar, new window) lie above 0xE000: their ids are the number less
+// kRahmenBefehlsVersatz.
+inline constexpr int kRahmenBefehlsVersatz = 40000;
+
+constexpr int WxRahmenBefehl(int nummer) { return nummer - kRahmenBefehlsVersatz; }
+
+enum : int {
+  ID_NEUES_FENSTER = WxRahmenBefehl(57648),
+  ID_SYMBOLLEISTE = WxRahmenBefehl(59392),
+  ID_STATUSLEISTE = WxRahmenBefehl(59393),
 };

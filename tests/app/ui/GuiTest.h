@@ -5,7 +5,13 @@
 
 #include <functional>
 
+class wxApp;
 class wxDialog;
+
+// Defined by a test binary that needs its own application object (created
+// before the toolkit starts; its OnInit must return true without showing
+// anything). Without it the binary runs with a plain wxApp.
+wxApp* CreateGuiTestApp();
 
 // Shows dialog modally and runs script inside its modal loop; the script
 // must end the dialog (a click on OK or Abbrechen). Returns the modal result.

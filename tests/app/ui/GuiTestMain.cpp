@@ -56,6 +56,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 }  // namespace
 
+// Weak: only a binary that needs its own application object defines it.
+wxApp* CreateGuiTestApp() __attribute__((weak));
+
 void ExpectModal(std::function<void(wxDialog&)> script) { g_hook->expected.push_back(std::move(script)); }
 
 int RunModal(wxDialog& dialog, std::function<void(wxDialog&)> script) {
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(home.Path() / "gtk-3.0");
   std::ofstream(home.Path() / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-print-backends=file\n";
 
-  wxApp::SetInstance(new CGuiTestApp);
+  wxApp::SetInstance(CreateGuiTestApp != nullptr ? CreateGuiTestApp() : new CGuiTestApp);
   int wxArgc = 1;
   char* wxArgv[] = {argv[0], nullptr};
   if (!wxEntryStart(wxArgc, wxArgv)) {

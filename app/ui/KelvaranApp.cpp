@@ -1,0 +1,253 @@
+#include "KelvaranApp.h"
+
+#include <wx/cmdline.h>
+#include <wx/cshelp.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/intl.h>
+#include <wx/translation.h>
+
+#include "AboutDlg.h"
+#include "ArbZGDlg.h"
+#include "ArchiveException.h"
+#include "BefehlsIds.h"
+#include "ChildFrame.h"
+#include "FeiertageDlg.h"
+#include "KelvaranDoc.h"
+#include "KelvaranDocManager.h"
+#include "KelvaranView.h"
+#include "MainFrame.h"
+#include "PlanSpeichernDlg.h"
+#include "ProfileKeys.h"
+#include "ProgramPath.h"
+#include "PromptService.h"
+#include "StartDlg.h"
+#include "StartbildWnd.h"
+#include "WillkommenDlg.h"
+#include "WxProfile.h"
+#include "WxPromptService.h"
+#include "ZeitenDlg.h"
+
+namespace {
+
+constexpr int kStartTimerId = 1;
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CKelvaranApp, wxApp)
+  EVT_MENU(wxID_ABOUT, CKelvaranApp::OnAbout)
+  EVT_MENU(ID_FEIERTAGE, CKelvaranApp::OnFeiertage)
+  EVT_MENU(ID_OPTIONEN, CKelvaranApp::OnOptionen)
+  EVT_MENU(ID_PLAN_SPEICHERN, CKelvaranApp::OnPlanSpeichern)
+  EVT_UPDATE_UI(ID_PLAN_SPEICHERN, CKelvaranApp::OnUpdatePlanSpeichern)
+  EVT_MENU(ID_WILLKOMMEN, CKelvaranApp::OnWillkommen)
+  EVT_MENU(ID_ARBEITSZEITGESETZ, CKelvaranApp::OnArbeitszeitgesetz)
+  EVT_TIMER(kStartTimerId, CKelvaranApp::OnStartTimer)
+wxEND_EVENT_TABLE()
+
+bool CKelvaranApp::IstEinbettungsSchalter(const wxString& argument) {
+  wxString a = argument.Lower();
+  if (a.StartsWith("--")) {
+    a = a.Mid(2);
+  } else if (a.StartsWith("-") || a.StartsWith("/")) {
+    a = a.Mid(1);
+  } else {
+    return false;
+  }
+  return a == "embedding" || a == "automation";
+}
+
+CKelvaranApp::CKelvaranApp() : m_startTimer(this, kStartTimerId) {}
+
+CKelvaranApp::~CKelvaranApp() = default;
+
+CKelvaranApp* CKelvaranApp::Get() { return dynamic_cast<CKelvaranApp*>(wxTheApp); }
+
+bool CKelvaranApp::OnInit() { return InitInstance(); }
+
+int CKelvaranApp::OnExit() {
+  ExitInstance();
+  return wxApp::OnExit();
+}
+
+int CKelvaranApp::FilterEvent(wxEvent& event) {
+  if (CStartbildWnd::PreTranslateAppMessage(event)) return Event_Processed;
+  return wxApp::FilterEvent(event);
+}
+
+bool CKelvaranApp::InitInstance() {
+  // 1. The command line only decides about the splash; nothing on it is opened.
+  bool einbettung = false;
+  for (int i = 1; i < argc; ++i) einbettung = einbettung || IstEinbettungsSchalter(argv[i]);
+  CStartbildWnd::EnableStartbild(!einbettung);
+
+  // 2. The toolkit's German labels, pictures and the help book's archive.
+  if (wxTranslations::Get() == nullptr) {
+    auto* uebersetzungen = new wxTranslations;
+    uebersetzungen->SetLanguage("de");
+    uebersetzungen->AddStdCatalog();
+    wxTranslations::Set(uebersetzungen);
+  }
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  static bool archivHandler = false;
+  if (!archivHandler) {
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    archivHandler = true;
+  }
+  wxHelpProvider::Set(new wxSimpleHelpProvider);
+  m_prompt = std::make_unique<CWxPromptService>();
+  m_promptScope = std::make_unique<CPromptServiceScope>(*m_prompt);
+
+  // 3. The profile "Zop/Turnora" and the recent-file list of four entries.
+  SetVendorName("Zop");
+  SetAppName("Turnora");
+  m_profil = std::make_unique<CWxProfile>();
+  m_profilScope = std::make_unique<CProfileScope>(*m_profil);
+  m_pDocManager = new CKelvaranDocManager;
+  m_profil->LoadRecentFiles(*m_pDocManager->GetFileHistory());
+
+  // 4. The document template 129.
+  new wxDocTemplate(m_pDocManager, "Dateityp Turnora (*.tnd)", "*.tnd", "", "tnd", "Kelvaran.Document",
+                    "Kelvar Document", CLASSINFO(CKelvaranDoc), CLASSINFO(CKelvaranView));
+  CKelvaranDoc::SetPlaeneSpeichern([this] { return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame); });
+
+  // 5. The main frame with its bars, the splash and the kept position.
+  m_pMainFrame = new CMainFrame(m_pDocManager);
+  m_pMainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+    if (e.GetEventObject() == m_pMainFrame) {
+      m_pMainFrame = nullptr;
+      m_pStartDlg = nullptr;
+    }
+    e.Skip();
+  });
+  if (!m_pMainFrame->Erzeuge()) {
+    m_pMainFrame->Destroy();
+    m_pMainFrame = nullptr;
+    return false;
+  }
+  SetTopWindow(m_pMainFrame);
+
+  // 6. The holiday list beside the program; a missing file is no error.
+  if (m_feiertagDatei.empty()) m_feiertagDatei = CFeiertagListe::DateiPfad(ProgramPath());
+  m_feiertage.Lade(m_feiertagDatei);
+
+  // 7. A plain start opens no document, nor does a file named on the
+  // command line. 8. The main window is shown after the wait.
+  m_gestartet = false;
+  m_startTimer.StartOnce(std::max(m_wartezeitMs, 1));
+  return true;
+}
+
+void CKelvaranApp::OnStartTimer(wxTimerEvent&) { NachDerWartezeit(); }
+
+void CKelvaranApp::NachDerWartezeit() {
+  if (m_pMainFrame == nullptr) return;
+  m_pMainFrame->Show();
+  m_pMainFrame->Update();
+  // 9. The rich-text control needs no set-up. 10. The welcome dialog.
+  if (ProfileKeys::kStartupDialog.Read() != 0) {
+    CWillkommenDlg dialog(nullptr, ProgramFolder());
+    dialog.ShowModal();
+    if (dialog.GetNichtMehrAnzeigen()) ProfileKeys::kStartupDialog.Write(0);
+  }
+  // 11. Whether computed plans are stored.
+  m_bPlanSpeichern = ProfileKeys::kPlanSpeichern.Read() != 0;
+  // 12. The modeless start dialog.
+  if (m_pMainFrame == nullptr) return;
+  m_pStartDlg = new CStartDlg(m_pMainFrame);
+  m_gestartet = true;
+  ZeigeStartDialog(0);
+}
+
+int CKelvaranApp::ExitInstance() {
+  m_startTimer.Stop();
+  if (m_pDocManager != nullptr) {
+    if (m_profil) m_profil->SaveRecentFiles(*m_pDocManager->GetFileHistory());
+    delete m_pDocManager;
+    m_pDocManager = nullptr;
+  }
+  CKelvaranDoc::SetPlaeneSpeichern({});
+  m_hilfe.reset();
+  delete wxHelpProvider::Set(nullptr);
+  m_profilScope.reset();
+  m_profil.reset();
+  m_promptScope.reset();
+  m_prompt.reset();
+  m_feiertage.RemoveAll();
+  m_gestartet = false;
+  return 0;
+}
+
+void CKelvaranApp::ZeigeStartDialog(int delta) {
+  if (m_pDocManager == nullptr || m_pStartDlg == nullptr || m_pMainFrame == nullptr) return;
+  const int offen = static_cast<int>(m_pDocManager->GetDocumentsVector().size());
+  if (offen + delta == 0 && !m_pMainFrame->IsIconized() && m_pMainFrame->IsShown()) {
+    m_pStartDlg->CentreOnParent();
+    m_pStartDlg->Show();
+  } else {
+    m_pStartDlg->Hide();
+  }
+}
+
+void CKelvaranApp::WinHelp(int data, int command) {
+  if (command != kHilfeKontext && command != kHilfeFinder) return;
+  if (!m_hilfe) {
+    m_hilfe = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    if (!m_hilfe->AddBook(wxFileName((ProgramFolder() / "Turnora.htb").string()))) {
+      m_hilfe.reset();
+      Prompt().MessageBox("Die Hilfedatei \"Turnora.htb\" wurde nicht gefunden.", PromptButtons::Ok,
+                          PromptIcon::Exclamation);
+      return;
+    }
+  }
+  if (command == kHilfeKontext) {
+    if (!m_hilfe->Display(data)) m_hilfe->DisplayContents();
+  } else {
+    m_hilfe->DisplayContents();
+  }
+}
+
+void CKelvaranApp::OnAbout(wxCommandEvent&) {
+  CAboutDlg dialog(m_pMainFrame);
+  dialog.ShowModal();
+}
+
+void CKelvaranApp::OnFeiertage(wxCommandEvent&) {
+  CFeiertageDlg dialog(m_pMainFrame, m_feiertage,
+                       [this](int ressource) { WinHelp(kHilfeKontextBasis + ressource, kHilfeKontext); });
+  if (dialog.ShowModal() != wxID_OK) return;
+  try {
+    m_feiertage.Speichere(m_feiertagDatei);
+  } catch (const CArchiveException&) {
+    Prompt().MessageBox("Die Feiertage konnten nicht in der Datei \"" + m_feiertagDatei.string() +
+                            "\" gespeichert werden.\nSie bleiben bis zum Programmende erhalten.",
+                        PromptButtons::Ok, PromptIcon::Stop);
+  }
+}
+
+void CKelvaranApp::OnOptionen(wxCommandEvent&) {
+  CZeitenDlg dialog(m_pMainFrame);
+  dialog.ShowModal();
+}
+
+void CKelvaranApp::OnPlanSpeichern(wxCommandEvent&) {
+  m_bPlanSpeichern = !m_bPlanSpeichern;
+  ProfileKeys::kPlanSpeichern.Write(m_bPlanSpeichern ? 1 : 0);
+}
+
+void CKelvaranApp::OnUpdatePlanSpeichern(wxUpdateUIEvent& event) { event.Check(m_bPlanSpeichern); }
+
+void CKelvaranApp::OnWillkommen(wxCommandEvent&) {
+  CWillkommenDlg dialog(nullptr, ProgramFolder());
+  dialog.SetNichtMehrAnzeigen(ProfileKeys::kStartupDialog.Read() == 0);
+  dialog.ShowModal();
+  ProfileKeys::kStartupDialog.Write(dialog.GetNichtMehrAnzeigen() ? 0 : 1);
+}
+
+void CKelvaranApp::OnArbeitszeitgesetz(wxCommandEvent&) {
+  CArbZGDlg dialog(m_pMainFrame, ProgramFolder());
+  dialog.ShowModal();
+}

@@ -1,0 +1,51 @@
+#include "KelvaranDocManager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <wx/filehistory.h>
+
+#include "BefehlsIds.h"
+
+namespace {
+
+// Edit commands have no handler at all; the others open windows or features
+// that come with the plan view, the wizard, the tools and printing.
+const int kOhneHandler[] = {
+    wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE,
+    wxID_PRINT, wxID_PREVIEW, wxID_PRINT_SETUP,
+    wxID_MDI_WINDOW_CASCADE, wxID_MDI_WINDOW_TILE_HORZ, wxID_MDI_WINDOW_ARRANGE_ICONS,
+    ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER, ID_FREI_BRING_RECHNER, ID_EXPORTIEREN, ID_SCHICHTTYPEN,
+    ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,
+    ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN, ID_EIGENSCHAFTEN,
+};
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CKelvaranDocManager, wxDocManager)
+  EVT_UPDATE_UI_RANGE(wxID_LOWEST, WxBefehl(59999), CKelvaranDocManager::OnUpdateOhneHandler)
+  EVT_MENU_RANGE(wxID_LOWEST, WxBefehl(59999), CKelvaranDocManager::OnOhneHandler)
+wxEND_EVENT_TABLE()
+
+CKelvaranDocManager::CKelvaranDocManager() : wxDocManager(0, false) { Initialize(); }
+
+bool CKelvaranDocManager::IstOhneHandler(int id) {
+  return std::find(std::begin(kOhneHandler), std::end(kOhneHandler), id) != std::end(kOhneHandler);
+}
+
+wxFileHistory* CKelvaranDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }
+
+wxString CKelvaranDocManager::MakeNewDocumentName() { return wxString::Format("Plan%d", ++m_neuNummer); }
+
+void CKelvaranDocManager::OnUpdateOhneHandler(wxUpdateUIEvent& event) {
+  if (IstOhneHandler(event.GetId())) {
+    event.Enable(false);
+  } else {
+    event.Skip();
+  }
+}
+
+void CKelvaranDocManager::OnOhneHandler(wxCommandEvent& event) {
+  // A disabled command reached through a key does nothing.
+  if (!IstOhneHandler(event.GetId())) event.Skip();
+}

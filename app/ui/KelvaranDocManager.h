@@ -1,0 +1,25 @@
+// The document manager: four recent files, new documents named "Plan1",
+// "Plan2", ..., and the commands whose windows are not built yet shown disabled
+// (a view or document that handles one comes first and wins).
+#pragma once
+
+#include <wx/docview.h>
+
+class CKelvaranDocManager : public wxDocManager {
+ public:
+  CKelvaranDocManager();
+
+  wxFileHistory* OnCreateFileHistory() override;
+  wxString MakeNewDocumentName() override;
+
+  // Commands that are shown disabled while nothing handles them.
+  static bool IstOhneHandler(int id);
+
+ private:
+  void OnUpdateOhneHandler(wxUpdateUIEvent& event);
+  void OnOhneHandler(wxCommandEvent& event);
+
+  int m_neuNummer = 0;
+
+  wxDECLARE_EVENT_TABLE();
+};

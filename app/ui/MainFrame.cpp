@@ -1,0 +1,271 @@
+#include "MainFrame.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/cshelp.h>
+#include <wx/display.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "BefehlsIds.h"
+#include "KelvaranApp.h"
+#include "Menues.h"
+#include "ProfileKeys.h"
+#include "ProgramPath.h"
+#include "StartbildWnd.h"
+
+namespace {
+
+constexpr int kBildBreite = 16;
+constexpr int kBildHoehe = 15;
+constexpr int kZeigeMaximiert = 3;  // the kept show states
+constexpr int kZeigeMinimiert = 2;
+constexpr int kZeigeNormal = 1;
+
+enum { PANE_MELDUNG, PANE_UF, PANE_NUM, PANE_RF, PANE_ANZAHL };
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
+  EVT_IDLE(CMainFrame::OnIdle)
+  EVT_MOVE(CMainFrame::OnMove)
+  EVT_SIZE(CMainFrame::OnSize)
+  EVT_ICONIZE(CMainFrame::OnIconize)
+  EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
+  EVT_MENU(ID_SYMBOLLEISTE, CMainFrame::OnSymbolleiste)
+  EVT_MENU(ID_STATUSLEISTE, CMainFrame::OnStatusleiste)
+  EVT_UPDATE_UI(ID_SYMBOLLEISTE, CMainFrame::OnUpdateSymbolleiste)
+  EVT_UPDATE_UI(ID_STATUSLEISTE, CMainFrame::OnUpdateStatusleiste)
+  EVT_MENU(ID_NEUES_FENSTER, CMainFrame::OnNeuesFenster)
+  EVT_UPDATE_UI(ID_NEUES_FENSTER, CMainFrame::OnUpdateNeuesFenster)
+  EVT_MENU(wxID_MDI_WINDOW_NEXT, CMainFrame::OnNaechstesFenster)
+  EVT_MENU(wxID_MDI_WINDOW_PREV, CMainFrame::OnNaechstesFenster)
+  EVT_MENU(wxID_HELP_CONTENTS, CMainFrame::OnHilfethemen)
+  EVT_MENU(wxID_HELP, CMainFrame::OnHilfe)
+  EVT_MENU(wxID_CONTEXT_HELP, CMainFrame::OnKontexthilfe)
+wxEND_EVENT_TABLE()
+
+const std::vector<CMainFrame::CWerkzeug>& CMainFrame::GetWerkzeuge() {
+  static const std::vector<CWerkzeug> werkzeuge = {
+      {wxID_NEW, 57600}, {wxID_OPEN, 57601}, {wxID_SAVE, 57603}, {0, 0},
+      {wxID_CUT, 57635}, {wxID_COPY, 57634}, {wxID_PASTE, 57637}, {0, 0},
+      {ID_EIGENSCHAFTEN, 32772}, {ID_BERECHNEN, 32784}, {ID_BEDARF_ERMITTELN, 32785}, {0, 0},
+      {ID_EINZELSCHICHTBEWERTUNG, 32791}, {ID_SCHICHTTYP_BEARBEITEN, 32793}, {0, 0},
+      {ID_PLANBEWERTUNG, 32795}, {ID_PLAENE_SORTIEREN, 32794}, {ID_PLAN_SEPARIEREN, 32796},
+      {ID_PLAN_FREIGEBEN, 32809}, {0, 0},
+      {wxID_PRINT, 57607}, {wxID_PREVIEW, 57609}, {0, 0},
+      {wxID_ABOUT, 57664}, {wxID_CONTEXT_HELP, 57669},
+  };
+  return werkzeuge;
+}
+
+CMainFrame::CMainFrame(wxDocManager* manager)
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Turnora", wxDefaultPosition, wxSize(1000, 720),
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {}
+
+CMainFrame::~CMainFrame() { MerkePosition(); }
+
+bool CMainFrame::Erzeuge() {
+  SetMenuBar(ErzeugeHauptMenue());
+  SetAcceleratorTable(ErzeugeTastenkuerzel());
+  if (const wxIconBundle icons = LadeProgrammIcons(); !icons.IsEmpty()) SetIcons(icons);
+  if (!ErzeugeWerkzeugleiste() || !ErzeugeStatusleiste()) return false;
+  CStartbildWnd::ZeigeStartbild(this);
+  StellePositionWieder();
+  return true;
+}
+
+bool CMainFrame::ErzeugeWerkzeugleiste() {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  const wxString pfad = (ProgramFolder() / "res" / "toolbar.png").string();
+  wxImage streifen;
+  if (!wxImage::CanRead(pfad) || !streifen.LoadFile(pfad, wxBITMAP_TYPE_PNG)) return false;
+  const auto& werkzeuge = GetWerkzeuge();
+  const int bilder = static_cast<int>(std::count_if(werkzeuge.begin(), werkzeuge.end(), [](const CWerkzeug& w) { return w.id != 0; }));
+  if (streifen.GetWidth() < bilder * kBildBreite || streifen.GetHeight() < kBildHoehe) return false;
+
+  wxToolBar* leiste = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_DOCKABLE, wxID_ANY);
+  if (leiste == nullptr) return false;
+  leiste->SetToolBitmapSize(wxSize(kBildBreite, kBildHoehe));
+  int bild = 0;
+  for (const CWerkzeug& w : werkzeuge) {
+    if (w.id == 0) {
+      leiste->AddSeparator();
+      continue;
+    }
+    const wxBitmap teil(streifen.GetSubImage(wxRect(bild * kBildBreite, 0, kBildBreite, kBildHoehe)));
+    ++bild;
+    leiste->AddTool(w.id, QuickInfo(w.nummer), teil, QuickInfo(w.nummer), wxITEM_NORMAL);
+    leiste->SetToolLongHelp(w.id, StatusText(w.nummer));
+  }
+  return leiste->Realize();
+}
+
+bool CMainFrame::ErzeugeStatusleiste() {
+  wxStatusBar* leiste = CreateStatusBar(PANE_ANZAHL);
+  if (leiste == nullptr) return false;
+  const int breite = leiste->GetTextExtent("NUM").x + 16;
+  const int breiten[PANE_ANZAHL] = {-1, breite, breite, breite};
+  leiste->SetStatusWidths(PANE_ANZAHL, breiten);
+  SetStatusBarPane(PANE_MELDUNG);
+  leiste->SetStatusText("Bereit", PANE_MELDUNG);
+  return true;
+}
+
+void CMainFrame::AktualisiereTastenstatus(bool caps, bool num, bool scroll) {
+  wxStatusBar* leiste = GetStatusBar();
+  if (leiste == nullptr) return;
+  const struct {
+    int pane;
+    bool an;
+    const char* text;
+  } panes[] = {{PANE_UF, caps, "UF"}, {PANE_NUM, num, "NUM"}, {PANE_RF, scroll, "RF"}};
+  for (const auto& p : panes) {
+    const wxString text = p.an ? wxString(p.text) : wxString();
+    if (leiste->GetStatusText(p.pane) != text) leiste->SetStatusText(text, p.pane);
+  }
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+  // A document came or went: the start dialog follows.
+  const std::size_t dokumente = GetDocumentManager()->GetDocumentsVector().size();
+  if (dokumente != m_dokumente) {
+    m_dokumente = dokumente;
+    if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+  }
+  AktualisiereTastenstatus(wxGetKeyState(WXK_CAPITAL), wxGetKeyState(WXK_NUMLOCK), wxGetKeyState(WXK_SCROLL));
+  event.Skip();
+}
+
+wxRect CMainFrame::AufBildschirm(const wxRect& rect, const std::vector<wxRect>& anzeigen) {
+  if (anzeigen.empty()) return rect;
+  for (const wxRect& a : anzeigen) {
+    if (a.Intersects(rect)) return rect;
+  }
+  const wxRect& haupt = anzeigen.front();
+  wxRect neu(haupt.GetTopLeft(), wxSize(std::min(rect.width, haupt.width), std::min(rect.height, haupt.height)));
+  return neu;
+}
+
+void CMainFrame::StellePositionWieder() {
+  const int zeigen = ProfileKeys::kPositionShow.Read();
+  const int x1 = ProfileKeys::kPositionX1.Read();
+  const int x2 = ProfileKeys::kPositionX2.Read();
+  const int y1 = ProfileKeys::kPositionY1.Read();
+  const int y2 = ProfileKeys::kPositionY2.Read();
+  if (x1 < 0) return;
+  wxRect rect(wxPoint(x1, y1), wxSize(std::max(x2 - x1, 100), std::max(y2 - y1, 100)));
+  std::vector<wxRect> anzeigen;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxDisplay anzeige(i);
+    if (anzeige.IsPrimary()) {
+      anzeigen.insert(anzeigen.begin(), anzeige.GetClientArea());
+    } else {
+      anzeigen.push_back(anzeige.GetClientArea());
+    }
+  }
+  rect = AufBildschirm(rect, anzeigen);
+  SetSize(rect);
+  m_normal = rect;
+  m_positionBekannt = true;
+  if (zeigen == kZeigeMaximiert) Maximize(true);
+}
+
+void CMainFrame::MerkePosition() {
+  if (!m_positionBekannt) {
+    m_normal = GetRect();
+  }
+  const int zeigen = m_minimiert ? kZeigeMinimiert : m_maximiert ? kZeigeMaximiert : kZeigeNormal;
+  ProfileKeys::kPositionShow.Write(zeigen);
+  ProfileKeys::kPositionX1.Write(m_normal.GetLeft());
+  ProfileKeys::kPositionX2.Write(m_normal.GetRight() + 1);
+  ProfileKeys::kPositionY1.Write(m_normal.GetTop());
+  ProfileKeys::kPositionY2.Write(m_normal.GetBottom() + 1);
+}
+
+void CMainFrame::OnMove(wxMoveEvent& event) {
+  if (!IsMaximized() && !IsIconized() && IsShown()) {
+    m_normal.SetPosition(GetPosition());
+    m_positionBekannt = true;
+  }
+  if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+  event.Skip();
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event) {
+  m_maximiert = IsMaximized();
+  m_minimiert = IsIconized();
+  if (!m_maximiert && !m_minimiert && IsShown()) {
+    m_normal = GetRect();
+    m_positionBekannt = true;
+  }
+  if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+  event.Skip();
+}
+
+void CMainFrame::OnIconize(wxIconizeEvent& event) {
+  m_minimiert = event.IsIconized();
+  if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+  event.Skip();
+}
+
+void CMainFrame::OnMenuOpen(wxMenuEvent& event) {
+  AktualisiereLetzteDateien(GetMenuBar());
+  event.Skip();
+}
+
+void CMainFrame::OnSymbolleiste(wxCommandEvent&) {
+  if (wxToolBar* leiste = GetToolBar()) {
+    leiste->Show(!leiste->IsShown());
+    SendSizeEvent();
+  }
+}
+
+void CMainFrame::OnStatusleiste(wxCommandEvent&) {
+  if (wxStatusBar* leiste = GetStatusBar()) {
+    leiste->Show(!leiste->IsShown());
+    SendSizeEvent();
+  }
+}
+
+void CMainFrame::OnUpdateSymbolleiste(wxUpdateUIEvent& event) {
+  event.Check(GetToolBar() != nullptr && GetToolBar()->IsShown());
+}
+
+void CMainFrame::OnUpdateStatusleiste(wxUpdateUIEvent& event) {
+  event.Check(GetStatusBar() != nullptr && GetStatusBar()->IsShown());
+}
+
+void CMainFrame::OnNeuesFenster(wxCommandEvent&) {
+  wxDocument* doc = GetDocumentManager()->GetCurrentDocument();
+  if (doc != nullptr && doc->GetDocumentTemplate() != nullptr) doc->GetDocumentTemplate()->CreateView(doc);
+}
+
+void CMainFrame::OnUpdateNeuesFenster(wxUpdateUIEvent& event) {
+  event.Enable(GetDocumentManager()->GetCurrentDocument() != nullptr);
+}
+
+void CMainFrame::OnNaechstesFenster(wxCommandEvent& event) {
+  if (event.GetId() == wxID_MDI_WINDOW_NEXT) {
+    ActivateNext();
+  } else {
+    ActivatePrevious();
+  }
+}
+
+void CMainFrame::OnHilfethemen(wxCommandEvent&) {
+  if (CKelvaranApp* app = CKelvaranApp::Get()) app->WinHelp(0, CKelvaranApp::kHilfeFinder);
+}
+
+void CMainFrame::OnHilfe(wxCommandEvent&) {
+  // The context of the document windows (129) or of the main frame (128).
+  const int ressource = GetActiveChild() != nullptr ? 129 : IDR_MAINFRAME;
+  if (CKelvaranApp* app = CKelvaranApp::Get()) app->WinHelp(CKelvaranApp::kHilfeKontextBasis + ressource, CKelvaranApp::kHilfeKontext);
+}
+
+void CMainFrame::OnKontexthilfe(wxCommandEvent&) { wxContextHelp hilfe(this); }

@@ -1,0 +1,27 @@
+// The menus 128 (no document) and 129 (document windows), the accelerator
+// table 128, the recent-file entries of the file menu and the program's
+// icons.
+#pragma once
+
+#include <wx/accel.h>
+#include <wx/iconbndl.h>
+
+class wxMenuBar;
+
+wxMenuBar* ErzeugeHauptMenue();
+wxMenuBar* ErzeugeDokumentMenue();
+wxAcceleratorTable ErzeugeTastenkuerzel();
+
+// Puts the document manager's recent files in place of the entry
+// "Letzte Datei" of the file menu (which stays, disabled, while there are
+// none).
+void AktualisiereLetzteDateien(wxMenuBar* menue);
+
+// The status-line text of a command number (the string table's text before
+// its line break) and its tool tip (after it).
+wxString StatusText(int nummer);
+wxString QuickInfo(int nummer);
+
+// The icons beside the program (res/Turnora16/32/48.png); empty when they
+// are missing.
+wxIconBundle LadeProgrammIcons();

@@ -1,0 +1,486 @@
+// The application's start-up, frames, settings, recent files and commands,
+// driven on the real application object with a scripted welcome dialog.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/datectrl.h>
+#include <wx/dcscreen.h>
+#include <wx/filehistory.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "BefehlsIds.h"
+#include "FeiertageDlg.h"
+#include "GuiTest.h"
+#include "KelvaranApp.h"
+#include "KelvaranDoc.h"
+#include "KelvaranDocManager.h"
+#include "MainFrame.h"
+#include "MemoryProfile.h"
+#include "PlanSpeichernDlg.h"
+#include "Menues.h"
+#include "ProfileKeys.h"
+#include "ScriptedPrompt.h"
+#include "StartDlg.h"
+#include "StartbildWnd.h"
+#include "TempFolder.h"
+#include "WillkommenDlg.h"
+#include "WxProfile.h"
+
+namespace {
+
+class CTestApp : public CKelvaranApp {
+ public:
+  // The tests run the start-up themselves.
+  bool OnInit() override { return true; }
+  int OnExit() override { return wxApp::OnExit(); }
+};
+
+}  // namespace
+
+wxApp* CreateGuiTestApp() { return new CTestApp; }
+
+namespace {
+
+using namespace std::string_literals;
+
+template <class Done>
+bool WaitFor(Done done, long ms = 5000) {
+  wxStopWatch watch;
+  while (!done() && watch.Time() < ms) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  return done();
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+CKelvaranApp& App() { return *CKelvaranApp::Get(); }
+
+// The settings file while the program is not running.
+int Lies(const CProfileInt& key) {
+  CWxProfile profil;
+  CProfileScope scope(profil);
+  return key.Read();
+}
+
+void Schreibe(const CProfileInt& key, int value) {
+  CWxProfile profil;
+  CProfileScope scope(profil);
+  key.Write(value);
+}
+
+class KelvaranAppTest : public ::testing::Test {
+ protected:
+  KelvaranAppTest() { App().SetFeiertagDatei(m_ordner.Path() / "Turnora.cal"); }
+  ~KelvaranAppTest() override {
+    if (App().GetMainFrame() != nullptr) Beende();
+  }
+
+  // Start-up to its end; welcome: the script for the welcome dialog, or
+  // none when it must not come.
+  void Starte(std::function<void(wxDialog&)> welcome) {
+    App().SetStartWartezeit(20);
+    if (welcome) {
+      ExpectModal([welcome](wxDialog& d) {
+        EXPECT_EQ(d.GetTitle(), "Willkommen bei Turnora");
+        welcome(d);
+      });
+    }
+    ASSERT_TRUE(App().InitInstance());
+    ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }));
+    WaitFor([] { return App().GetStartDlg()->IsShown(); }, 500);
+  }
+
+  static void WelcomeOk(wxDialog& d) { ClickButton(d, wxID_OK); }
+
+  void Beende() {
+    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+    App().GetMainFrame()->Close(true);
+    ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+    wxTheApp->Yield(true);
+    App().ExitInstance();
+  }
+
+  void Befehl(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    App().GetMainFrame()->ProcessWindowEvent(event);
+  }
+
+  // Whether the command is enabled, and checked, as the menus show it.
+  std::pair<bool, bool> Zustand(int id) {
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(App().GetMainFrame());
+    App().GetMainFrame()->ProcessWindowEvent(event);
+    return {!event.GetSetEnabled() || event.GetEnabled(), event.GetSetChecked() && event.GetChecked()};
+  }
+
+  bool StartDialogSichtbar() {
+    wxTheApp->Yield(true);
+    return App().GetStartDlg() != nullptr && App().GetStartDlg()->IsShown();
+  }
+
+  size_t Dokumente() { return App().GetDocManager()->GetDocumentsVector().size(); }
+
+  CTempConfigHome m_home;
+  CTempFolder m_ordner;
+};
+
+TEST_F(KelvaranAppTest, FirstStartShowsWelcomeAndStartDialogWithBarsAndMenus) {
+  Starte(WelcomeOk);
+  CMainFrame* frame = App().GetMainFrame();
+  EXPECT_TRUE(frame->IsShown());
+  EXPECT_EQ(frame->GetTitle(), "Turnora");
+  EXPECT_TRUE(App().GetPlanSpeichern());
+  EXPECT_EQ(Dokumente(), 0u);
+  EXPECT_TRUE(StartDialogSichtbar());
+  // Opened nothing, and the first start keeps no position yet.
+  EXPECT_EQ(ProfileKeys::kPositionX1.Read(), -1);
+
+  wxMenuBar* menue = frame->GetMenuBar();
+  ASSERT_EQ(menue->GetMenuCount(), 4u);
+  EXPECT_EQ(menue->GetMenuLabel(0), "&Datei");
+  EXPECT_EQ(menue->GetMenuLabel(3), "&?");
+  EXPECT_NE(menue->FindItem(ID_FEIERTAGE), nullptr);
+  EXPECT_EQ(menue->FindItem(ID_BERECHNEN), nullptr);
+
+  wxToolBar* werkzeuge = frame->GetToolBar();
+  ASSERT_NE(werkzeuge, nullptr);
+  ASSERT_EQ(werkzeuge->GetToolsCount(), 25u);
+  int knoepfe = 0;
+  for (size_t i = 0; i < werkzeuge->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = werkzeuge->GetToolByPos(static_cast<int>(i));
+    EXPECT_EQ(tool->IsSeparator(), CMainFrame::GetWerkzeuge()[i].id == 0) << i;
+    if (!tool->IsSeparator()) ++knoepfe;
+  }
+  EXPECT_EQ(knoepfe, 19);
+  EXPECT_EQ(werkzeuge->GetToolShortHelp(ID_BERECHNEN), "Berechnen");
+  EXPECT_EQ(werkzeuge->GetToolLongHelp(ID_BERECHNEN), wxString::FromUTF8("Startet die Berechnung der Schichtpläne."));
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 4);
+  frame->AktualisiereTastenstatus(true, false, true);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "UF");
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "");
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(3), "RF");
+
+  Beende();
+  // The welcome box stayed unticked: it comes again.
+  Starte(WelcomeOk);
+}
+
+TEST_F(KelvaranAppTest, TickedWelcomeBoxStopsItAtStartButTheMenuStillShowsIt) {
+  Starte([](wxDialog& d) {
+    dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR))->SetValue(true);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(ProfileKeys::kStartupDialog.Read(), 0);
+  Beende();
+  Starte({});  // no welcome dialog this time
+  ExpectModal([](wxDialog& d) {
+    auto* box = dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR));
+    EXPECT_TRUE(box->GetValue());
+    box->SetValue(false);
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_WILLKOMMEN);
+  EXPECT_EQ(ProfileKeys::kStartupDialog.Read(), 1);
+}
+
+TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
+  Starte(WelcomeOk);
+  ASSERT_TRUE(StartDialogSichtbar());
+  // The start dialog's button runs New like the menu.
+  ClickButton(*App().GetStartDlg(), wxID_NEW);
+  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
+  Befehl(wxID_NEW);
+  ASSERT_EQ(Dokumente(), 2u);
+  const auto docs = App().GetDocManager()->GetDocumentsVector();
+  EXPECT_EQ(docs[0]->GetUserReadableName(), "Plan1");
+  EXPECT_EQ(docs[1]->GetUserReadableName(), "Plan2");
+  EXPECT_FALSE(StartDialogSichtbar());
+
+  docs[1]->Close();
+  docs[1]->DeleteAllViews();
+  wxTheApp->Yield(true);
+  EXPECT_EQ(Dokumente(), 1u);
+  EXPECT_FALSE(StartDialogSichtbar());
+  docs[0]->Close();
+  docs[0]->DeleteAllViews();
+  EXPECT_TRUE(WaitFor([this] { return Dokumente() == 0 && StartDialogSichtbar(); }));
+
+  // Minimising hides it, restoring shows it again (where the display's
+  // window manager minimises at all).
+  App().GetMainFrame()->Iconize(true);
+  if (WaitFor([] { return App().GetMainFrame()->IsIconized(); }, 500)) {
+    App().ZeigeStartDialog(0);
+    EXPECT_FALSE(StartDialogSichtbar());
+    App().GetMainFrame()->Iconize(false);
+    WaitFor([] { return !App().GetMainFrame()->IsIconized(); }, 500);
+    App().ZeigeStartDialog(0);
+    EXPECT_TRUE(StartDialogSichtbar());
+  }
+}
+
+TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
+  Starte(WelcomeOk);
+  // Without a document.
+  EXPECT_TRUE(Zustand(ID_FEIERTAGE).first);
+  EXPECT_TRUE(Zustand(ID_OPTIONEN).first);
+  EXPECT_TRUE(Zustand(wxID_NEW).first);
+  EXPECT_FALSE(Zustand(ID_BEDARF_ERMITTELN).first);
+  EXPECT_FALSE(Zustand(ID_SCHICHTKALENDER).first);
+  EXPECT_FALSE(Zustand(ID_FREI_BRING_RECHNER).first);
+  EXPECT_FALSE(Zustand(wxID_PRINT_SETUP).first);
+  EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
+  EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
+  EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
+
+  Befehl(wxID_NEW);
+  ASSERT_EQ(Dokumente(), 1u);
+  wxTheApp->Yield(true);
+  EXPECT_TRUE(Zustand(ID_BERECHNEN).first);  // the document's
+  EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).first);
+  EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
+  EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
+  for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
+                 ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE,
+                 ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
+    EXPECT_FALSE(Zustand(id).first) << id;
+  }
+
+  // The tool bar hides and shows.
+  Befehl(ID_SYMBOLLEISTE);
+  EXPECT_FALSE(Zustand(ID_SYMBOLLEISTE).second);
+  Befehl(ID_SYMBOLLEISTE);
+  EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
+}
+
+TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
+  Starte(WelcomeOk);
+  Befehl(wxID_NEW);
+  Befehl(ID_PLAN_SPEICHERN);
+  EXPECT_FALSE(App().GetPlanSpeichern());
+  EXPECT_EQ(ProfileKeys::kPlanSpeichern.Read(), 0);
+  EXPECT_FALSE(Zustand(ID_PLAN_SPEICHERN).second);
+  Beende();
+  Starte(WelcomeOk);
+  EXPECT_FALSE(App().GetPlanSpeichern());
+  Beende();
+  Schreibe(ProfileKeys::kPlanSpeichern, -1);  // any value but 0 stores plans
+  Starte(WelcomeOk);
+  EXPECT_TRUE(App().GetPlanSpeichern());
+}
+
+TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
+  Starte(WelcomeOk);
+  App().GetMainFrame()->SetSize(wxRect(120, 90, 700, 500));
+  WaitFor([] { return App().GetMainFrame()->GetRect() == wxRect(120, 90, 700, 500); }, 1000);
+  Beende();
+  EXPECT_EQ(Lies(ProfileKeys::kPositionShow), 1);
+  EXPECT_EQ(Lies(ProfileKeys::kPositionX1), 120);
+  EXPECT_EQ(Lies(ProfileKeys::kPositionY1), 90);
+  EXPECT_EQ(Lies(ProfileKeys::kPositionX2), 820);
+  EXPECT_EQ(Lies(ProfileKeys::kPositionY2), 590);
+  Starte(WelcomeOk);
+  EXPECT_EQ(App().GetMainFrame()->GetPosition(), wxPoint(120, 90));
+  EXPECT_EQ(App().GetMainFrame()->GetSize(), wxSize(700, 500));
+  Beende();
+
+  // Kept on a display that is no longer there.
+  Schreibe(ProfileKeys::kPositionX1, 5000);
+  Schreibe(ProfileKeys::kPositionX2, 5600);
+  Starte(WelcomeOk);
+  const wxRect rect = App().GetMainFrame()->GetRect();
+  EXPECT_LT(rect.x, 1280);
+  EXPECT_EQ(rect.width, 600);
+}
+
+TEST(MainFramePlacement, OffEveryDisplayMovesOntoThePrimary) {
+  const std::vector<wxRect> anzeigen = {wxRect(0, 0, 1280, 1024), wxRect(1280, 0, 1920, 1080)};
+  EXPECT_EQ(CMainFrame::AufBildschirm(wxRect(100, 100, 800, 600), anzeigen), wxRect(100, 100, 800, 600));
+  EXPECT_EQ(CMainFrame::AufBildschirm(wxRect(2000, 50, 800, 600), anzeigen), wxRect(2000, 50, 800, 600));
+  EXPECT_EQ(CMainFrame::AufBildschirm(wxRect(-900, 50, 800, 600), anzeigen), wxRect(0, 0, 800, 600));
+  EXPECT_EQ(CMainFrame::AufBildschirm(wxRect(4000, 4000, 3000, 600), anzeigen), wxRect(0, 0, 1280, 600));
+}
+
+TEST(KelvaranAppSchalter, EmbeddingAndAutomationSuppressTheSplash) {
+  for (const char* ja : {"-Embedding", "/Embedding", "-automation", "/AUTOMATION", "--embedding"}) {
+    EXPECT_TRUE(CKelvaranApp::IstEinbettungsSchalter(ja)) << ja;
+  }
+  for (const char* nein : {"Plan.tnd", "-p", "/tmp/Embedding", "embedding", "-Embeddings"}) {
+    EXPECT_FALSE(CKelvaranApp::IstEinbettungsSchalter(nein)) << nein;
+  }
+}
+
+TEST_F(KelvaranAppTest, KeyWhileTheSplashIsUpIsTakenByTheFilter) {
+  CStartbildWnd::EnableStartbild(true);
+  CStartbildWnd::ZeigeStartbild(nullptr);
+  ASSERT_NE(CStartbildWnd::GetStartbild(), nullptr);
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  EXPECT_EQ(App().FilterEvent(key), wxApp::Event_Processed);
+  EXPECT_EQ(CStartbildWnd::GetStartbild(), nullptr);
+  EXPECT_EQ(App().FilterEvent(key), wxApp::Event_Skip);
+  wxTheApp->Yield(true);
+}
+
+TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
+  const auto datei = m_ordner.Path() / "Turnora.cal";
+  std::ofstream(datei, std::ios::binary) << "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s;
+  Starte(WelcomeOk);
+  ASSERT_EQ(App().GetFeiertage().GetSize(), 1u);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Feiertage festlegen");
+    auto* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE));
+    EXPECT_EQ(liste->GetItemCount(), 1);
+    dynamic_cast<wxDatePickerCtrl*>(d.FindWindow(CFeiertageDlg::IDC_DATUM))
+        ->SetValue(wxDateTime(1, wxDateTime::Jan, 2030));
+    dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR))->SetValue(true);
+    dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME))->SetValue("Neujahr");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FEIERTAGE);
+  EXPECT_EQ(ReadAll(datei), "\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00Neujahr"s +
+                                "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s);
+
+  // A file that cannot be written: a message, the edited list stays.
+  App().SetFeiertagDatei(m_ordner.Path() / "fehlt" / "Turnora.cal");
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Ok);
+  ExpectModal([](wxDialog& d) {
+    ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FEIERTAGE);
+  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  EXPECT_NE(prompt.GetLastTextUtf8().find("konnten nicht"), std::string::npos);
+  EXPECT_EQ(App().GetFeiertage().GetSize(), 1u);
+  EXPECT_EQ(App().GetFeiertage()[0].GetName(), "Heilige K\xF6nige");
+  App().SetFeiertagDatei(datei);
+}
+
+TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
+  Starte(WelcomeOk);
+  const auto datei = m_ordner.Path() / "Schicht & Dienst.tnd";
+  Befehl(wxID_NEW);
+  wxDocument* doc = App().GetDocManager()->GetCurrentDocument();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(datei.string())));
+  App().GetDocManager()->AddFileToHistory(wxString(datei.string()));
+  Beende();
+  Starte(WelcomeOk);
+  wxFileHistory* verlauf = App().GetDocManager()->GetFileHistory();
+  ASSERT_EQ(verlauf->GetCount(), 1u);
+  EXPECT_EQ(verlauf->GetHistoryFile(0), wxString(datei.string()));
+  wxMenuBar* menue = App().GetMainFrame()->GetMenuBar();
+  AktualisiereLetzteDateien(menue);
+  wxMenuItem* eintrag = menue->FindItem(wxID_FILE1);
+  ASSERT_NE(eintrag, nullptr);
+  EXPECT_TRUE(eintrag->GetItemLabel().StartsWith("&1 "));
+  EXPECT_TRUE(eintrag->GetItemLabel().Contains("Schicht && Dienst.tnd"));
+  // Opening it from the menu makes a document of it.
+  Befehl(wxID_FILE1);
+  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
+}
+
+TEST_F(KelvaranAppTest, MainFrameWithADocument) {
+  Starte(WelcomeOk);
+  Befehl(wxID_NEW);
+  ASSERT_EQ(Dokumente(), 1u);
+  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
+  // The document window carries menu 129.
+  wxMDIChildFrame* kind = App().GetMainFrame()->GetActiveChild();
+  ASSERT_NE(kind, nullptr);
+  ASSERT_NE(kind->GetMenuBar(), nullptr);
+  EXPECT_EQ(kind->GetMenuBar()->GetMenuCount(), 7u);
+  EXPECT_NE(kind->GetMenuBar()->FindItem(ID_BERECHNEN), nullptr);
+  // The tool bar follows the same handlers.
+  wxToolBar* werkzeuge = App().GetMainFrame()->GetToolBar();
+  App().GetMainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BERECHNEN));
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
+    EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
+  }
+
+  // A picture of the screen, when asked for.
+  if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
+    App().GetMainFrame()->SetSize(wxRect(40, 30, 1000, 700));
+    WaitFor([] { return false; }, 800);
+    wxScreenDC schirm;
+    const wxSize groesse = schirm.GetSize();
+    wxBitmap aufnahme(groesse.x, groesse.y);
+    {
+      wxMemoryDC dc(aufnahme);
+      dc.Blit(0, 0, groesse.x, groesse.y, &schirm, 0, 0);
+    }
+    EXPECT_TRUE(aufnahme.SaveFile(bild, wxBITMAP_TYPE_PNG));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanSpeichernDlg, WarnsUntilSwitchedOffAndNeverStoresPlans) {
+  CMemoryProfile profil;
+  CProfileScope scope(profil);
+  EXPECT_TRUE(CPlanSpeichernDlg::PlaeneSpeichern(true, nullptr));  // no dialog
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Wichtiger Hinweis");
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
+  EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 1);
+  ExpectModal([](wxDialog& d) {
+    dynamic_cast<wxCheckBox*>(d.FindWindow(CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN))->SetValue(true);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
+  EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 0);
+  EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));  // silent now
+}
+
+TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
+  Starte(WelcomeOk);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Arbeitszeitgesetz (ArbZG)");
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_ARBEITSZEITGESETZ);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), wxString::FromUTF8("Info über Turnora"));
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(wxID_ABOUT);
+
+  // Help opens the help book's window, at a context or at its contents.
+  const size_t vorher = wxTopLevelWindows.GetCount();
+  App().WinHelp(CKelvaranApp::kHilfeKontextBasis + CFeiertageDlg::IDD, CKelvaranApp::kHilfeKontext);
+  wxTheApp->Yield(true);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
+  EXPECT_TRUE(hilfe->GetLabel().Contains("Feiertage")) << hilfe->GetLabel().utf8_string();
+  Befehl(wxID_HELP_CONTENTS);
+  App().WinHelp(0, 99);  // any other command does nothing
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  hilfe->Close(true);
+  wxTheApp->Yield(true);
+}
+
+}  // namespace
