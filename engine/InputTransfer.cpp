@@ -1,8 +1,10 @@
 #include "InputTransfer.h"
 
 #include <list>
+#include <new>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "ConditionException.h"
 #include "ConditionString.h"

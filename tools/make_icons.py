@@ -14,10 +14,6 @@ app/res/icons/
   Dokument16/32.png     document icon (.tnd)
   Startbild.png         splash picture
   Zauberstab.png        row marker of the basic-data grid (a small magic wand)
-launcher/res/
-  Lumbrix16/32.png      launcher icon
-  Banner.png            banner across the top of the launcher
-  Bild.png              large picture below the banner
 """
 
 import os
@@ -500,37 +496,6 @@ def splash():
     return c
 
 
-def banner():
-    c = Canvas(480, 60)
-    gradient(c, (25, 50, 130), (60, 110, 205))
-    draw_text(c, 'Turnora', 20, 12, 5, WHITE)
-    draw_text(c, 'Schichtplanung', 20 + text_width('Turnora', 5) + 20, 37, 1, WHITE)
-    shift_stripe(c, 345, 20, 8, 12, 3, 20)
-    return c
-
-
-def picture():
-    c = Canvas(480, 200, WHITE)
-    days = ['Mo', 'Di', 'Mi', 'Do', 'Fr', 'Sa', 'So']
-    cell_w, cell_h, gap = 56, 30, 4
-    width = 7 * (cell_w + gap) - gap
-    x0 = (c.w - width) // 2
-    for k, d in enumerate(days):
-        x = x0 + k * (cell_w + gap)
-        draw_text(c, d, x + (cell_w - text_width(d, 2)) // 2, 12, 2, DARKGREY)
-    letters = {EARLY: 'F', LATE: 'S', NIGHT: 'N', FREE: '*'}
-    for r in range(4):
-        for k in range(7):
-            colour = KINDS[(k + 2 * r) % len(KINDS)]
-            x = x0 + k * (cell_w + gap)
-            y = 40 + r * (cell_h + gap)
-            c.box(x, y, x + cell_w - 1, y + cell_h - 1, colour, GREY)
-            ch = letters[colour]
-            ink = WHITE if colour == NIGHT else DARKBLUE
-            draw_text(c, ch, x + (cell_w - text_width(ch, 2)) // 2, y + 8, 2, ink)
-    return c
-
-
 def main():
     icons = os.path.join(ROOT, 'app', 'res', 'icons')
     make_toolbar().save(os.path.join(icons, 'toolbar.png'))
@@ -540,11 +505,6 @@ def main():
         document_icon(s).save(os.path.join(icons, 'Dokument%d.png' % s))
     splash().save(os.path.join(icons, 'Startbild.png'))
     magic_wand().save(os.path.join(icons, 'Zauberstab.png'))
-    launcher = os.path.join(ROOT, 'launcher', 'res')
-    for s in (16, 32):
-        app_icon(s).save(os.path.join(launcher, 'Lumbrix%d.png' % s))
-    banner().save(os.path.join(launcher, 'Banner.png'))
-    picture().save(os.path.join(launcher, 'Bild.png'))
 
 
 if __name__ == '__main__':

@@ -1,21 +1,64 @@
-// The plan view of a document: for now an empty canvas in its own document
-// window.
+// The document window's only view: the whole document drawn as one report
+// on a scrolled canvas, with the selection the mouse sets.
 #pragma once
 
-#include <wx/docview.h>
+#include <memory>
 
-class wxWindow;
+#include <wx/docview.h>
+#include <wx/scrolwin.h>
+
+#include "PlanBericht.h"
+
+class CKelvaranDoc;
+class CWxReportObjects;
+class CBerichtFenster;
 
 class CKelvaranView : public wxView {
  public:
+  CKelvaranView();
+  ~CKelvaranView() override;
+
+  // Makes the document window and the canvas in it.
   bool OnCreate(wxDocument* doc, long flags) override;
+  // The canvas inside the given window (its sole child).
+  void ErstelleFenster(wxWindow* parent);
+  // Makes the drawing objects; the first update calls it.
+  void OnInitialUpdate();
+  // Clamps the selection to the document, sets the scroll sizes and repaints.
+  void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
+  // The screen report on any device context, at the canvas's scroll position.
   void OnDraw(wxDC* dc) override;
   bool OnClose(bool deleteWindow) override;
 
-  wxWindow* GetCanvas() const { return m_canvas; }
+  CKelvaranDoc* GetKelvaranDoc() const;
+  wxScrolledCanvas* GetFenster() const;
+
+  // Pixels per logical unit (device ppi / 100).
+  double GetSkala() const { return m_dSkala; }
+  static int GetKopfHoehe(const CKelvaranDoc& doc);
+
+  // Sets the selection from a client point; repaints when it changed.
+  void TrefferTest(const wxPoint& punkt);
+  void LoescheAuswahl(bool neuZeichnen);
+  void WaehleJahresTag(int tag, int gruppe);
+  const CPlanAuswahl& GetPlanAuswahl() const { return m_bericht.GetPlanAuswahl(); }
+  const CJahresAuswahl& GetJahresAuswahl() const { return m_bericht.GetJahresAuswahl(); }
+  CPlanBericht& GetBericht() { return m_bericht; }
+
+  // Invalidates the canvas and repaints it at once.
+  void NeuZeichnen();
 
  private:
-  wxWindow* m_canvas = nullptr;
+  friend class CBerichtFenster;
+  // The canvas's paint: the report clipped to the update rectangle.
+  void Zeichne(wxDC& dc, const wxRect& update);
+  void FensterWeg() { m_pFenster = nullptr; }
+  wxPoint Ursprung() const;
+
+  CPlanBericht m_bericht;
+  CBerichtFenster* m_pFenster = nullptr;
+  std::unique_ptr<CWxReportObjects> m_pObjekte;
+  double m_dSkala = 0.96;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranView);
 };

@@ -1,0 +1,69 @@
+// The report surface on a wx device context: logical units of 0.01 inch
+// mapped to device pixels here (scale = device ppi / 100, y turned
+// downward), so the context itself keeps its identity mapping.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/pen.h>
+
+#include "ReportSurface.h"
+
+// The wx pens, brushes and fonts of one view, made on first use and kept.
+class CWxReportObjects {
+ public:
+  const wxPen& Pen(const CReportPen& pen, int deviceWidth);
+  const wxBrush& Brush(const CReportBrush& brush);
+  // Every font but the standard one is Arial, by pixel height.
+  const wxFont& Font(const CReportFont& font, int pixelHeight);
+
+ private:
+  std::vector<std::pair<std::pair<CReportPen, int>, wxPen>> m_pens;
+  std::vector<std::pair<CReportBrush, wxBrush>> m_brushes;
+  std::vector<std::pair<std::pair<CReportFont, int>, wxFont>> m_fonts;
+};
+
+class CWxReportSurface : public CReportSurface {
+ public:
+  // origin: device point of logical (0, 0). update: the device rectangle
+  // to repaint (empty = everything). standardFont: the standard font.
+  CWxReportSurface(wxDC& dc, CWxReportObjects& objects, double scale, wxPoint origin, const wxRect& update,
+                   bool printing, const wxFont& standardFont);
+
+  bool IsPrinting() const override { return m_printing; }
+  CDevicePoint ToDevice(int x, int y) const override;
+  bool IsVisible(int top, int bottom) const override;
+
+  void Text(int x, int y, std::string_view text) override;
+  void TextCentred(const CReportRect& rect, std::string_view text) override;
+  void Rectangle(const CReportRect& rect) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+
+ private:
+  int Dx(int x) const;
+  int Dy(int y) const;
+  // Whether device rows y1 .. y2 and columns x1 .. x2 touch the update rectangle.
+  bool Touches(int x1, int y1, int x2, int y2) const;
+  void ApplyLines();
+  void ApplyText();
+
+  wxDC& m_dc;
+  CWxReportObjects& m_objects;
+  double m_scale;
+  wxPoint m_origin;
+  wxRect m_update;
+  bool m_printing;
+  const wxFont& m_standardFont;
+
+  bool m_applied = false;
+  CReportPen m_pen;
+  CReportBrush m_brush;
+  bool m_fontApplied = false;
+  CReportFont m_font;
+  bool m_colourApplied = false;
+  CReportColour m_colour;
+};
