@@ -117,7 +117,8 @@ void CInfoWnd::Rendere() {
   wxMemoryDC mess;
   wxFont schrift = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
   const int pixel = schrift.GetPixelSize().GetHeight();
-  schrift.SetFaceName("Arial");
+  // Arial where it is installed; an unknown face would leave no font at all.
+  if (wxFont arial(schrift); arial.SetFaceName("Arial") && arial.IsOk()) schrift = arial;
   if (pixel > 0) schrift.SetPixelSize(wxSize(0, pixel + 2));
   mess.SetFont(schrift);
   const wxSize o = mess.GetTextExtent("O");

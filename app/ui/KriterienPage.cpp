@@ -9,7 +9,7 @@
 #include "ProgramPath.h"
 #include "VorgabenDlg.h"
 
-CKriterienPage::CKriterienPage(wxWizard* parent) : wxWizardPageSimple(parent) {
+CKriterienPage::CKriterienPage(wxWizard* parent, CInfoWnd* info) : CWizardSeite(parent, info, 4, false) {
   SetErlaubteBuchstaben("FSN*");
   m_felder = std::make_unique<CKriterienFelder>(this, [this](int id) { return PruefeFeld(id); });
 
@@ -23,9 +23,6 @@ CKriterienPage::CKriterienPage(wxWizard* parent) : wxWizardPageSimple(parent) {
 
   Bind(wxEVT_BUTTON, &CKriterienPage::OnVorgaben, this, IDC_VORGABEN);
   Bind(wxEVT_BUTTON, &CKriterienPage::OnArbeitszeitgesetz, this, IDC_ARBEITSZEITGESETZ);
-  Bind(wxEVT_WIZARD_PAGE_SHOWN, &CKriterienPage::OnPageShown, this);
-  Bind(wxEVT_WIZARD_PAGE_CHANGING, &CKriterienPage::OnPageChanging, this);
-  Bind(wxEVT_WIZARD_CANCEL, &CKriterienPage::OnCancel, this);
 }
 
 CKriterienPage::~CKriterienPage() = default;
@@ -55,25 +52,7 @@ bool CKriterienPage::OnKillActive() {
   return true;
 }
 
-void CKriterienPage::Speichere() { LeseKriterien(); }
-
-void CKriterienPage::OnPageShown(wxWizardEvent& event) {
-  event.Skip();
-  OnSetActive();
-}
-
-void CKriterienPage::OnPageChanging(wxWizardEvent& event) {
-  if (!OnKillActive()) {
-    event.Veto();
-    return;
-  }
-  event.Skip();
-}
-
-void CKriterienPage::OnCancel(wxWizardEvent& event) {
-  Speichere();
-  event.Skip();
-}
+void CKriterienPage::SpeichereFelder() { LeseKriterien(); }
 
 void CKriterienPage::OnVorgaben(wxCommandEvent&) {
   CVorgabenDlg dialog(this);

@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include <wx/wizard.h>
-
 #include "KriterienEdit.h"
+#include "WizardSeite.h"
 
+class CInfoWnd;
 class CKriterienFelder;
 
-class CKriterienPage : public wxWizardPageSimple, public CKriterienEdit {
+class CKriterienPage : public CWizardSeite, public CKriterienEdit {
  public:
   enum { IDC_VORGABEN = 1149, IDC_ARBEITSZEITGESETZ = 1252 };
 
-  explicit CKriterienPage(wxWizard* parent);
+  explicit CKriterienPage(wxWizard* parent, CInfoWnd* info = nullptr);
   ~CKriterienPage() override;
 
   // Activation: the set into the controls, the focus to the forbidden sequences.
@@ -25,13 +25,16 @@ class CKriterienPage : public wxWizardPageSimple, public CKriterienEdit {
   // (the page stays) when a field holds an error.
   bool OnKillActive();
   // The controls into the set without checks (a cancel attempt).
-  void Speichere();
+  void SpeichereFelder() override;
 
   CKriterienFelder& GetFelder() { return *m_felder; }
   // The class's remembered text of the forbidden-sequence check.
   static std::string& GemerkteSchichtfolge();
 
  protected:
+  void InitialisiereSeite() override {}
+  void Aktiviert() override { OnSetActive(); }
+  bool Verlassen() override { return OnKillActive(); }
   std::string GetDlgItemText(int id) const override;
   void SetDlgItemText(int id, const std::string& text) override;
   void GotoDlgCtrl(int id, int von, int bis) override;
@@ -40,9 +43,6 @@ class CKriterienPage : public wxWizardPageSimple, public CKriterienEdit {
  private:
   void OnVorgaben(wxCommandEvent& event);
   void OnArbeitszeitgesetz(wxCommandEvent& event);
-  void OnPageShown(wxWizardEvent& event);
-  void OnPageChanging(wxWizardEvent& event);
-  void OnCancel(wxWizardEvent& event);
 
   std::unique_ptr<CKriterienFelder> m_felder;
 };

@@ -27,6 +27,7 @@
 #include "MainFrame.h"
 #include "MemoryProfile.h"
 #include "PlanSpeichernDlg.h"
+#include "SchichtSheet.h"
 #include "Menues.h"
 #include "ProfileKeys.h"
 #include "ScriptedPrompt.h"
@@ -135,6 +136,22 @@ class KelvaranAppTest : public ::testing::Test {
 
   size_t Dokumente() { return App().GetDocManager()->GetDocumentsVector().size(); }
 
+  // New runs the input wizard at once: here it is cancelled and the cancel
+  // confirmed, which leaves the new document open and empty.
+  void Neu(const std::function<void()>& befehl) {
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ExpectModal([](wxDialog& d) {
+      EXPECT_NE(dynamic_cast<CSchichtSheet*>(&d), nullptr);
+      ClickButton(d, wxID_CANCEL);
+    });
+    befehl();
+    EXPECT_TRUE(WaitFor([&prompt] { return prompt.GetMessages().size() == 1; }));
+  }
+  void Neu() {
+    Neu([this] { Befehl(wxID_NEW); });
+  }
+
   CTempConfigHome m_home;
   CTempFolder m_ordner;
 };
@@ -203,10 +220,10 @@ TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
   Starte(WelcomeOk);
   ASSERT_TRUE(StartDialogSichtbar());
   // The start dialog's button runs New like the menu.
-  ClickButton(*App().GetStartDlg(), wxID_NEW);
+  Neu([] { ClickButton(*App().GetStartDlg(), wxID_NEW); });
   ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
   EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 2u);
   const auto docs = App().GetDocManager()->GetDocumentsVector();
   EXPECT_EQ(docs[0]->GetUserReadableName(), "Plan1");
@@ -249,7 +266,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
 
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 1u);
   wxTheApp->Yield(true);
   EXPECT_TRUE(Zustand(ID_BERECHNEN).first);  // the document's
@@ -271,7 +288,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
 
 TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
   Starte(WelcomeOk);
-  Befehl(wxID_NEW);
+  Neu();
   Befehl(ID_PLAN_SPEICHERN);
   EXPECT_FALSE(App().GetPlanSpeichern());
   EXPECT_EQ(ProfileKeys::kPlanSpeichern.Read(), 0);
@@ -376,7 +393,7 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
 TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   Starte(WelcomeOk);
   const auto datei = m_ordner.Path() / "Schicht & Dienst.tnd";
-  Befehl(wxID_NEW);
+  Neu();
   wxDocument* doc = App().GetDocManager()->GetCurrentDocument();
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(doc->OnSaveDocument(wxString(datei.string())));
@@ -400,7 +417,7 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
 
 TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   Starte(WelcomeOk);
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 1u);
   EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
   // The document window carries menu 129.
