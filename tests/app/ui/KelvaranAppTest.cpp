@@ -487,10 +487,12 @@ TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
   Befehl(wxID_ABOUT);
 
   // Help opens the help book's window, at a context or at its contents.
+  // The closed dialogs are gone first, so that the count sees only the help.
+  EXPECT_TRUE(WaitFor([] { return wxPendingDelete.IsEmpty(); }, 2000));
   const size_t vorher = wxTopLevelWindows.GetCount();
   App().WinHelp(CKelvaranApp::kHilfeKontextBasis + CFeiertageDlg::IDD, CKelvaranApp::kHilfeKontext);
-  wxTheApp->Yield(true);
-  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  // Under load the window may take more than one pass of the event loop.
+  EXPECT_TRUE(WaitFor([vorher] { return wxTopLevelWindows.GetCount() == vorher + 1; }, 2000));
   wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
   EXPECT_TRUE(hilfe->GetLabel().Contains("Feiertage")) << hilfe->GetLabel().utf8_string();
   Befehl(wxID_HELP_CONTENTS);
