@@ -11,10 +11,11 @@ function(turnora_add_test name)
   endif()
   include(GoogleTest)
   # The test presets set the environment (TZ, LSAN_OPTIONS, GDK_BACKEND, NO_AT_BRIDGE).
+  # A hung test fails after its timeout instead of holding up the run.
   if(T_GUI)
     # GUI tests share one display: they run one at a time (focus, grabs).
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui RESOURCE_LOCK display)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS gui RESOURCE_LOCK display TIMEOUT 120)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
   endif()
 endfunction()

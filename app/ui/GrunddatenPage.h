@@ -55,6 +55,12 @@ class CGrunddatenPage : public CWizardSeite {
   void InitialisiereSeite() override;
   void Aktiviert() override;
   bool Verlassen() override;
+  // What leaving stores, without its message.
+  void SpeichereFelder() override {
+    Lese();
+    std::string meldung;
+    m_modell.Verlasse(meldung);
+  }
 
  private:
   void Lese();

@@ -122,12 +122,12 @@ bool CInfoWnd::LadeText() {
 }
 
 void CInfoWnd::Rendere() {
-  wxBitmap leer(1, 1);
-  wxMemoryDC mess(leer);
-  const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  const int punkte = standard.IsOk() ? standard.GetPointSize() : 9;
-  wxFont schrift(wxFontInfo(punkte + 1).FaceName("Arial"));
-  if (!schrift.IsOk()) schrift = wxFont(wxFontInfo(punkte + 1).Family(wxFONTFAMILY_SWISS));
+  wxMemoryDC mess;
+  wxFont schrift = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  const int pixel = schrift.GetPixelSize().GetHeight();
+  // Arial where it is installed; an unknown face would leave no font at all.
+  if (wxFont arial(schrift); arial.SetFaceName("Arial") && arial.IsOk()) schrift = arial;
+  if (pixel > 0) schrift.SetPixelSize(wxSize(0, pixel + 2));
   mess.SetFont(schrift);
   const wxSize o = mess.GetTextExtent("O");
   m_cx = std::max(o.GetWidth(), 1);

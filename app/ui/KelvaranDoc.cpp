@@ -19,6 +19,7 @@
 #include "PromptService.h"
 #include "SchichtkalenderDlg.h"
 #include "SchichttypenDlg.h"
+#include "SchichtSheet.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+constexpr int kStringSchichtplanEinrichten = 219;
+constexpr int kStringKeineKriterien = 221;
 constexpr int kStringNeubewertungFehler = 222;
 
 std::function<bool()>& PlaeneSpeichernFrage() {
@@ -48,6 +51,7 @@ std::string Titel(const wxDocument& doc) {
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranDoc, wxDocument);
 
 wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
+  EVT_MENU(ID_EIGENSCHAFTEN, CKelvaranDoc::OnEigenschaften)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
@@ -131,6 +135,34 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
   UpdateAllViews();
   return false;
 }
+
+void CKelvaranDoc::Eigenschaften() {
+  CSchichtSheet sheet(LoadString(kStringSchichtplanEinrichten), wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  sheet.LadeAusDokument(*m_pDaten);
+  while (sheet.DoModal() != CSchichtSheet::ID_WIZFINISH) {
+    if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?",
+                            PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes) {
+      return;
+    }
+  }
+  sheet.SchreibeInDokument(*m_pDaten);
+  Geaendert();
+  // The direct road: the plans taken replace the old ones, whose marks
+  // belong to the criteria before the change.
+  if (m_pDaten->GetAnzahlKriterien() == 0) {
+    Prompt().MessageBox(LoadString(kStringKeineKriterien), PromptButtons::Ok, PromptIcon::Stop);
+    return;
+  }
+  Berechne();
+}
+
+bool CKelvaranDoc::OnNewDocument() {
+  if (!wxDocument::OnNewDocument()) return false;
+  Eigenschaften();
+  return true;
+}
+
+void CKelvaranDoc::OnEigenschaften(wxCommandEvent&) { Eigenschaften(); }
 
 bool CKelvaranDoc::OnOpenDocument(const wxString& file) {
   m_bZeitenUebernommen = false;

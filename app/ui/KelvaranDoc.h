@@ -42,6 +42,14 @@ class CKelvaranDoc : public wxDocument {
   // stored. Without one they are.
   static void SetPlaeneSpeichern(std::function<bool()> frage);
 
+  // The input wizard on the document's data: "Fertig stellen" writes them
+  // back and computes the plans; any other end asks whether to cancel, and
+  // No runs the same wizard again.
+  void Eigenschaften();
+
+  // A new document runs the input wizard at once; it stays open, empty,
+  // when the wizard is cancelled.
+  bool OnNewDocument() override;
   bool OnOpenDocument(const wxString& file) override;
   bool OnSaveModified() override;
   bool SaveAs() override;
@@ -51,6 +59,7 @@ class CKelvaranDoc : public wxDocument {
   bool DoSaveDocument(const wxString& file) override;
 
  private:
+  void OnEigenschaften(wxCommandEvent& event);
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);

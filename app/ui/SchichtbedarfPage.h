@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "SchichtbedarfModell.h"
 #include "WizardSeite.h"
@@ -50,6 +51,12 @@ class CSchichtbedarfPage : public CWizardSeite {
   void InitialisiereSeite() override;
   void Aktiviert() override;
   bool Verlassen() override;
+  // What leaving stores, without its message.
+  void SpeichereFelder() override {
+    Lese();
+    std::string meldung;
+    m_modell.Verlasse(meldung);
+  }
 
  private:
   void Lese();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "VorbelegungsplanModell.h"
 #include "WizardSeite.h"
@@ -36,6 +37,12 @@ class CVorbelegungsplanPage : public CWizardSeite {
   void InitialisiereSeite() override;
   void Aktiviert() override;
   bool Verlassen() override;
+  // What leaving stores, without its message.
+  void SpeichereFelder() override {
+    Lese();
+    std::string meldung;
+    m_modell.Verlasse(meldung);
+  }
 
  private:
   void Lese();

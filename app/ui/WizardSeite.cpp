@@ -15,6 +15,7 @@ CWizardSeite::CWizardSeite(wxWizard* parent, CInfoWnd* info, int infoNummer, boo
     : wxWizardPageSimple(parent), m_info(info), m_infoNummer(infoNummer), m_ersteSeite(ersteSeite) {
   Bind(wxEVT_WIZARD_PAGE_CHANGED, &CWizardSeite::OnPageChanged, this);
   Bind(wxEVT_WIZARD_PAGE_CHANGING, &CWizardSeite::OnPageChanging, this);
+  Bind(wxEVT_WIZARD_CANCEL, &CWizardSeite::OnCancel, this);
 }
 
 void CWizardSeite::Initialisiere() {
@@ -103,5 +104,10 @@ void CWizardSeite::OnPageChanging(wxWizardEvent& event) {
     event.Veto();
     return;
   }
+  event.Skip();
+}
+
+void CWizardSeite::OnCancel(wxWizardEvent& event) {
+  if (event.GetPage() == this) SpeichereFelder();
   event.Skip();
 }

@@ -27,6 +27,9 @@ class CWizardSeite : public wxWizardPageSimple {
   // data. The sheet calls it each time before it shows the wizard; a page
   // that was never initialised does it at its first activation.
   void Initialisiere();
+  // A cancel attempt: the page's fields into its data, without checks, so
+  // that a refused cancel shows them again.
+  virtual void SpeichereFelder() {}
 
  protected:
   virtual void InitialisiereSeite() = 0;
@@ -58,6 +61,7 @@ class CWizardSeite : public wxWizardPageSimple {
  private:
   void OnPageChanged(wxWizardEvent& event);
   void OnPageChanging(wxWizardEvent& event);
+  void OnCancel(wxWizardEvent& event);
 
   CInfoWnd* m_info;
   int m_infoNummer;

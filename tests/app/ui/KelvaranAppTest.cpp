@@ -31,6 +31,7 @@
 #include "MainFrame.h"
 #include "MemoryProfile.h"
 #include "PlanSpeichernDlg.h"
+#include "SchichtSheet.h"
 #include "Menues.h"
 #include "ProfileKeys.h"
 #include "ScriptedPrompt.h"
@@ -139,6 +140,22 @@ class KelvaranAppTest : public ::testing::Test {
 
   size_t Dokumente() { return App().GetDocManager()->GetDocumentsVector().size(); }
 
+  // New runs the input wizard at once: here it is cancelled and the cancel
+  // confirmed, which leaves the new document open and empty.
+  void Neu(const std::function<void()>& befehl) {
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ExpectModal([](wxDialog& d) {
+      EXPECT_NE(dynamic_cast<CSchichtSheet*>(&d), nullptr);
+      ClickButton(d, wxID_CANCEL);
+    });
+    befehl();
+    EXPECT_TRUE(WaitFor([&prompt] { return prompt.GetMessages().size() == 1; }));
+  }
+  void Neu() {
+    Neu([this] { Befehl(wxID_NEW); });
+  }
+
   CTempConfigHome m_home;
   CTempFolder m_ordner;
 };
@@ -207,10 +224,10 @@ TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
   Starte(WelcomeOk);
   ASSERT_TRUE(StartDialogSichtbar());
   // The start dialog's button runs New like the menu.
-  ClickButton(*App().GetStartDlg(), wxID_NEW);
+  Neu([] { ClickButton(*App().GetStartDlg(), wxID_NEW); });
   ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
   EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 2u);
   const auto docs = App().GetDocManager()->GetDocumentsVector();
   EXPECT_EQ(docs[0]->GetUserReadableName(), "Plan1");
@@ -255,7 +272,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
 
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 1u);
   wxTheApp->Yield(true);
   EXPECT_TRUE(Zustand(ID_BERECHNEN).first);  // the document's
@@ -305,7 +322,7 @@ TEST_F(KelvaranAppTest, PrintCommandsOpenTheirDialogsAndThePreview) {
   ASSERT_EQ(hook.gesehen.size(), 1u);
   EXPECT_NE(hook.gesehen[0].find("PageSetup"), std::string::npos) << hook.gesehen[0];
 
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 1u);
   wxTheApp->Yield(true);
   auto* view = dynamic_cast<CKelvaranView*>(App().GetDocManager()->GetCurrentView());
@@ -335,7 +352,7 @@ TEST_F(KelvaranAppTest, PrintCommandsOpenTheirDialogsAndThePreview) {
 
 TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
   Starte(WelcomeOk);
-  Befehl(wxID_NEW);
+  Neu();
   Befehl(ID_PLAN_SPEICHERN);
   EXPECT_FALSE(App().GetPlanSpeichern());
   EXPECT_EQ(ProfileKeys::kPlanSpeichern.Read(), 0);
@@ -440,7 +457,7 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
 TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   Starte(WelcomeOk);
   const auto datei = m_ordner.Path() / "Schicht & Dienst.tnd";
-  Befehl(wxID_NEW);
+  Neu();
   wxDocument* doc = App().GetDocManager()->GetCurrentDocument();
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(doc->OnSaveDocument(wxString(datei.string())));
@@ -464,7 +481,7 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
 
 TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   Starte(WelcomeOk);
-  Befehl(wxID_NEW);
+  Neu();
   ASSERT_EQ(Dokumente(), 1u);
   EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
   // The document window carries menu 129.
@@ -536,10 +553,12 @@ TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
   Befehl(wxID_ABOUT);
 
   // Help opens the help book's window, at a context or at its contents.
+  // The closed dialogs are gone first, so that the count sees only the help.
+  EXPECT_TRUE(WaitFor([] { return wxPendingDelete.IsEmpty(); }, 2000));
   const size_t vorher = wxTopLevelWindows.GetCount();
   App().WinHelp(CKelvaranApp::kHilfeKontextBasis + CFeiertageDlg::IDD, CKelvaranApp::kHilfeKontext);
-  wxTheApp->Yield(true);
-  EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
+  // Under load the window may take more than one pass of the event loop.
+  EXPECT_TRUE(WaitFor([vorher] { return wxTopLevelWindows.GetCount() == vorher + 1; }, 2000));
   wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
   EXPECT_TRUE(hilfe->GetLabel().Contains("Feiertage")) << hilfe->GetLabel().utf8_string();
   Befehl(wxID_HELP_CONTENTS);

@@ -1,0 +1,256 @@
+// The criteria controls on real windows: the preset dialog with its presets
+// and files, and the wizard's criteria page with its buttons and checks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/wizard.h>
+
+#include "ArbZGDlg.h"
+#include "GuiTest.h"
+#include "KriterienFelder.h"
+#include "KriterienPage.h"
+#include "KriterienVorgaben.h"
+#include "ScriptedPrompt.h"
+#include "TempFolder.h"
+#include "VorgabenDlg.h"
+
+namespace {
+
+using E = CKriterienEdit;
+
+wxTextCtrl* Feld(wxWindow& w, int id) { return dynamic_cast<wxTextCtrl*>(w.FindWindow(id)); }
+wxChoice* Liste(wxWindow& w, int id) { return dynamic_cast<wxChoice*>(w.FindWindow(id)); }
+wxString Wert(wxWindow& w, int id) { return Feld(w, id)->GetValue(); }
+bool Gewaehlt(wxWindow& w, int id) { return dynamic_cast<wxRadioButton*>(w.FindWindow(id))->GetValue(); }
+
+// The user leaves a field: its check follows once the focus change is through.
+void Verlasse(wxWindow& w, int id) {
+  wxFocusEvent event(wxEVT_KILL_FOCUS, id);
+  event.SetEventObject(Feld(w, id));
+  Feld(w, id)->GetEventHandler()->ProcessEvent(event);
+  wxTheApp->ProcessPendingEvents();
+}
+
+std::string Lies(const std::filesystem::path& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void Klick(wxWindow& w, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(w.FindWindow(id));
+  w.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+class KriterienDlgTest : public ::testing::Test {
+ protected:
+  KriterienDlgTest() {
+    CVorgabenDlg::GemerkteSchichtfolge().clear();
+    CKriterienPage::GemerkteSchichtfolge().clear();
+  }
+  CScriptedPrompt m_prompt;
+  CTempFolder m_ordner;
+};
+
+}  // namespace
+
+TEST_F(KriterienDlgTest, PresetDialogStartsWithOccupationalMedicine) {
+  CVorgabenDlg dlg(nullptr);
+  EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("Vorgaben für Schichtkriterien"));
+  EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_ARBEITSMEDIZINISCH));
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(Wert(dlg, E::IDC_US), "N*F,N*N,N**N,*F*");
+  EXPECT_EQ(Wert(dlg, E::IDC_WA), "48.00");
+  EXPECT_EQ(Liste(dlg, E::IDC_RANG_VS)->GetStringSelection(), "1");
+  EXPECT_EQ(Liste(dlg, E::IDC_RANG_VS)->GetCount(), 13u);
+  EXPECT_EQ(Liste(dlg, E::IDC_WE)->GetStringSelection(), "3");
+
+  // Personal: a fresh set; then the preset again on what was typed.
+  dlg.OnPersoenlich();
+  EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_PERSOENLICH));
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(Wert(dlg, E::IDC_LG_VON), "0");
+  EXPECT_EQ(Liste(dlg, 1063)->GetStringSelection(), "0");
+  EXPECT_EQ(Liste(dlg, E::IDC_WE)->GetSelection(), wxNOT_FOUND);
+  Feld(dlg, E::IDC_US)->ChangeValue("S*F");
+  dlg.OnArbeitsmedizinisch();
+  EXPECT_EQ(Wert(dlg, E::IDC_US), "S*F,N*F,N*N,N**N,*F*");
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+}
+
+TEST_F(KriterienDlgTest, OkTakesTheControlsAfterTheOpenCheck) {
+  CVorgabenDlg dlg(nullptr);
+  const int ergebnis = RunModal(dlg, [](wxDialog& d) {
+    Feld(d, E::IDC_WA)->ChangeValue("38,5");
+    Feld(d, E::IDC_WA)->SetFocus();
+    Feld(d, E::IDC_LX_BIS)->ChangeValue("7");
+    Liste(d, 1057)->SetSelection(11);
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(ergebnis, wxID_OK);
+  const CKriterien& k = dlg.GetKriterien();
+  EXPECT_DOUBLE_EQ(static_cast<const CKriteriumStunden*>(k.GetKriterium(8))->GetWert(), 38.5);
+  EXPECT_EQ(static_cast<const CKriteriumBereich*>(k.GetKriterium(3))->GetBis(), 7);
+  EXPECT_EQ(k.GetKriterium(3)->GetRang(), 11);
+}
+
+TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
+  CVorgabenDlg dlg(nullptr);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  const int ergebnis = RunModal(dlg, [](wxDialog& d) {
+    Feld(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NFS");
+    Verlasse(d, E::IDC_SCHICHTFOLGEN);
+    EXPECT_EQ(Wert(d, E::IDC_SCHICHTFOLGEN), "NFS");
+    Feld(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SF");
+    Feld(d, E::IDC_GS)->ChangeValue("F,S");
+    Feld(d, E::IDC_GS)->SetFocus();
+    // OK runs the focused field's check first and stays.
+    ClickButton(d, wxID_OK);
+    EXPECT_TRUE(d.IsModal());
+    EXPECT_EQ(Wert(d, E::IDC_GS), "F,S");
+    Feld(d, E::IDC_GS)->ChangeValue("FSN");
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(ergebnis, wxID_OK);
+  ASSERT_EQ(m_prompt.GetMessages().size(), 2u);
+  EXPECT_EQ(m_prompt.GetMessages()[0].text, "Ung\xFCltiges Zeichen an Position 3.\nKomma erwartet.");
+  EXPECT_EQ(m_prompt.GetMessages()[1].text, "Ung\xFCltiges Zeichen an Position 2.\n");
+  EXPECT_EQ(static_cast<const CKriteriumText*>(dlg.GetKriterien().GetKriterium(9))->GetWert(), "FSN");
+}
+
+TEST_F(KriterienDlgTest, LeavingFieldsRunsTheirChecks) {
+  CVorgabenDlg dlg(nullptr);
+  Feld(dlg, E::IDC_WA)->ChangeValue("38,5");
+  Verlasse(dlg, E::IDC_WA);
+  EXPECT_EQ(Wert(dlg, E::IDC_WA), "38.50");
+  Feld(dlg, E::IDC_SW)->ChangeValue("-2");
+  Verlasse(dlg, E::IDC_SW);
+  EXPECT_EQ(Wert(dlg, E::IDC_SW), "");
+  Feld(dlg, E::IDC_RR)->ChangeValue(" F, S N");
+  Verlasse(dlg, E::IDC_RR);
+  EXPECT_EQ(Wert(dlg, E::IDC_RR), "F,SN");
+  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("nf, sf");
+  Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF");
+
+  // The second leave of the same wrong text empties the field, also in
+  // another dialog of the same class.
+  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
+  EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Zeichen an Position 2.\nFolgeschichttyp erwartet.");
+  CVorgabenDlg zweiter(nullptr);
+  Feld(zweiter, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
+  Verlasse(zweiter, E::IDC_SCHICHTFOLGEN);
+  EXPECT_EQ(Wert(zweiter, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(m_prompt.GetMessages().size(), 1u);
+}
+
+TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
+  // Stored without extension: ".TNK" is added; the occupational preset is 145 bytes.
+  {
+    CVorgabenDlg dlg(nullptr);
+    m_prompt.QueueFile(m_ordner.Path() / "Meine");
+    dlg.OnSpeichern();
+    const auto& anfrage = m_prompt.GetFileRequests().back();
+    EXPECT_TRUE(anfrage.save);
+    EXPECT_TRUE(anfrage.overwritePrompt);
+    EXPECT_EQ(anfrage.defaultExtension, "TNK");
+    EXPECT_EQ(anfrage.filter, "Turnora-Kriterien-Datei (*.TNK)|*.TNK;*.tnk|Alle Dateien (*.*)|*.*||");
+  }
+  const auto datei = m_ordner.Path() / "Meine.TNK";
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  CKriterien arbeitsmedizinisch;
+  SetzeArbeitsmedizinisch(arbeitsmedizinisch);
+  EXPECT_EQ(Lies(datei), KriterienDateiBytes(arbeitsmedizinisch));
+  EXPECT_EQ(std::filesystem::file_size(datei), 145u);
+
+  CVorgabenDlg dlg(nullptr);
+  dlg.OnPersoenlich();
+  // A file of another kind: string 143, nothing changes.
+  const auto fremd = m_ordner.Path() / "fremd.TNK";
+  std::ofstream(fremd, std::ios::binary) << "\x05" "BSD01" << std::string(120, '\0');
+  m_prompt.QueueFile(fremd);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  dlg.OnLaden();
+  EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Dateiformat.");
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
+  // A cut file: the same.
+  const auto kurz = m_ordner.Path() / "kurz.TNK";
+  std::ofstream(kurz, std::ios::binary) << Lies(datei).substr(0, 60);
+  m_prompt.QueueFile(kurz);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  dlg.OnLaden();
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(dlg.GetKriterien().GetKriterium(0)->GetRang(), 0);
+  // A missing file: silently nothing; a cancelled dialog: nothing.
+  m_prompt.QueueFile(m_ordner.Path() / "fehlt.TNK");
+  dlg.OnLaden();
+  m_prompt.QueueFile(std::nullopt);
+  dlg.OnLaden();
+  EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
+  // The stored file: loaded, personal chosen.
+  dlg.OnArbeitsmedizinisch();
+  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("SN");
+  m_prompt.QueueFile(datei);
+  dlg.OnLaden();
+  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(Wert(dlg, E::IDC_WA), "48.00");
+  EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_PERSOENLICH));
+  EXPECT_FALSE(m_prompt.GetFileRequests().back().save);
+}
+
+TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
+  wxWizard wizard(nullptr, wxID_ANY, "Schichtplan einrichten");
+  auto* page = new CKriterienPage(&wizard);
+  CKriterien k;
+  k.SetzeStandard();
+  page->GetKriterien() = k;
+  page->OnSetActive();
+  EXPECT_EQ(Wert(*page, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(Liste(*page, 1056)->GetStringSelection(), "2");
+  EXPECT_EQ(Wert(*page, E::IDC_LN_BIS), "3");
+
+  // "Vorgaben...": OK copies the dialog's set; Abbrechen keeps the page's.
+  ExpectModal([](wxDialog& d) {
+    EXPECT_NE(dynamic_cast<CVorgabenDlg*>(&d), nullptr);
+    ClickButton(d, wxID_CANCEL);
+  });
+  Klick(*page, CKriterienPage::IDC_VORGABEN);
+  EXPECT_EQ(Wert(*page, E::IDC_US), "");
+  ExpectModal([](wxDialog& d) { ClickButton(d, wxID_OK); });
+  Klick(*page, CKriterienPage::IDC_VORGABEN);
+  EXPECT_EQ(Wert(*page, E::IDC_US), "N*F,N*N,N**N,*F*");
+  EXPECT_EQ(page->GetKriterien().GetKriterium(9)->GetRang(), 10);
+
+  // "Arbeitszeitgesetz...": the working-time-law notes.
+  ExpectModal([](wxDialog& d) {
+    EXPECT_NE(dynamic_cast<CArbZGDlg*>(&d), nullptr);
+    EXPECT_EQ(d.GetTitle(), "Arbeitszeitgesetz (ArbZG)");
+    ClickButton(d, wxID_OK);
+  });
+  Klick(*page, CKriterienPage::IDC_ARBEITSZEITGESETZ);
+
+  // Leaving the page: the focused field is checked first; an error keeps the page.
+  Feld(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,");
+  Feld(*page, E::IDC_SCHICHTFOLGEN)->SetFocus();
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  EXPECT_FALSE(page->OnKillActive());
+  EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Zeichen an Position 4.\nAusgangsschichttyp erwartet.");
+  Feld(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SN");
+  Feld(*page, E::IDC_WA)->ChangeValue("40,25");
+  Feld(*page, E::IDC_WA)->SetFocus();
+  EXPECT_TRUE(page->OnKillActive());
+  EXPECT_EQ(static_cast<const CKriteriumText*>(page->GetKriterien().GetKriterium(0))->GetWert(), "NF,SN");
+  EXPECT_DOUBLE_EQ(static_cast<const CKriteriumStunden*>(page->GetKriterien().GetKriterium(8))->GetWert(), 40.25);
+  wizard.Destroy();
+}
