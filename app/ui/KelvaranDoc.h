@@ -27,6 +27,9 @@ class CKelvaranDoc : public wxDocument {
   // progress dialog; true when it ran. The plans taken mark the document
   // modified, renew the averages and update all views.
   bool BerechnePlaene(bool plaeneVorhanden);
+  // The personnel-demand tool on the document; OK replaces its demand
+  // values and notes, marks the document modified and updates the views.
+  void BedarfErmitteln();
   // The engine's input from the document.
   CBerechnungsdaten ErzeugeBerechnungsdaten() const;
   // Rates plan i again after a shift in it was exchanged. On success it
@@ -51,6 +54,8 @@ class CKelvaranDoc : public wxDocument {
  private:
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
+  void OnBedarfErmitteln(wxCommandEvent& event);
+  void OnUpdateBedarfErmitteln(wxUpdateUIEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);

@@ -253,12 +253,13 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   ASSERT_EQ(Dokumente(), 1u);
   wxTheApp->Yield(true);
   EXPECT_TRUE(Zustand(ID_BERECHNEN).first);  // the document's
+  EXPECT_TRUE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_PRINT, wxID_PREVIEW, ID_PLANBEWERTUNG,
                  ID_PLAENE_SORTIEREN, ID_BERICHT, ID_EXPORTIEREN, wxID_MDI_WINDOW_CASCADE,
-                 ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
+                 ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }
 
@@ -414,7 +415,8 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   App().GetMainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BERECHNEN));
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
-  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BEDARF_ERMITTELN));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_PLAN_FREIGEBEN, wxID_CUT, wxID_PRINT}) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 
