@@ -1,5 +1,7 @@
 #include "BedarfSheet.h"
 
+#include <algorithm>
+
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
@@ -18,14 +20,23 @@ CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int erste
   buch->AddPage(m_soll, wxString::FromUTF8("Sollgrößen Betriebszeit, Arbeitszeit und Besetzungszahl"), ersteSeite == 0);
   buch->AddPage(m_ist, wxString::FromUTF8("Ist-Größen (Anzahl Mitarbeiter und Schichtbedarf)"), ersteSeite == 1);
   LayoutDialog();
+  // Wide enough for both page tabs.
+  const wxSize groesse = GetSize();
+  SetSize(std::max(groesse.x, FromDIP(800)), groesse.y);
+  SetMinSize(GetSize());
 
   buch->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CBedarfSheet::OnSeitenwechsel, this);
   buch->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CBedarfSheet::OnSeiteGewechselt, this);
   Bind(wxEVT_BUTTON, &CBedarfSheet::OnOk, this, wxID_OK);
   // The first page becomes active when the sheet is shown.
-  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+  // The first page becomes active when the sheet is shown; GTK switches
+  // pages only once they are visible, so another first page follows then.
+  Bind(wxEVT_INIT_DIALOG, [this, ersteSeite](wxInitDialogEvent& event) {
     event.Skip();
+    wxBookCtrlBase* buch = GetBookCtrl();
     Aktiviere(GetAktiveSeite());
+    if (ersteSeite > 0 && ersteSeite < static_cast<int>(buch->GetPageCount()) && buch->GetSelection() != ersteSeite)
+      CallAfter([buch, ersteSeite] { buch->SetSelection(static_cast<std::size_t>(ersteSeite)); });
   });
   Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
     event.Skip();

@@ -211,16 +211,17 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
 }
 
 TEST_F(BedarfSheetTest, ActualPageEntersRowsAndKeepsThemInAFile) {
-  CBedarfSheet sheet(LoadString(223), nullptr);
+  CBedarfSheet sheet(LoadString(223), nullptr, 1);
   sheet.LadeAusDokument(CKelvaranDaten());
   const auto pfad = m_ordner.Path() / "ist.BID";
   m_prompt.QueueFile(pfad);
   m_prompt.QueueFile(pfad);
   RunModal(sheet, [&pfad](wxDialog& d) {
     CBedarfSheet& s = Sheet(d);
-    s.GetBookCtrl()->SetSelection(1);
-    Verarbeite();
+    Verarbeite();  // the sheet opens on the actual page
     CBedarfIstPage& ist = s.GetIstPage();
+    EXPECT_EQ(s.GetAktiveSeite(), &ist);
+    EXPECT_EQ(s.GetInfo().GetNummer(), 7);
     EXPECT_TRUE(ist.GetFeld(I::kSchicht)->IsEditable());
     Tippe(ist.GetFeld(I::kSchicht), "f");
     EXPECT_EQ(Text(ist.GetFeld(I::kSchicht)), "F ");
@@ -289,3 +290,4 @@ TEST_F(BedarfSheetTest, TargetPageLoadsAFileAndRefusesAForeignOne) {
   EXPECT_EQ(m_prompt.GetMessages()[0].text, "Ung\xFCltiges Dateiformat.");
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
 }
+
