@@ -6,6 +6,8 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 
+#include "BedarfSheet.h"
+#include "BedarfSollPage.h"
 #include "BefehlsIds.h"
 #include "BerechnungDlg.h"
 #include "Berechnungslauf.h"
@@ -54,6 +56,8 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_EIGENSCHAFTEN, CKelvaranDoc::OnEigenschaften)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
+  EVT_MENU(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnBedarfErmitteln)
+  EVT_UPDATE_UI(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnUpdateBedarfErmitteln)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
   EVT_MENU(ID_SCHICHTKALENDER, CKelvaranDoc::OnSchichtkalender)
   EVT_MENU(ID_EXPORTIEREN, CKelvaranDoc::OnExportieren)
@@ -236,6 +240,18 @@ void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
   m_pDaten->SetZeiten(dialog.GetWerte());
   Modify(true);
 }
+
+void CKelvaranDoc::BedarfErmitteln() {
+  CBedarfSheet sheet(LoadString(223), wxTheApp ? wxTheApp->GetTopWindow() : nullptr, 0);
+  sheet.LadeAusDokument(*m_pDaten);
+  if (!sheet.DoModal()) return;
+  sheet.GetSollPage().UebergibDokument(*m_pDaten);
+  Geaendert();
+}
+
+void CKelvaranDoc::OnBedarfErmitteln(wxCommandEvent&) { BedarfErmitteln(); }
+
+void CKelvaranDoc::OnUpdateBedarfErmitteln(wxUpdateUIEvent& event) { event.Enable(true); }
 
 void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
   if (m_pDaten->LoescheJahresplan()) Geaendert();

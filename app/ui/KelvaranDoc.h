@@ -29,6 +29,9 @@ class CKelvaranDoc : public wxDocument {
   // progress dialog; true when it ran. The plans taken mark the document
   // modified, renew the averages and update all views.
   bool BerechnePlaene(bool plaeneVorhanden);
+  // The personnel-demand tool on the document; OK replaces its demand
+  // values and notes, marks the document modified and updates the views.
+  void BedarfErmitteln();
   // The engine's input from the document.
   CBerechnungsdaten ErzeugeBerechnungsdaten() const;
   // Rates plan i again after a shift in it was exchanged. On success it
@@ -62,6 +65,8 @@ class CKelvaranDoc : public wxDocument {
   void OnEigenschaften(wxCommandEvent& event);
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
+  void OnBedarfErmitteln(wxCommandEvent& event);
+  void OnUpdateBedarfErmitteln(wxUpdateUIEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnSchichtkalender(wxCommandEvent& event);
   void OnExportieren(wxCommandEvent& event);

@@ -276,6 +276,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   ASSERT_EQ(Dokumente(), 1u);
   wxTheApp->Yield(true);
   EXPECT_TRUE(Zustand(ID_BERECHNEN).first);  // the document's
+  EXPECT_TRUE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).first);
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
@@ -285,7 +286,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, ID_PLANBEWERTUNG,
                  ID_PLAENE_SORTIEREN, ID_BERICHT, wxID_MDI_WINDOW_CASCADE,
-                 ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER}) {
+                 ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }
 
@@ -497,7 +498,8 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_SAVE));
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PRINT));
   EXPECT_TRUE(werkzeuge->GetToolEnabled(wxID_PREVIEW));
-  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_BEDARF_ERMITTELN, ID_PLAN_FREIGEBEN, wxID_CUT}) {
+  EXPECT_TRUE(werkzeuge->GetToolEnabled(ID_BEDARF_ERMITTELN));
+  for (int id : std::initializer_list<int>{ID_PLANBEWERTUNG, ID_PLAN_FREIGEBEN, wxID_CUT}) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 

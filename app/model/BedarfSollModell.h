@@ -1,0 +1,95 @@
+// The rules of the personnel-demand tool's target page: operating hours per
+// weekday, absence and weekly hours give the staffing number and a list of
+// staffing variants; a defined staffing number and workplaces give the number
+// of employees. Every number is kept as the text shown. The page window moves
+// the field texts into Felder() before it calls a handler and shows them
+// afterwards.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+class CKelvaranDaten;
+
+class CBedarfSollModell {
+ public:
+  static constexpr std::string_view kKennung = "BSD01";
+  static constexpr const char* kFilter = "BSD-Datei (*.BSD)|*.BSD|Alle Dateien (*.*)|*.*||";
+
+  enum Feld : int {
+    kBeschreibung = 0,
+    kMontag = 1,  // .. kMontag + 6 = Sunday
+    kSumme = 8,
+    kFehlwochen = 9,
+    kWochenstunden = 10,
+    kBrutto = 11,
+    kNetto = 12,
+    kBesetzung = 13,
+    kArbeitsplaetze = 14,
+    kMitarbeiter = 15,
+    kStunden = 16,
+    kAnzahlFelder = 17,
+  };
+
+  // One row of the variants list: employees, workplaces, weekly hours.
+  struct CVariante {
+    int mitarbeiter = 0;
+    int arbeitsplaetze = 0;
+    std::array<std::string, 3> text;
+  };
+
+  CBedarfSollModell();
+
+  std::string& Feld(int feld) { return m_felder.at(static_cast<std::size_t>(feld)); }
+  const std::string& Feld(int feld) const { return m_felder.at(static_cast<std::size_t>(feld)); }
+  const std::vector<CVariante>& GetVarianten() const { return m_varianten; }
+  bool IstAusDokument() const { return m_ausDokument; }
+
+  // The document's values into the fields.
+  void LadeAusDokument(const CKelvaranDaten& daten);
+  // The fields' values into the document (OK of the sheet).
+  void UebergibDokument(CKelvaranDaten& daten) const;
+
+  // Opening the page: with values from the document the variants and the
+  // staffing are computed.
+  void Initialisiere();
+  void BetreteFeld(int feld);
+  void VerlasseFeld(int feld);
+  // The field that has the focus is left (before OK or a page change).
+  void VerlasseFokus();
+  // "Neu": every field emptied, then both calculations.
+  void Neu();
+  void BerechneVarianten();
+  void BerechneBesetzung();
+
+  // The .BSD record, header first. Loading another header returns false and
+  // takes nothing; a record cut short throws CArchiveException.
+  bool Serialize(CArchive& ar);
+  // The file dialogs and files through the prompt service. Loading takes
+  // the file only when it was read whole; a failure says so and changes
+  // nothing. A file that does not open is passed over.
+  void OnLaden();
+  void OnSpeichern();
+  bool LadeDatei(const std::filesystem::path& pfad);
+  bool SpeichereDatei(const std::filesystem::path& pfad);
+
+  // A field's number as "%f" reads it into a single-precision value; 0 for
+  // an empty or unreadable text.
+  static double LeseWert(std::string_view text);
+  // "%.2f" of the absolute value.
+  static std::string Text(double wert);
+
+ private:
+  void Normiere(int feld);
+  double Wert(int feld) const { return LeseWert(Feld(feld)); }
+
+  std::array<std::string, kAnzahlFelder> m_felder;
+  std::vector<CVariante> m_varianten;
+  bool m_ausDokument = false;
+  std::optional<int> m_fokus;
+};
