@@ -10,6 +10,7 @@
 #include "BerechnungDlg.h"
 #include "Berechnungslauf.h"
 #include "FehlerMeldung.h"
+#include "FreiBringDlg.h"
 #include "KelvaranException.h"
 #include "Numbers.h"
 #include "Neubewertung.h"
@@ -45,6 +46,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranDoc, wxDocument);
 wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
+  EVT_MENU(ID_FREI_BRING_RECHNER, CKelvaranDoc::OnFreiBringRechner)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
   EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
@@ -187,6 +189,12 @@ void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK) return;
   m_pDaten->SetZeiten(dialog.GetWerte());
   Modify(true);
+}
+
+void CKelvaranDoc::OnFreiBringRechner(wxCommandEvent&) {
+  CFreiBringDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  dialog.SetDokument(this);
+  dialog.ShowModal();
 }
 
 void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {

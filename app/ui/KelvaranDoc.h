@@ -51,6 +51,7 @@ class CKelvaranDoc : public wxDocument {
  private:
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
+  void OnFreiBringRechner(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);

@@ -20,6 +20,7 @@
 
 #include "BefehlsIds.h"
 #include "FeiertageDlg.h"
+#include "FreiBringDlg.h"
 #include "GuiTest.h"
 #include "KelvaranApp.h"
 #include "KelvaranDoc.h"
@@ -243,7 +244,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(wxID_NEW).first);
   EXPECT_FALSE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_FALSE(Zustand(ID_SCHICHTKALENDER).first);
-  EXPECT_FALSE(Zustand(ID_FREI_BRING_RECHNER).first);
+  EXPECT_TRUE(Zustand(ID_FREI_BRING_RECHNER).first);
   EXPECT_FALSE(Zustand(wxID_PRINT_SETUP).first);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
@@ -481,6 +482,30 @@ TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
   EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
   hilfe->Close(true);
   wxTheApp->Yield(true);
+}
+
+TEST_F(KelvaranAppTest, FreeShiftCalculatorWithoutAndWithADocument) {
+  Starte(WelcomeOk);
+  // The main frame's: manual entry only.
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Frei-/Bringschichtenrechner");
+    EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
+    EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FREI_BRING_RECHNER);
+  // With a document its own: Brutto with the document's hours.
+  Befehl(wxID_NEW);
+  ASSERT_EQ(Dokumente(), 1u);
+  wxTheApp->Yield(true);
+  EXPECT_TRUE(Zustand(ID_FREI_BRING_RECHNER).first);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
+    EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN))->GetValue(), "0.00");
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FREI_BRING_RECHNER);
 }
 
 }  // namespace
