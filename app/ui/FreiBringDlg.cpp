@@ -39,7 +39,7 @@ CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Fre
   oben->Add(m_planStunden);
   haupt->Add(oben, 0, wxALL, 8);
 
-  auto* modusBox = new wxStaticBoxSizer(wxVERTICAL, this, "Arbeitszeit");
+  auto* modusBox = new wxStaticBoxSizer(wxVERTICAL, this, "");
   const char* modi[] = {"Brutto (Schichtzeit = Arbeitszeit)", "Netto (Schichtzeit - Pausen = Arbeitszeit)",
                         "Manuell"};
   for (int m = 0; m < 3; ++m) {
