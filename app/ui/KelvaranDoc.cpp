@@ -15,6 +15,7 @@
 #include "ExportDlg.h"
 #include "FehlerMeldung.h"
 #include "KelvaranApp.h"
+#include "FreiBringDlg.h"
 #include "KelvaranException.h"
 #include "Numbers.h"
 #include "Neubewertung.h"
@@ -58,6 +59,7 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
   EVT_MENU(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnBedarfErmitteln)
   EVT_UPDATE_UI(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnUpdateBedarfErmitteln)
+  EVT_MENU(ID_FREI_BRING_RECHNER, CKelvaranDoc::OnFreiBringRechner)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
   EVT_MENU(ID_SCHICHTKALENDER, CKelvaranDoc::OnSchichtkalender)
   EVT_MENU(ID_EXPORTIEREN, CKelvaranDoc::OnExportieren)
@@ -252,6 +254,12 @@ void CKelvaranDoc::BedarfErmitteln() {
 void CKelvaranDoc::OnBedarfErmitteln(wxCommandEvent&) { BedarfErmitteln(); }
 
 void CKelvaranDoc::OnUpdateBedarfErmitteln(wxUpdateUIEvent& event) { event.Enable(true); }
+
+void CKelvaranDoc::OnFreiBringRechner(wxCommandEvent&) {
+  CFreiBringDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  dialog.SetDokument(this);
+  dialog.ShowModal();
+}
 
 void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
   if (m_pDaten->LoescheJahresplan()) Geaendert();

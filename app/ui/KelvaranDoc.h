@@ -67,6 +67,7 @@ class CKelvaranDoc : public wxDocument {
   void OnOptionen(wxCommandEvent& event);
   void OnBedarfErmitteln(wxCommandEvent& event);
   void OnUpdateBedarfErmitteln(wxUpdateUIEvent& event);
+  void OnFreiBringRechner(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnSchichtkalender(wxCommandEvent& event);
   void OnExportieren(wxCommandEvent& event);

@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "BefehlsIds.h"
+#include "FreiBringDlg.h"
 #include "KelvaranApp.h"
 #include "Menues.h"
 #include "ProfileKeys.h"
@@ -48,6 +49,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(wxID_HELP_CONTENTS, CMainFrame::OnHilfethemen)
   EVT_MENU(wxID_HELP, CMainFrame::OnHilfe)
   EVT_MENU(wxID_CONTEXT_HELP, CMainFrame::OnKontexthilfe)
+  EVT_MENU(ID_FREI_BRING_RECHNER, CMainFrame::OnFreiBringRechner)
 wxEND_EVENT_TABLE()
 
 const std::vector<CMainFrame::CWerkzeug>& CMainFrame::GetWerkzeuge() {
@@ -269,3 +271,8 @@ void CMainFrame::OnHilfe(wxCommandEvent&) {
 }
 
 void CMainFrame::OnKontexthilfe(wxCommandEvent&) { wxContextHelp hilfe(this); }
+
+void CMainFrame::OnFreiBringRechner(wxCommandEvent&) {
+  CFreiBringDlg dialog(this);
+  dialog.ShowModal();
+}

@@ -53,6 +53,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnHilfethemen(wxCommandEvent& event);
   void OnHilfe(wxCommandEvent& event);
   void OnKontexthilfe(wxCommandEvent& event);
+  void OnFreiBringRechner(wxCommandEvent& event);
 
   wxRect m_normal;  // the position while neither maximised nor minimised
   bool m_maximiert = false;

@@ -23,6 +23,7 @@
 
 #include "BefehlsIds.h"
 #include "FeiertageDlg.h"
+#include "FreiBringDlg.h"
 #include "GuiTest.h"
 #include "KelvaranApp.h"
 #include "KelvaranDoc.h"
@@ -264,10 +265,10 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(wxID_NEW).first);
   EXPECT_FALSE(Zustand(ID_BEDARF_ERMITTELN).first);
   EXPECT_FALSE(Zustand(ID_SCHICHTKALENDER).first);
-  EXPECT_FALSE(Zustand(ID_FREI_BRING_RECHNER).first);
   EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);  // the application's
   EXPECT_FALSE(Zustand(wxID_PRINT).first);
   EXPECT_FALSE(Zustand(wxID_PREVIEW).first);
+  EXPECT_TRUE(Zustand(ID_FREI_BRING_RECHNER).first);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
@@ -568,6 +569,30 @@ TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
   EXPECT_EQ(wxTopLevelWindows.GetCount(), vorher + 1);
   hilfe->Close(true);
   wxTheApp->Yield(true);
+}
+
+TEST_F(KelvaranAppTest, FreeShiftCalculatorWithoutAndWithADocument) {
+  Starte(WelcomeOk);
+  // The main frame's: manual entry only.
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Frei-/Bringschichtenrechner");
+    EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
+    EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FREI_BRING_RECHNER);
+  // With a document its own: Brutto with the document's hours.
+  Neu();
+  ASSERT_EQ(Dokumente(), 1u);
+  wxTheApp->Yield(true);
+  EXPECT_TRUE(Zustand(ID_FREI_BRING_RECHNER).first);
+  ExpectModal([](wxDialog& d) {
+    EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
+    EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN))->GetValue(), "0.00");
+    ClickButton(d, wxID_OK);
+  });
+  Befehl(ID_FREI_BRING_RECHNER);
 }
 
 }  // namespace

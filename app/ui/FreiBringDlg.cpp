@@ -1,0 +1,167 @@
+#include "FreiBringDlg.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "KelvaranDoc.h"
+#include "PromptService.h"
+#include "WxText.h"
+
+namespace {
+
+wxString Text(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+// The field's text in Windows-1252; a text that cannot be written so keeps
+// the value before and is reported.
+void Nimm(const wxString& text, std::string& wert, bool& fehler) {
+  std::string neu;
+  if (ToCp1252(text, neu)) {
+    wert = std::move(neu);
+  } else {
+    fehler = true;
+  }
+}
+
+}  // namespace
+
+CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Frei-/Bringschichtenrechner") {
+  auto* haupt = new wxBoxSizer(wxVERTICAL);
+  auto feld = [this](wxWindowID id) { return new wxTextCtrl(this, id, "", wxDefaultPosition, wxSize(90, -1)); };
+
+  auto* oben = new wxFlexGridSizer(2, 6, 8);
+  oben->Add(new wxStaticText(this, wxID_ANY, "Wochenarbeitszeit in Std. (Schichtplan):"), 0, wxALIGN_CENTER_VERTICAL);
+  m_planStunden = feld(IDC_PLAN_STUNDEN);
+  oben->Add(m_planStunden);
+  haupt->Add(oben, 0, wxALL, 8);
+
+  auto* modusBox = new wxStaticBoxSizer(wxVERTICAL, this, "");
+  const char* modi[] = {"Brutto (Schichtzeit = Arbeitszeit)", "Netto (Schichtzeit - Pausen = Arbeitszeit)",
+                        "Manuell"};
+  for (int m = 0; m < 3; ++m) {
+    auto* radio = new wxRadioButton(modusBox->GetStaticBox(), IDC_MODUS + m, Text(modi[m]), wxDefaultPosition,
+                                    wxDefaultSize, m == 0 ? wxRB_GROUP : 0);
+    m_modus[static_cast<std::size_t>(m)] = radio;
+    modusBox->Add(radio, 0, wxALL, 2);
+    radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetModus(); });
+  }
+  haupt->Add(modusBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+  auto* mitte = new wxFlexGridSizer(2, 6, 8);
+  mitte->Add(new wxStaticText(this, wxID_ANY, "Tarifliche Wochenarbeitszeit in Std.:"), 0, wxALIGN_CENTER_VERTICAL);
+  m_tarifStunden = feld(IDC_TARIF_STUNDEN);
+  mitte->Add(m_tarifStunden);
+  mitte->Add(new wxStaticText(this, wxID_ANY, "Anzahl Arbeitswochen:"), 0, wxALIGN_CENTER_VERTICAL);
+  m_wochen = feld(IDC_WOCHEN);
+  mitte->Add(m_wochen);
+  mitte->Add(new wxStaticText(this, wxID_ANY, Text("Schichtlänge in Std.:")), 0, wxALIGN_CENTER_VERTICAL);
+  m_schichtlaenge = new wxComboBox(this, IDC_SCHICHTLAENGE, "", wxDefaultPosition, wxSize(120, -1), 0, nullptr,
+                                   wxCB_DROPDOWN | wxCB_SORT);
+  mitte->Add(m_schichtlaenge);
+  haupt->Add(mitte, 0, wxALL, 8);
+
+  m_zeile1 = new wxTextCtrl(this, IDC_ZEILE1, "", wxDefaultPosition, wxSize(380, -1), wxTE_READONLY);
+  m_zeile2 = new wxTextCtrl(this, IDC_ZEILE2, "", wxDefaultPosition, wxSize(380, -1), wxTE_READONLY);
+  haupt->Add(m_zeile1, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  haupt->Add(m_zeile2, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
+  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
+  auto* berechnen = new wxButton(this, IDC_BERECHNEN, "Berechnen");
+  berechnen->Hide();
+  auto* fertig = new wxButton(this, wxID_OK, "Fertig");
+  fertig->SetDefault();
+  knoepfe->Add(berechnen);
+  knoepfe->AddStretchSpacer();
+  knoepfe->Add(fertig);
+  haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 8);
+  SetSizerAndFit(haupt);
+
+  for (wxWindow* w : std::initializer_list<wxWindow*>{m_planStunden, m_tarifStunden, m_wochen, m_schichtlaenge}) {
+    w->Bind(wxEVT_KILL_FOCUS, &CFreiBringDlg::OnVerlassen, this);
+  }
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Berechne(); }, IDC_BERECHNEN);
+  // The box shows the chosen entry only after the selection event.
+  m_schichtlaenge->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+    GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_BUTTON, IDC_BERECHNEN));
+  });
+  Bind(wxEVT_INIT_DIALOG, &CFreiBringDlg::OnInitDialog, this);
+}
+
+void CFreiBringDlg::SetDokument(CKelvaranDoc* dokument) {
+  m_pDokument = dokument;
+  if (m_pDokument != nullptr) m_rechner.SetDokument(m_pDokument->GetDaten());
+}
+
+void CFreiBringDlg::OnInitDialog(wxInitDialogEvent& event) {
+  event.Skip();
+  m_rechner.Oeffne();
+  if (!m_rechner.HatDokument()) {
+    m_modus[static_cast<std::size_t>(CFreiBringRechner::kBrutto)]->Disable();
+    m_modus[static_cast<std::size_t>(CFreiBringRechner::kNetto)]->Disable();
+  }
+  Zeige();
+}
+
+void CFreiBringDlg::OnVerlassen(wxFocusEvent& event) {
+  event.Skip();
+  if (IsBeingDeleted()) return;
+  Berechne();
+}
+
+void CFreiBringDlg::SetModus() {
+  Lese();
+  m_rechner.SetModus();
+  Zeige();
+}
+
+void CFreiBringDlg::Berechne() {
+  Lese();
+  m_rechner.Berechne();
+  Zeige();
+}
+
+void CFreiBringDlg::Lese() {
+  CFreiBringWerte& w = m_rechner.Werte();
+  Nimm(m_planStunden->GetValue(), w.planStunden, m_zeichenFehler);
+  for (int m = 0; m < 3; ++m) {
+    if (m_modus[static_cast<std::size_t>(m)]->GetValue()) w.modus = m;
+  }
+  Nimm(m_tarifStunden->GetValue(), w.tarifStunden, m_zeichenFehler);
+  Nimm(m_wochen->GetValue(), w.wochen, m_zeichenFehler);
+  Nimm(m_schichtlaenge->GetValue(), w.schichtlaenge, m_zeichenFehler);
+  if (m_zeichenFehler) {
+    // Not inside the focus change that read the fields.
+    m_zeichenFehler = false;
+    CallAfter([] {
+      Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
+                          PromptIcon::Exclamation);
+    });
+  }
+}
+
+void CFreiBringDlg::Zeige() {
+  const CFreiBringWerte& w = m_rechner.Werte();
+  m_planStunden->ChangeValue(FromCp1252(w.planStunden));
+  m_planStunden->Enable(m_rechner.IstPlanStundenEditierbar());
+  if (w.modus >= 0 && w.modus < 3) m_modus[static_cast<std::size_t>(w.modus)]->SetValue(true);
+  m_tarifStunden->ChangeValue(FromCp1252(w.tarifStunden));
+  m_wochen->ChangeValue(FromCp1252(w.wochen));
+
+  // The list is built again only when it changed, so a box being entered
+  // keeps its state.
+  wxArrayString liste;
+  for (const std::string& eintrag : m_rechner.GetSchichtlaengen()) liste.Add(FromCp1252(eintrag));
+  liste.Sort();
+  wxArrayString bisher = m_schichtlaenge->GetStrings();
+  bisher.Sort();
+  if (bisher != liste) m_schichtlaenge->Set(liste);
+  const wxString laenge = FromCp1252(w.schichtlaenge);
+  if (m_schichtlaenge->GetValue() != laenge) m_schichtlaenge->ChangeValue(laenge);
+
+  m_zeile1->ChangeValue(FromCp1252(w.zeile1));
+  m_zeile2->ChangeValue(FromCp1252(w.zeile2));
+}
