@@ -7,6 +7,8 @@
 #include <wx/docview.h>
 #include <wx/scrolwin.h>
 
+class wxMenu;
+
 #include "PlanBericht.h"
 
 class CKelvaranDoc;
@@ -48,12 +50,38 @@ class CKelvaranView : public wxView {
   // Invalidates the canvas and repaints it at once.
   void NeuZeichnen();
 
+  // Right button: the hit test, then the context menu at that client point;
+  // the chosen command goes through the view's command routing.
+  void OnRechteMaustaste(const wxPoint& punkt);
+  // The context menu as the selection offers its items.
+  std::unique_ptr<wxMenu> ErzeugeKontextmenue() const;
+  // Whether the view's command with that id is offered now (the rule of its
+  // update handler); false for other ids.
+  bool IstMoeglich(int id) const;
+  // Runs a command as the menus would: through the view and its document.
+  void FuehreAus(int id);
+
  private:
   friend class CBerichtFenster;
   // The canvas's paint: the report clipped to the update rectangle.
   void Zeichne(wxDC& dc, const wxRect& update);
   void FensterWeg() { m_pFenster = nullptr; }
   wxPoint Ursprung() const;
+  // The window the view's dialogs belong to.
+  wxWindow* Elternfenster() const;
+
+  void OnEinzelschichtbewertung(wxCommandEvent& event);
+  void OnSchichttypBearbeiten(wxCommandEvent& event);
+  void OnPlanbewertung(wxCommandEvent& event);
+  void OnSortieren(wxCommandEvent& event);
+  void OnSeparieren(wxCommandEvent& event);
+  void OnFreigeben(wxCommandEvent& event);
+  void OnBericht(wxCommandEvent& event);
+  void OnUpdatePlanAusgewaehlt(wxUpdateUIEvent& event);
+  void OnUpdateSchichttypBearbeiten(wxUpdateUIEvent& event);
+  void OnUpdateEinzelschichtbewertung(wxUpdateUIEvent& event);
+  void OnUpdateFreigeben(wxUpdateUIEvent& event);
+  void OnUpdateBericht(wxUpdateUIEvent& event);
 
   CPlanBericht m_bericht;
   CBerichtFenster* m_pFenster = nullptr;
@@ -61,4 +89,5 @@ class CKelvaranView : public wxView {
   double m_dSkala = 0.96;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranView);
+  wxDECLARE_EVENT_TABLE();
 };
