@@ -68,6 +68,7 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
   EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateSchichttypen)
+  EVT_UPDATE_UI(ID_PLAENE_SORTIEREN, CKelvaranDoc::OnUpdateImmer)
 wxEND_EVENT_TABLE()
 
 CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
@@ -298,3 +299,5 @@ void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enabl
 void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
 
 void CKelvaranDoc::OnUpdateSchichttypen(wxUpdateUIEvent& event) { event.Enable(true); }
+
+void CKelvaranDoc::OnUpdateImmer(wxUpdateUIEvent& event) { event.Enable(true); }

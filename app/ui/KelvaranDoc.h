@@ -76,6 +76,8 @@ class CKelvaranDoc : public wxDocument {
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);
   void OnUpdateSchichttypen(wxUpdateUIEvent& event);
+  // Commands offered whenever a document is open.
+  void OnUpdateImmer(wxUpdateUIEvent& event);
   void Geaendert();
   // The computation itself, after the questions; true when it ran.
   bool Berechne();

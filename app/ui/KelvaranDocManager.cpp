@@ -15,9 +15,19 @@ const int kOhneHandler[] = {
     wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE,
     wxID_MDI_WINDOW_CASCADE, wxID_MDI_WINDOW_TILE_HORZ, wxID_MDI_WINDOW_ARRANGE_ICONS,
     ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER,
-    ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,
-    ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN, ID_EIGENSCHAFTEN,
+    ID_EIGENSCHAFTEN,
 };
+
+// The plan view's commands sit on the tool bar too: without a document
+// window nothing handles them and they are shown disabled.
+const int kAnsichtsBefehle[] = {
+    ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,
+    ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN,
+};
+
+bool IstAnsichtsBefehl(int id) {
+  return std::find(std::begin(kAnsichtsBefehle), std::end(kAnsichtsBefehle), id) != std::end(kAnsichtsBefehle);
+}
 
 }  // namespace
 
@@ -37,7 +47,7 @@ wxFileHistory* CKelvaranDocManager::OnCreateFileHistory() { return new wxFileHis
 wxString CKelvaranDocManager::MakeNewDocumentName() { return wxString::Format("Plan%d", ++m_neuNummer); }
 
 void CKelvaranDocManager::OnUpdateOhneHandler(wxUpdateUIEvent& event) {
-  if (IstOhneHandler(event.GetId())) {
+  if (IstOhneHandler(event.GetId()) || IstAnsichtsBefehl(event.GetId())) {
     event.Enable(false);
   } else {
     event.Skip();
@@ -46,5 +56,5 @@ void CKelvaranDocManager::OnUpdateOhneHandler(wxUpdateUIEvent& event) {
 
 void CKelvaranDocManager::OnOhneHandler(wxCommandEvent& event) {
   // A disabled command reached through a key does nothing.
-  if (!IstOhneHandler(event.GetId())) event.Skip();
+  if (!IstOhneHandler(event.GetId()) && !IstAnsichtsBefehl(event.GetId())) event.Skip();
 }

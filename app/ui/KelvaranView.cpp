@@ -21,6 +21,7 @@ class CBerichtFenster : public wxScrolledCanvas {
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_PAINT, &CBerichtFenster::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBerichtFenster::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CBerichtFenster::OnRightDown, this);
     Bind(wxEVT_SIZE, &CBerichtFenster::OnSize, this);
   }
   ~CBerichtFenster() override {
@@ -40,6 +41,10 @@ class CBerichtFenster : public wxScrolledCanvas {
   }
   void OnLeftDown(wxMouseEvent& event) {
     if (m_pView != nullptr) m_pView->TrefferTest(event.GetPosition());
+    event.Skip();
+  }
+  void OnRightDown(wxMouseEvent& event) {
+    if (m_pView != nullptr) m_pView->OnRechteMaustaste(event.GetPosition());
     event.Skip();
   }
   void OnSize(wxSizeEvent& event) {

@@ -9,6 +9,8 @@
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
+class wxMenu;
+
 #include "PlanBericht.h"
 
 class CKelvaranDoc;
@@ -61,6 +63,16 @@ class CKelvaranView : public wxView {
   // Opens the print preview (or brings the open one to the front).
   void ZeigeSeitenansicht();
   wxFrame* GetSeitenansicht() const { return m_pSeitenansicht.get(); }
+  // Right button: the hit test, then the context menu at that client point;
+  // the chosen command goes through the view's command routing.
+  void OnRechteMaustaste(const wxPoint& punkt);
+  // The context menu as the selection offers its items.
+  std::unique_ptr<wxMenu> ErzeugeKontextmenue() const;
+  // Whether the view's command with that id is offered now (the rule of its
+  // update handler); false for other ids.
+  bool IstMoeglich(int id) const;
+  // Runs a command as the menus would: through the view and its document.
+  void FuehreAus(int id);
 
  private:
   friend class CBerichtFenster;
@@ -70,6 +82,21 @@ class CKelvaranView : public wxView {
   wxPoint Ursprung() const;
   void BindeDruckBefehle();
   void SchliesseSeitenansicht();
+  // The window the view's dialogs belong to.
+  wxWindow* Elternfenster() const;
+
+  void OnEinzelschichtbewertung(wxCommandEvent& event);
+  void OnSchichttypBearbeiten(wxCommandEvent& event);
+  void OnPlanbewertung(wxCommandEvent& event);
+  void OnSortieren(wxCommandEvent& event);
+  void OnSeparieren(wxCommandEvent& event);
+  void OnFreigeben(wxCommandEvent& event);
+  void OnBericht(wxCommandEvent& event);
+  void OnUpdatePlanAusgewaehlt(wxUpdateUIEvent& event);
+  void OnUpdateSchichttypBearbeiten(wxUpdateUIEvent& event);
+  void OnUpdateEinzelschichtbewertung(wxUpdateUIEvent& event);
+  void OnUpdateFreigeben(wxUpdateUIEvent& event);
+  void OnUpdateBericht(wxUpdateUIEvent& event);
 
   CPlanBericht m_bericht;
   CBerichtFenster* m_pFenster = nullptr;
@@ -79,4 +106,5 @@ class CKelvaranView : public wxView {
   wxWeakRef<wxFrame> m_pSeitenansicht;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranView);
+  wxDECLARE_EVENT_TABLE();
 };

@@ -59,6 +59,12 @@ const CEintrag kHilfethemen{wxID_HELP_CONTENTS, 57667, "&Hilfethemen", nullptr};
 const CEintrag kArbZG{ID_ARBEITSZEITGESETZ, 32807, "Arbeitszeitgesetz...", nullptr};
 const CEintrag kWillkommen{ID_WILLKOMMEN, 32806, "Willkommen...", nullptr};
 const CEintrag kInfo{wxID_ABOUT, 57664, "Inf&o über Turnora...", nullptr};
+const CEintrag kEinzelschichtbewertung{ID_EINZELSCHICHTBEWERTUNG, 32791, "Einzelschichtbewertung anzeigen...", nullptr};
+const CEintrag kSchichttypBearbeiten{ID_SCHICHTTYP_BEARBEITEN, 32793, "Schichttyp bearbeiten...", nullptr};
+const CEintrag kPlanbewertung{ID_PLANBEWERTUNG, 32795, "Planbewertung anzeigen...", nullptr};
+const CEintrag kSortieren{ID_PLAENE_SORTIEREN, 32794, "Schichtpläne sortieren", nullptr};
+const CEintrag kSeparieren{ID_PLAN_SEPARIEREN, 32796, "Schichtplan separieren...", nullptr};
+const CEintrag kFreigeben{ID_PLAN_FREIGEBEN, 32809, "Schichtplan freigeben...", nullptr};
 
 wxMenu* ExtrasMenue(bool mitBerechnen) {
   auto* menue = new wxMenu;
@@ -122,19 +128,13 @@ wxMenuBar* ErzeugeDokumentMenue() {
                         {wxID_PASTE, 57637, "E&infügen", "Ctrl+V"}}),
                  "&Bearbeiten");
   leiste->Append(Menue({kSymbolleiste, kStatusleiste}), "&Ansicht");
-  leiste->Append(Menue({{ID_EINZELSCHICHTBEWERTUNG, 32791, "Einzelschichtbewertung anzeigen...", nullptr},
-                        {ID_SCHICHTTYP_BEARBEITEN, 32793, "Schichttyp bearbeiten...", nullptr},
-                        kTrenner,
-                        {ID_PLANBEWERTUNG, 32795, "Planbewertung anzeigen...", nullptr},
-                        {ID_PLAENE_SORTIEREN, 32794, "Schichtpläne sortieren", nullptr},
-                        {ID_PLAN_SEPARIEREN, 32796, "Schichtplan separieren...", nullptr},
-                        {ID_PLAN_FREIGEBEN, 32809, "Schichtplan freigeben...", nullptr},
-                        kTrenner,
+  leiste->Append(Menue({kEinzelschichtbewertung, kSchichttypBearbeiten, kTrenner, kPlanbewertung, kSortieren,
+                        kSeparieren, kFreigeben, kTrenner,
                         {ID_JAHRESPLAN_LOESCHEN, 32808, "Jahresschichtplan löschen...", nullptr},
                         {ID_SCHICHTTYPEN, 32810, "Schichttypen...", nullptr}}),
                  "Schichtplan");
   leiste->Append(ExtrasMenue(true), "Extras");
-  leiste->Append(Menue({{ID_BERICHT, 32773, "Bericht", nullptr},
+  leiste->Append(Menue({{ID_BERICHT, 32773, "Bericht", nullptr, true},
                         kTrenner,
                         {ID_NEUES_FENSTER, 57648, "Neues &Fenster", nullptr},
                         {wxID_MDI_WINDOW_CASCADE, 57650, "Über&lappend", nullptr},
@@ -143,6 +143,11 @@ wxMenuBar* ErzeugeDokumentMenue() {
                  "&Fenster");
   leiste->Append(HilfeMenue(), "&?");
   return leiste;
+}
+
+wxMenu* ErzeugeKontextmenue() {
+  return Menue({kEinzelschichtbewertung, kSchichttypBearbeiten, kTrenner, kPlanbewertung, kSortieren, kSeparieren,
+                kFreigeben});
 }
 
 wxAcceleratorTable ErzeugeTastenkuerzel() {

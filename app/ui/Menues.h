@@ -1,15 +1,18 @@
-// The menus 128 (no document) and 129 (document windows), the accelerator
-// table 128, the recent-file entries of the file menu and the program's
-// icons.
+// The menus 128 (no document), 129 (document windows) and 142 (the plan
+// view's context menu), the accelerator table 128, the recent-file entries
+// of the file menu and the program's icons.
 #pragma once
 
 #include <wx/accel.h>
 #include <wx/iconbndl.h>
 
+class wxMenu;
 class wxMenuBar;
 
 wxMenuBar* ErzeugeHauptMenue();
 wxMenuBar* ErzeugeDokumentMenue();
+// The plan view's context menu (menu 142, "Context 1"); the caller owns it.
+wxMenu* ErzeugeKontextmenue();
 wxAcceleratorTable ErzeugeTastenkuerzel();
 
 // Puts the document manager's recent files in place of the entry

@@ -272,6 +272,13 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
   EXPECT_FALSE(Zustand(ID_NEUES_FENSTER).first);
+  // The plan view's commands (on the tool bar) need a document window.
+  for (int id : std::initializer_list<int>{ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG,
+                                           ID_PLAENE_SORTIEREN, ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN, ID_BERICHT}) {
+    EXPECT_FALSE(Zustand(id).first) << id;
+    EXPECT_FALSE(CKelvaranDocManager::IstOhneHandler(id)) << id;
+  }
+  Befehl(ID_PLAENE_SORTIEREN);  // nothing to do, and nothing asked
 
   Neu();
   ASSERT_EQ(Dokumente(), 1u);
@@ -286,10 +293,13 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(wxID_PREVIEW).first);
   EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, ID_PLANBEWERTUNG,
-                 ID_PLAENE_SORTIEREN, ID_BERICHT, wxID_MDI_WINDOW_CASCADE,
+                 wxID_MDI_WINDOW_CASCADE,
                  ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }
+  // The view's: sorting always, the report always and checked.
+  EXPECT_TRUE(Zustand(ID_PLAENE_SORTIEREN).first);
+  EXPECT_EQ(Zustand(ID_BERICHT), std::make_pair(true, true));
 
   // The tool bar hides and shows.
   Befehl(ID_SYMBOLLEISTE);
