@@ -1,11 +1,16 @@
 #include "KelvaranDocManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <string>
 
 #include <wx/filehistory.h>
 
 #include "BefehlsIds.h"
+#include "Numbers.h"
+#include "PromptService.h"
+#include "WxText.h"
 
 namespace {
 
@@ -45,6 +50,34 @@ bool CKelvaranDocManager::IstOhneHandler(int id) {
 wxFileHistory* CKelvaranDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }
 
 wxString CKelvaranDocManager::MakeNewDocumentName() { return wxString::Format("Plan%d", ++m_neuNummer); }
+
+wxDocTemplate* CKelvaranDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
+                                                       long, bool) {
+  path.clear();
+  if (noTemplates < 1) return nullptr;
+  CFileDialogRequest anfrage;
+  anfrage.defaultExtension = "tnd";
+  anfrage.filter = "Dateityp Turnora (*.tnd)|*.tnd|Alle Dateien (*.*)|*.*||";
+  std::filesystem::path gewaehlt;
+  if (!Prompt().FileDialog(anfrage, gewaehlt)) return nullptr;
+  path = wxString(gewaehlt.c_str(), *wxConvFileName);
+  return templates[0];
+}
+
+void CKelvaranDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename) {
+  RemoveFileFromHistory(n);
+  std::string name;
+  if (!ToCp1252(filename, name)) {
+    // A character Windows-1252 cannot show stands as '?'.
+    name.clear();
+    for (const wxUniChar c : filename) {
+      std::string zeichen;
+      name += ToCp1252(wxString(c), zeichen) ? zeichen : "?";
+    }
+  }
+  Prompt().MessageBox(FormatC("Die Datei %s wurde nicht gefunden.", name.c_str()), PromptButtons::Ok,
+                      PromptIcon::Exclamation);
+}
 
 void CKelvaranDocManager::OnUpdateOhneHandler(wxUpdateUIEvent& event) {
   if (IstOhneHandler(event.GetId()) || IstAnsichtsBefehl(event.GetId())) {

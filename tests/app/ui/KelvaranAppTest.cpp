@@ -491,6 +491,64 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
 }
 
+TEST_F(KelvaranAppTest, OpenAsksThroughThePromptService) {
+  Starte(WelcomeOk);
+  const auto datei = m_ordner.Path() / "Offen.tnd";
+  Neu();
+  ASSERT_TRUE(App().GetDocManager()->GetCurrentDocument()->OnSaveDocument(wxString(datei.string())));
+  for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  ASSERT_EQ(Dokumente(), 0u);
+
+  CScriptedPrompt prompt;
+  prompt.QueueFile(std::nullopt);  // Abbrechen opens nothing
+  Befehl(wxID_OPEN);
+  EXPECT_EQ(Dokumente(), 0u);
+  prompt.QueueFile(datei);
+  Befehl(wxID_OPEN);
+  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
+  ASSERT_EQ(prompt.GetFileRequests().size(), 2u);
+  const CFileDialogRequest& anfrage = prompt.GetFileRequests()[1];
+  EXPECT_FALSE(anfrage.save);
+  EXPECT_EQ(anfrage.filter.rfind("Dateityp Turnora (*.tnd)|*.tnd|", 0), 0u) << anfrage.filter;
+  EXPECT_TRUE(prompt.GetMessages().empty());
+  // The opened file heads the recent files.
+  ASSERT_GE(App().GetDocManager()->GetFileHistory()->GetCount(), 1u);
+  EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), wxString(datei.string()));
+}
+
+TEST_F(KelvaranAppTest, RecentFileThatIsGoneIsReportedAndLeavesTheList) {
+  Starte(WelcomeOk);
+  const auto bleibt = m_ordner.Path() / "Bleibt.tnd";
+  const auto weg = m_ordner.Path() / "Weg.tnd";
+  Neu();
+  wxDocument* doc = App().GetDocManager()->GetCurrentDocument();
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(bleibt.string())));
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(weg.string())));
+  for (wxDocument* d : App().GetDocManager()->GetDocumentsVector()) d->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  wxFileHistory* verlauf = App().GetDocManager()->GetFileHistory();
+  while (verlauf->GetCount() > 0) verlauf->RemoveFileFromHistory(0);
+  App().GetDocManager()->AddFileToHistory(wxString(bleibt.string()));
+  App().GetDocManager()->AddFileToHistory(wxString(weg.string()));  // first entry
+  std::filesystem::remove(weg);
+
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Ok);
+  Befehl(wxID_FILE1);
+  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  EXPECT_EQ(prompt.GetLastTextUtf8(), "Die Datei " + weg.string() + " wurde nicht gefunden.");
+  EXPECT_EQ(prompt.GetMessages()[0].buttons, PromptButtons::Ok);
+  EXPECT_EQ(Dokumente(), 0u);
+  ASSERT_EQ(verlauf->GetCount(), 1u);
+  EXPECT_EQ(verlauf->GetHistoryFile(0), wxString(bleibt.string()));
+  wxMenuBar* menue = App().GetMainFrame()->GetMenuBar();
+  AktualisiereLetzteDateien(menue);
+  EXPECT_TRUE(menue->FindItem(wxID_FILE1)->GetItemLabel().Contains("Bleibt.tnd"));
+  EXPECT_EQ(menue->FindItem(wxID_FILE2), nullptr);
+}
+
 TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   Starte(WelcomeOk);
   Neu();
