@@ -14,13 +14,14 @@
 
 namespace {
 
-// Edit commands have no handler at all; the others open windows or features
-// that come with the plan view, the wizard and the tools.
+// Edit commands have no handler at all, the platform cannot arrange tabbed
+// windows; the others are the document's (some on the tool bar), handled
+// only while a document is open.
 const int kOhneHandler[] = {
     wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE,
     wxID_MDI_WINDOW_CASCADE, wxID_MDI_WINDOW_TILE_HORZ, wxID_MDI_WINDOW_ARRANGE_ICONS,
     ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER,
-    ID_EIGENSCHAFTEN,
+    ID_EIGENSCHAFTEN, ID_BERECHNEN,
 };
 
 // The plan view's commands sit on the tool bar too: without a document
@@ -29,10 +30,6 @@ const int kAnsichtsBefehle[] = {
     ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,
     ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN,
 };
-
-bool IstAnsichtsBefehl(int id) {
-  return std::find(std::begin(kAnsichtsBefehle), std::end(kAnsichtsBefehle), id) != std::end(kAnsichtsBefehle);
-}
 
 }  // namespace
 
@@ -45,6 +42,10 @@ CKelvaranDocManager::CKelvaranDocManager() : wxDocManager(0, false) { Initialize
 
 bool CKelvaranDocManager::IstOhneHandler(int id) {
   return std::find(std::begin(kOhneHandler), std::end(kOhneHandler), id) != std::end(kOhneHandler);
+}
+
+bool CKelvaranDocManager::IstAnsichtsBefehl(int id) {
+  return std::find(std::begin(kAnsichtsBefehle), std::end(kAnsichtsBefehle), id) != std::end(kAnsichtsBefehle);
 }
 
 wxFileHistory* CKelvaranDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }

@@ -18,6 +18,8 @@ class CKelvaranDocManager : public wxDocManager {
 
   // Commands that are shown disabled while nothing handles them.
   static bool IstOhneHandler(int id);
+  // The plan view's commands: shown disabled without a document window.
+  static bool IstAnsichtsBefehl(int id);
 
  protected:
   // A recent file that is gone: a German message, and out of the list.
