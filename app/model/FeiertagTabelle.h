@@ -34,6 +34,9 @@ class CFeiertagTabelle {
   // Inserts before row index (at the end when index is past it); returns
   // where the row went.
   std::size_t Hinzu(std::size_t index, const Eingabe& eingabe);
+  // The selection after Hinzu: the selected row stays selected, one row
+  // further down; no selection stays none.
+  static long AuswahlNachHinzu(long auswahl) { return auswahl < 0 ? -1 : auswahl + 1; }
   // False when there is no such row.
   bool Entfernen(std::size_t index);
   bool Anpassen(std::size_t index, const Eingabe& eingabe);

@@ -81,9 +81,12 @@ void CFeiertageDlg::FuelleListe(long auswahl) {
     m_liste->SetItem(zeile, 1, FromCp1252(zeilen[i].name));
   }
   if (auswahl >= 0 && auswahl < m_liste->GetItemCount()) {
+    const bool vorher = m_fuelleListe;
+    m_fuelleListe = true;
     m_liste->SetItemState(auswahl, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     m_liste->EnsureVisible(auswahl);
+    m_fuelleListe = vorher;
   }
 }
 
@@ -108,8 +111,9 @@ void CFeiertageDlg::ZeigeEingabe(const CFeiertagTabelle::Eingabe& eingabe) {
 void CFeiertageDlg::OnHinzu(wxCommandEvent&) {
   CFeiertagTabelle::Eingabe eingabe;
   if (!LiesEingabe(eingabe)) return;
-  const std::size_t zeile = m_tabelle.Hinzu(CFeiertagTabelle::ZeilenIndex(Auswahl()), eingabe);
-  FuelleListe(static_cast<long>(zeile));
+  const long auswahl = Auswahl();
+  m_tabelle.Hinzu(CFeiertagTabelle::ZeilenIndex(auswahl), eingabe);
+  FuelleListe(CFeiertagTabelle::AuswahlNachHinzu(auswahl));
 }
 
 void CFeiertageDlg::OnEntfernen(wxCommandEvent&) {
@@ -127,7 +131,7 @@ void CFeiertageDlg::OnAnpassen(wxCommandEvent&) {
 
 void CFeiertageDlg::OnAuswahl(wxListEvent& event) {
   const long zeile = event.GetIndex();
-  if (zeile >= 0) ZeigeEingabe(m_tabelle.FuerAuswahl(static_cast<std::size_t>(zeile), Heute()));
+  if (!m_fuelleListe && zeile >= 0) ZeigeEingabe(m_tabelle.FuerAuswahl(static_cast<std::size_t>(zeile), Heute()));
 }
 
 void CFeiertageDlg::OnOK(wxCommandEvent&) {

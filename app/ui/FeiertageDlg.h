@@ -54,4 +54,6 @@ class CFeiertageDlg : public wxDialog {
   wxDatePickerCtrl* m_datum;
   wxCheckBox* m_jedesJahr;
   wxTextCtrl* m_name;
+  // While the list is refilled its selection is set by the code, not clicked.
+  bool m_fuelleListe = false;
 };

@@ -69,6 +69,7 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
   EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateSchichttypen)
   EVT_UPDATE_UI(ID_PLAENE_SORTIEREN, CKelvaranDoc::OnUpdateImmer)
+  EVT_UPDATE_UI(ID_BERECHNEN, CKelvaranDoc::OnUpdateImmer)
 wxEND_EVENT_TABLE()
 
 CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}

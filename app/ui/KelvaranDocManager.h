@@ -11,9 +11,19 @@ class CKelvaranDocManager : public wxDocManager {
 
   wxFileHistory* OnCreateFileHistory() override;
   wxString MakeNewDocumentName() override;
+  // Open: the file dialog of the prompt service; the one document type reads
+  // the chosen file whatever its extension.
+  wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path, long flags,
+                                    bool save = false) override;
 
   // Commands that are shown disabled while nothing handles them.
   static bool IstOhneHandler(int id);
+  // The plan view's commands: shown disabled without a document window.
+  static bool IstAnsichtsBefehl(int id);
+
+ protected:
+  // A recent file that is gone: a German message, and out of the list.
+  void OnMRUFileNotExist(unsigned n, const wxString& filename) override;
 
  private:
   void OnUpdateOhneHandler(wxUpdateUIEvent& event);

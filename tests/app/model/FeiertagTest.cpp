@@ -147,6 +147,22 @@ TEST(FeiertagTabelle, EditsActAtTheSelectedRowOrTheFirst) {
   CFeiertagTabelle leer;
   EXPECT_FALSE(leer.Entfernen(0));
   EXPECT_FALSE(leer.Anpassen(0, Eingabe(2025, 1, 1, false, "x")));
+  EXPECT_EQ(leer.Hinzu(5, Eingabe(2025, 1, 1, false, "x")), 0u);  // past the end: appended
+}
+
+TEST(FeiertagTabelle, SelectedRowStaysSelectedAfterHinzu) {
+  CFeiertagTabelle t(Liste({{1, 1, 0, "A"}, {2, 1, 0, "B"}, {3, 1, 0, "C"}}));
+  long auswahl = 2;
+  for (const char* name : {"neu1", "neu2"}) {
+    t.Hinzu(CFeiertagTabelle::ZeilenIndex(auswahl), Eingabe(2025, 6, 1, false, name));
+    auswahl = CFeiertagTabelle::AuswahlNachHinzu(auswahl);
+    EXPECT_EQ(t.GetZeilen()[static_cast<std::size_t>(auswahl)].name, "C");
+  }
+  std::vector<std::string> namen;
+  for (const auto& z : t.GetZeilen()) namen.push_back(z.name);
+  EXPECT_EQ(namen, (std::vector<std::string>{"A", "B", "neu1", "neu2", "C"}));
+  // Without a selection each new row goes to the top and none is selected.
+  EXPECT_EQ(CFeiertagTabelle::AuswahlNachHinzu(-1), -1);
 }
 
 TEST(FeiertagTabelle, SelectionFillsTheControls) {

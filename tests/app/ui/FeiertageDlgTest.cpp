@@ -98,6 +98,38 @@ TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
   EXPECT_EQ(liste[2], CFeiertag(3, 10, 2025, "Einheit (ge\xE4ndert)"));
 }
 
+long Ausgewaehlt(wxDialog& d) { return Liste(d)->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
+
+TEST(FeiertageDlg, HinzuKeepsTheSelectedRowSelectedAndTheInput) {
+  CFeiertagListe liste = Start();
+  liste.Add({24, 12, 0, "Heiligabend"});
+  CFeiertageDlg dlg(nullptr, liste);
+  RunModal(dlg, [](wxDialog& d) {
+    Waehle(d, 2);
+    Eingeben(d, 1, 5, 2025, true, "neu1");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Ausgewaehlt(d), 3);
+    // The input is not replaced by the selected row's.
+    EXPECT_EQ(Name(d)->GetValue(), "neu1");
+    Eingeben(d, 2, 5, 2025, false, "neu2");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Ausgewaehlt(d), 4);
+    EXPECT_EQ(Zeilen(d), (Rows{{"01.01.0000", "Neujahr"}, {"03.10.2024", "Tag der Deutschen Einheit"},
+                               {"01.05.0000", "neu1"}, {"02.05.2025", "neu2"}, {"24.12.0000", "Heiligabend"}}));
+    // Without a selection: at the top each time, and nothing selected.
+    Waehle(d, -1);
+    Eingeben(d, 3, 5, 2025, false, "neu3");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Ausgewaehlt(d), -1);
+    Eingeben(d, 4, 5, 2025, false, "neu4");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Ausgewaehlt(d), -1);
+    EXPECT_EQ(Zeilen(d)[0].second, "neu4");
+    EXPECT_EQ(Zeilen(d)[1].second, "neu3");
+    ClickButton(d, wxID_CANCEL);
+  });
+}
+
 TEST(FeiertageDlg, WithoutSelectionRemoveAndChangeActOnTheFirstRow) {
   CFeiertagListe liste = Start();
   CFeiertageDlg dlg(nullptr, liste);

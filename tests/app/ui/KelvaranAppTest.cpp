@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -12,6 +13,7 @@
 #include <wx/dcscreen.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
+#include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
@@ -19,6 +21,7 @@
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "BefehlsIds.h"
@@ -268,6 +271,7 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);  // the application's
   EXPECT_FALSE(Zustand(wxID_PRINT).first);
   EXPECT_FALSE(Zustand(wxID_PREVIEW).first);
+  EXPECT_FALSE(Zustand(ID_BERECHNEN).first);  // on the tool bar, the document's
   EXPECT_TRUE(Zustand(ID_FREI_BRING_RECHNER).first);
   EXPECT_TRUE(Zustand(ID_SYMBOLLEISTE).second);
   EXPECT_TRUE(Zustand(ID_STATUSLEISTE).second);
@@ -489,6 +493,257 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   Befehl(wxID_FILE1);
   ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
   EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
+}
+
+TEST_F(KelvaranAppTest, OpenAsksThroughThePromptService) {
+  Starte(WelcomeOk);
+  const auto datei = m_ordner.Path() / "Offen.tnd";
+  Neu();
+  ASSERT_TRUE(App().GetDocManager()->GetCurrentDocument()->OnSaveDocument(wxString(datei.string())));
+  for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  ASSERT_EQ(Dokumente(), 0u);
+
+  CScriptedPrompt prompt;
+  prompt.QueueFile(std::nullopt);  // Abbrechen opens nothing
+  Befehl(wxID_OPEN);
+  EXPECT_EQ(Dokumente(), 0u);
+  prompt.QueueFile(datei);
+  Befehl(wxID_OPEN);
+  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
+  ASSERT_EQ(prompt.GetFileRequests().size(), 2u);
+  const CFileDialogRequest& anfrage = prompt.GetFileRequests()[1];
+  EXPECT_FALSE(anfrage.save);
+  EXPECT_EQ(anfrage.filter.rfind("Dateityp Turnora (*.tnd)|*.tnd|", 0), 0u) << anfrage.filter;
+  EXPECT_TRUE(prompt.GetMessages().empty());
+  // The opened file heads the recent files.
+  ASSERT_GE(App().GetDocManager()->GetFileHistory()->GetCount(), 1u);
+  EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), wxString(datei.string()));
+}
+
+TEST_F(KelvaranAppTest, RecentFileThatIsGoneIsReportedAndLeavesTheList) {
+  Starte(WelcomeOk);
+  const auto bleibt = m_ordner.Path() / "Bleibt.tnd";
+  const auto weg = m_ordner.Path() / "Weg.tnd";
+  Neu();
+  wxDocument* doc = App().GetDocManager()->GetCurrentDocument();
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(bleibt.string())));
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(weg.string())));
+  for (wxDocument* d : App().GetDocManager()->GetDocumentsVector()) d->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  wxFileHistory* verlauf = App().GetDocManager()->GetFileHistory();
+  while (verlauf->GetCount() > 0) verlauf->RemoveFileFromHistory(0);
+  App().GetDocManager()->AddFileToHistory(wxString(bleibt.string()));
+  App().GetDocManager()->AddFileToHistory(wxString(weg.string()));  // first entry
+  std::filesystem::remove(weg);
+
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Ok);
+  Befehl(wxID_FILE1);
+  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  EXPECT_EQ(prompt.GetLastTextUtf8(), "Die Datei " + weg.string() + " wurde nicht gefunden.");
+  EXPECT_EQ(prompt.GetMessages()[0].buttons, PromptButtons::Ok);
+  EXPECT_EQ(Dokumente(), 0u);
+  ASSERT_EQ(verlauf->GetCount(), 1u);
+  EXPECT_EQ(verlauf->GetHistoryFile(0), wxString(bleibt.string()));
+  wxMenuBar* menue = App().GetMainFrame()->GetMenuBar();
+  AktualisiereLetzteDateien(menue);
+  EXPECT_TRUE(menue->FindItem(wxID_FILE1)->GetItemLabel().Contains("Bleibt.tnd"));
+  EXPECT_EQ(menue->FindItem(wxID_FILE2), nullptr);
+}
+
+// Answers every message box and file dialog as a user who wants out:
+// Abbrechen, Nein, OK; only the question whether to cancel gets Ja.
+class CAbbrechenderPrompt : public CPromptService {
+ public:
+  CAbbrechenderPrompt() : m_scope(*this) {}
+  PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon) override {
+    switch (buttons) {
+      case PromptButtons::Ok: return PromptAnswer::Ok;
+      case PromptButtons::YesNo: return text.find("abbrechen?") != std::string::npos ? PromptAnswer::Yes : PromptAnswer::No;
+      default: return PromptAnswer::Cancel;
+    }
+  }
+  bool FileDialog(const CFileDialogRequest&, std::filesystem::path&) override { return false; }
+
+ private:
+  CPromptServiceScope m_scope;
+};
+
+// Cancels every modal dialog before it is shown.
+class CAbbrechenHook : public wxModalDialogHook {
+ public:
+  CAbbrechenHook() { Register(); }
+  ~CAbbrechenHook() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog*) override { return wxID_CANCEL; }
+  void Exit(wxDialog*) override {}
+};
+
+// Sends every enabled command of a menu bar and the tool bar and notes the
+// ones that nothing but the document manager's catch-all takes.
+class CBefehlsPruefer {
+ public:
+  CBefehlsPruefer() {
+    App().GetDocManager()->Bind(wxEVT_MENU, &CBefehlsPruefer::BeimDocManager, this, wxID_LOWEST, WxBefehl(59999));
+  }
+  ~CBefehlsPruefer() {
+    App().GetDocManager()->Unbind(wxEVT_MENU, &CBefehlsPruefer::BeimDocManager, this, wxID_LOWEST, WxBefehl(59999));
+  }
+
+  static bool Aktiv(wxWindow& ziel, int id, bool vorgabe) {
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(&ziel);
+    ziel.ProcessWindowEvent(event);
+    return event.GetSetEnabled() ? event.GetEnabled() : vorgabe;
+  }
+
+  static void Sammle(wxMenu& menue, std::vector<std::pair<int, bool>>& ids) {
+    for (wxMenuItem* item : menue.GetMenuItems()) {
+      if (item->GetSubMenu() != nullptr) {
+        Sammle(*item->GetSubMenu(), ids);
+      } else if (!item->IsSeparator()) {
+        ids.emplace_back(item->GetId(), item->IsEnabled());
+      }
+    }
+  }
+
+  // The menu bar's commands, sent to the window that shows it.
+  void PruefeMenue(wxMenuBar& leiste, const std::set<int>& auslassen) {
+    AktualisiereLetzteDateien(&leiste);
+    std::vector<std::pair<int, bool>> ids;
+    for (size_t i = 0; i < leiste.GetMenuCount(); ++i) Sammle(*leiste.GetMenu(i), ids);
+    for (const auto& [id, aktiv] : ids) {
+      if (auslassen.count(id) == 0) Pruefe(id, aktiv, nullptr);
+    }
+  }
+
+  void PruefeWerkzeuge(const std::set<int>& auslassen) {
+    wxToolBar* leiste = App().GetMainFrame()->GetToolBar();
+    for (size_t i = 0; i < leiste->GetToolsCount(); ++i) {
+      const wxToolBarToolBase* tool = leiste->GetToolByPos(static_cast<int>(i));
+      if (tool->IsSeparator() || auslassen.count(tool->GetId()) != 0) continue;
+      Pruefe(tool->GetId(), leiste->GetToolEnabled(tool->GetId()), App().GetMainFrame());
+    }
+  }
+
+  // Sends one command if it is enabled; ziel: the window it goes to, or
+  // null for the active document window (else the main frame).
+  void Pruefe(int id, bool vorgabe, wxWindow* ziel) {
+    if (ziel == nullptr) {
+      ziel = App().GetMainFrame()->GetActiveChild();
+      if (ziel == nullptr) ziel = App().GetMainFrame();
+    }
+    if (!Aktiv(*ziel, id, vorgabe)) return;
+    m_gesendet.push_back(id);
+    m_beimDocManager = false;
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(ziel);
+    const bool verarbeitet = ziel->ProcessWindowEvent(event);
+    // What reaches the document manager's own table and is one of its
+    // swallowed commands ends in its catch-all.
+    const bool abgefangen = m_beimDocManager && (CKelvaranDocManager::IstOhneHandler(id) ||
+                                                 CKelvaranDocManager::IstAnsichtsBefehl(id));
+    EXPECT_TRUE(verarbeitet && !abgefangen)
+        << "command " << id << " (number " << BefehlsNummer(id) << ") is enabled but nothing handles it";
+    SchliesseNeueFenster();
+    if (nachJedem) nachJedem();
+  }
+
+  // Runs after each command sent.
+  std::function<void()> nachJedem;
+
+  void MerkeFenster() {
+    m_fenster.clear();
+    for (wxWindow* w : wxTopLevelWindows) m_fenster.insert(w);
+  }
+
+  const std::vector<int>& GetGesendet() const { return m_gesendet; }
+
+ private:
+  void BeimDocManager(wxCommandEvent& event) {
+    m_beimDocManager = true;
+    event.Skip();
+  }
+
+  // Help and preview windows that a command opened.
+  void SchliesseNeueFenster() {
+    wxTheApp->Yield(true);
+    std::vector<wxWindow*> neu;
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (m_fenster.count(w) == 0 && dynamic_cast<wxMDIChildFrame*>(w) == nullptr) neu.push_back(w);
+    }
+    for (wxWindow* w : neu) w->Close(true);
+    wxTheApp->Yield(true);
+  }
+
+  bool m_beimDocManager = false;
+  std::vector<int> m_gesendet;
+  std::set<wxWindow*> m_fenster;
+};
+
+TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
+  Starte(WelcomeOk);
+  auto schliesseAlle = [this] {
+    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+    ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+    wxTheApp->Yield(true);
+    ASSERT_EQ(Dokumente(), 0u);
+  };
+  // Context help waits for a click: a key press ends it.
+  wxTimer taste;
+  taste.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_ESCAPE;
+    App().GetMainFrame()->GetEventHandler()->ProcessEvent(key);
+  });
+  // Beenden ends the program: it comes last.
+  const std::set<int> auslassen = {wxID_EXIT, wxID_CLOSE, wxID_CONTEXT_HELP};
+  {
+    CAbbrechenderPrompt prompt;
+    CAbbrechenHook hook;
+    CBefehlsPruefer pruefer;
+    // Without a document: what a command opens is closed again.
+    pruefer.MerkeFenster();
+    pruefer.nachJedem = schliesseAlle;
+    pruefer.PruefeMenue(*App().GetMainFrame()->GetMenuBar(), auslassen);
+    pruefer.PruefeWerkzeuge(auslassen);
+    taste.StartOnce(100);
+    pruefer.Pruefe(wxID_CONTEXT_HELP, true, App().GetMainFrame());
+    taste.Stop();
+    EXPECT_NE(std::find(pruefer.GetGesendet().begin(), pruefer.GetGesendet().end(), wxID_OPEN),
+              pruefer.GetGesendet().end());
+  }
+
+  Neu();
+  ASSERT_EQ(Dokumente(), 1u);
+  wxTheApp->Yield(true);
+  {
+    CAbbrechenderPrompt prompt;
+    CAbbrechenHook hook;
+    CBefehlsPruefer pruefer;
+    pruefer.MerkeFenster();
+    wxMDIChildFrame* kind = App().GetMainFrame()->GetActiveChild();
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(kind->GetMenuBar(), nullptr);
+    pruefer.PruefeMenue(*kind->GetMenuBar(), auslassen);
+    pruefer.MerkeFenster();
+    pruefer.PruefeWerkzeuge(auslassen);
+    EXPECT_NE(std::find(pruefer.GetGesendet().begin(), pruefer.GetGesendet().end(), ID_BERECHNEN),
+              pruefer.GetGesendet().end());
+    ASSERT_GE(Dokumente(), 1u);
+    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+    const size_t vorher = Dokumente();
+    pruefer.Pruefe(wxID_CLOSE, true, nullptr);
+    EXPECT_EQ(Dokumente(), vorher - 1);
+    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+    pruefer.Pruefe(wxID_EXIT, true, App().GetMainFrame());
+  }
+  ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+  wxTheApp->Yield(true);
+  App().ExitInstance();
 }
 
 TEST_F(KelvaranAppTest, MainFrameWithADocument) {
