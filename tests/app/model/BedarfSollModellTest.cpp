@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "Archive.h"
 #include "BedarfSollModell.h"
@@ -26,11 +25,6 @@ void Beispiel(M& m) {
   for (int t = 0; t < 5; ++t) Tippe(m, M::kMontag + t, "16");
   Tippe(m, M::kFehlwochen, "6");
   Tippe(m, M::kWochenstunden, "38.5");
-}
-
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class BedarfSollTest : public DokumentTest {};
@@ -195,7 +189,7 @@ TEST_F(BedarfSollTest, FileKeepsEveryShownField) {
   erwartet.Text("BSD01").Text("Pf\xF6rtner");
   for (const char* t : {"16.00", "16.00", "16.00", "16.00", "16.00", "0.00", "0.00"}) erwartet.Text(t);
   erwartet.Text("80.00").Text("6.00").Text("38.50").Text("2.35").I32(3);
-  EXPECT_EQ(Lies(pfad), erwartet.s);
+  EXPECT_EQ(ReadWholeFile(pfad), erwartet.s);
 
   M geladen;
   ASSERT_TRUE(geladen.LadeDatei(pfad));

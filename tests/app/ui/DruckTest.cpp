@@ -46,11 +46,6 @@ bool Blau(int r, int g, int b) { return b > 150 && r < 120 && g < 120; }
 bool Rot(int r, int g, int b) { return r > 180 && g < 90 && b < 90; }
 bool Gelb(int r, int g, int b) { return r > 240 && g > 240 && b < 30; }
 
-std::string LiesDatei(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class DruckTest : public ::testing::Test {
  protected:
   // Three shift types; plans of the given weeks, plan 1's second week
@@ -193,7 +188,7 @@ TEST_F(DruckTest, AllPagesIntoAPdfFile) {
   cairo_surface_destroy(flaeche);
 
   EXPECT_EQ(seiten, 15);
-  const std::string pdf = LiesDatei(pfad);
+  const std::string pdf = ReadWholeFile(pfad);
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   const std::regex seite("/Type\\s*/Page[^s]");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()), 15);
