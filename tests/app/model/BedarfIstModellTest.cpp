@@ -12,12 +12,6 @@ namespace {
 
 using M = CBedarfIstModell;
 
-void Tippe(M& m, int feld, const std::string& text) {
-  m.BetreteFeld(feld);
-  m.Feld(feld) = text;
-  m.VerlasseFeld(feld);
-}
-
 // A shift typed into the selected row: code, times, demand Monday to Sunday.
 void Zeile(M& m, const std::string& code, const std::string& beginn, const std::string& ende, const std::string& pause,
            const std::array<const char*, 7>& bedarf) {

@@ -14,12 +14,6 @@ namespace {
 
 using M = CBedarfSollModell;
 
-void Tippe(M& m, int feld, const std::string& text) {
-  m.BetreteFeld(feld);
-  m.Feld(feld) = text;
-  m.VerlasseFeld(feld);
-}
-
 // Monday to Friday 16 hours, 6 weeks absence, 38.5 weekly hours.
 void Beispiel(M& m) {
   for (int t = 0; t < 5; ++t) Tippe(m, M::kMontag + t, "16");
