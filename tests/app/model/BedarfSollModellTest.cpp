@@ -129,13 +129,7 @@ TEST_F(BedarfSollTest, NeuEmptiesEveryField) {
 
 TEST_F(BedarfSollTest, DocumentValuesInAndOut) {
   CKelvaranDaten daten;
-  CBedarfWerte werte;
-  werte.betriebsstunden = {16, 16, 16, 16, 16, 0, 0};
-  werte.fehlwochen = 6;
-  werte.wochenstunden = 38.5;
-  werte.besetzung = 2.35;
-  werte.arbeitsplaetze = 3;
-  daten.SetBedarfWerte(werte);
+  daten.SetBedarfWerte({{16, 16, 16, 16, 16, 0, 0}, 6, 38.5, 2.35, 3});
   daten.SetHinweise("Leitstand");
 
   M m;
