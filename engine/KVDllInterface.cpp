@@ -45,6 +45,18 @@ ShiftDuration WeekHours(const ShiftTable& table, int week) {
   return sum;
 }
 
+// Runs step; an exception leaves code in error. False when it did.
+template <class Step>
+bool Guarded(int& error, int code, Step step) {
+  try {
+    step();
+  } catch (...) {
+    error = code;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CKVDllInterface::CKVDllInterface(const ShiftTableMakingProgress* progress)
@@ -70,43 +82,26 @@ void CKVDllInterface::TransferData(const char* shifts, const char* plan, char* c
 void CKVDllInterface::Berechne(const char* shifts, const char* plan, char* const* const criteria, int count,
                                int& error) {
   error = 0;
-  try {
-    TransferData(shifts, plan, criteria, count);
-  } catch (...) {
-    error = 1;
-    return;
-  }
+  if (!Guarded(error, 1, [&] { TransferData(shifts, plan, criteria, count); })) return;
   if (count <= 0) return;
   // A problem that cannot be planned is refused before anything starts.
   if (!m_Engine->CheckPlannable()) {
     error = 1;
     return;
   }
-  try {
+  Guarded(error, 2, [this] {
     m_Progress->Start();
     m_Engine->Reset();
     m_Engine->Compute();
     m_Progress->End();
-  } catch (...) {
-    error = 2;
-  }
+  });
 }
 
 void CKVDllInterface::Bewerte(const char* shifts, const char* plan, char* const* const criteria, int count,
                               int& error) {
   error = 0;
-  try {
-    TransferData(shifts, plan, criteria, count);
-  } catch (...) {
-    error = 1;
-    return;
-  }
-  try {
-    m_Engine->Rate();
-  } catch (...) {
-    error = 2;
-    return;
-  }
+  if (!Guarded(error, 1, [&] { TransferData(shifts, plan, criteria, count); })) return;
+  if (!Guarded(error, 2, [this] { m_Engine->Rate(); })) return;
   if (AnzahlPlaene() != 1) error = 3;
 }
 

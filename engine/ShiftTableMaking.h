@@ -179,6 +179,8 @@ public:
 private:
   // Every fixed cell of the result table into the working table.
   void CopyFixedCells();
+  // A run's start: not cancelled, nothing rated or archived, the fixed cells copied.
+  void BeginRun();
   // Sequence w := a fresh rating of seven days from (first, w), restarted.
   void InitSequences(Week_Day first);
 

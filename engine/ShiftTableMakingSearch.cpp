@@ -23,16 +23,7 @@ void ShiftTableMaking::CopyFixedCells() {
   }
 }
 
-void ShiftTableMaking::InitSequences(Week_Day first) {
-  const int weeks = GetWeeks();
-  for (int w = 0; w < weeks; ++w) {
-    SequenceRating& sequence = m_Sequences[w];
-    sequence.Init(SearchRatingBase, m_Conditions, new TestIterator(this, first, w), TablePos(first, w), this);
-    sequence.Restart();
-  }
-}
-
-void ShiftTableMaking::Compute() {
+void ShiftTableMaking::BeginRun() {
   m_Cancel = false;
   {
     TableLock lock(m_Progress);
@@ -43,6 +34,19 @@ void ShiftTableMaking::Compute() {
     m_Archive.Clear();
   }
   CopyFixedCells();
+}
+
+void ShiftTableMaking::InitSequences(Week_Day first) {
+  const int weeks = GetWeeks();
+  for (int w = 0; w < weeks; ++w) {
+    SequenceRating& sequence = m_Sequences[w];
+    sequence.Init(SearchRatingBase, m_Conditions, new TestIterator(this, first, w), TablePos(first, w), this);
+    sequence.Restart();
+  }
+}
+
+void ShiftTableMaking::Compute() {
+  BeginRun();
   AssignDistinct();
   {
     TableLock lock(m_Progress);
@@ -59,16 +63,7 @@ void ShiftTableMaking::Compute() {
 }
 
 void ShiftTableMaking::Rate() {
-  m_Cancel = false;
-  {
-    TableLock lock(m_Progress);
-    m_Rating.DetachAll();
-  }
-  {
-    ArchiveLock lock(m_Progress);
-    m_Archive.Clear();
-  }
-  CopyFixedCells();
+  BeginRun();
   const int weeks = GetWeeks();
   for (int w = 0; w < weeks; ++w) {
     for (int d = 0; d < DaysPerWeek; ++d) {

@@ -104,21 +104,29 @@ private:
   bool m_First = false;
 };
 
-// Counts nothing; its push number `failAt` (counted over the object's life,
-// copied into clones) throws before the cursor moves.
-class FailOnPush : public Condition {
+// Counts nothing and only follows the cursor; the base of criteria that
+// fail in Forward.
+class CountsNothing : public Condition {
 public:
-  FailOnPush(int id, int rank, int failAt) : Condition(id, rank), m_FailAt(failAt) {}
+  using Condition::Condition;
 
   void WrapUp(int& count, VectorStack<bool>& changes) override { WrapUpBy(0, count, changes); }
   void Reset() override {}
+  void Backward() override {
+    --*m_Current;
+    m_Last = m_Current->Current();
+  }
+};
+
+// Counts nothing; its push number `failAt` (counted over the object's life,
+// copied into clones) throws before the cursor moves.
+class FailOnPush : public CountsNothing {
+public:
+  FailOnPush(int id, int rank, int failAt) : CountsNothing(id, rank), m_FailAt(failAt) {}
+
   void Forward() override {
     if (++m_Attempts == m_FailAt) throw ConditionException("class FailOnPush: push failed");
     ++*m_Current;
-    m_Last = m_Current->Current();
-  }
-  void Backward() override {
-    --*m_Current;
     m_Last = m_Current->Current();
   }
   Condition* Clone() const override { return CloneOf(*this); }

@@ -9,21 +9,15 @@
 
 // Throws in Forward when the new day lies in the row and holds the shift;
 // counts nothing.
-class ThrowOn : public Condition {
+class ThrowOn : public CountsNothing {
 public:
-  ThrowOn(int id, int rank, int row, Shift bad) : Condition(id, rank), m_Row(row), m_Bad(bad) {}
-  void WrapUp(int& count, VectorStack<bool>& changes) override { WrapUpBy(0, count, changes); }
-  void Reset() override {}
+  ThrowOn(int id, int rank, int row, Shift bad) : CountsNothing(id, rank), m_Row(row), m_Bad(bad) {}
   void Forward() override {
     ++*m_Current;
     if (m_Current->GetWeek() == m_Row && m_Current->Current() == m_Bad) {
       --*m_Current;
       throw ConditionException("class ThrowOn: bad day");
     }
-    m_Last = m_Current->Current();
-  }
-  void Backward() override {
-    --*m_Current;
     m_Last = m_Current->Current();
   }
   Condition* Clone() const override { return CloneOf(*this); }

@@ -148,6 +148,14 @@ protected:
     return r;
   }
 
+  // c rated over plan gives expected, and the same as the brute-force reference.
+  void ExpectRated(Condition& c, const std::string& plan, const Rated& expected, const Rated& reference) {
+    Plan(plan);
+    const Rated r = Rate(c);
+    EXPECT_EQ(r, expected);
+    EXPECT_EQ(r, reference);
+  }
+
   ShiftTableMaking search;
 };
 
@@ -177,11 +185,8 @@ TEST_F(TransitionCriteriaTest, ForbiddenPairsOverSmallPlans) {
   };
   for (const ForbiddenCase& t : cases) {
     SCOPED_TRACE(t.what);
-    Plan(t.plan);
     ForbiddenNextShiftType c(0, 1, t.from, t.to);
-    const Rated r = Rate(c);
-    EXPECT_EQ(r, (Rated{t.count, t.marks}));
-    EXPECT_EQ(r, NaiveForbidden(t.plan, t.from, t.to));
+    ExpectRated(c, t.plan, {t.count, t.marks}, NaiveForbidden(t.plan, t.from, t.to));
   }
 }
 
@@ -212,11 +217,8 @@ TEST_F(TransitionCriteriaTest, RotationOverSmallPlans) {
   };
   for (const RotationCase& t : cases) {
     SCOPED_TRACE(t.what);
-    Plan(t.plan);
     GoodNextShiftTypes c(0, 1, t.key, t.allowed);
-    const Rated r = Rate(c);
-    EXPECT_EQ(r, (Rated{t.count, t.marks}));
-    EXPECT_EQ(r, NaiveRotation(t.plan, t.key, t.allowed));
+    ExpectRated(c, t.plan, {t.count, t.marks}, NaiveRotation(t.plan, t.key, t.allowed));
   }
 }
 
@@ -256,11 +258,8 @@ TEST_F(TransitionCriteriaTest, SequencesOverSmallPlans) {
   };
   for (const SequenceCase& t : cases) {
     SCOPED_TRACE(t.what);
-    Plan(t.plan);
     UnfavourableShiftSequence c(0, 1, t.sequence);
-    const Rated r = Rate(c);
-    EXPECT_EQ(r, (Rated{t.count, t.marks}));
-    EXPECT_EQ(r, NaiveSequence(t.plan, t.sequence));
+    ExpectRated(c, t.plan, {t.count, t.marks}, NaiveSequence(t.plan, t.sequence));
     EXPECT_EQ(c.GetStateCount(), Days() + 1);
   }
 }

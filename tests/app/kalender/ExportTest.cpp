@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "../model/DokumentTestHilfe.h"
 #include "Export.h"
 #include "TempFolder.h"
 
 namespace {
-
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 void Schreibe(const std::filesystem::path& pfad, const std::string& text) {
   std::ofstream(pfad, std::ios::binary) << text;
@@ -133,8 +125,8 @@ TEST_F(ExportTest, WritesTheFileInWindows1252) {
   daten.AddPlan(Plan("\xFC", {"FRFRFRFRFR* * "}));
   const CExportEinstellungen e = Einstellungen("plan.csv");
   ASSERT_TRUE(CExport::ExportierePlaene(daten, e));
-  EXPECT_EQ(Lies(m_ordner.Path() / "plan.csv"), CExport::PlanText(daten, e));
-  EXPECT_NE(Lies(m_ordner.Path() / "plan.csv").find(";\xFC\r\n"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(m_ordner.Path() / "plan.csv"), CExport::PlanText(daten, e));
+  EXPECT_NE(ReadWholeFile(m_ordner.Path() / "plan.csv").find(";\xFC\r\n"), std::string::npos);
   EXPECT_TRUE(m_prompt.GetMessages().empty());
 }
 
@@ -178,7 +170,7 @@ TEST_F(ExportTest, FixedLengthWithRatingIsAskedFirst) {
 
   m_prompt.QueueAnswer(PromptAnswer::Yes);
   EXPECT_TRUE(CExport::ExportierePlaene(m_daten, e));
-  EXPECT_EQ(Lies(m_ordner.Path() / "fest.csv"), CExport::PlanText(m_daten, e));
+  EXPECT_EQ(ReadWholeFile(m_ordner.Path() / "fest.csv"), CExport::PlanText(m_daten, e));
 
   // Without the rating nothing is asked.
   e.mitBewertung = false;
@@ -195,11 +187,11 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyWhenConfirmed) {
     m_prompt.QueueAnswer(PromptAnswer::No);
     EXPECT_FALSE(kalender ? CExport::ExportiereKalender(Kalender(), e) : CExport::ExportierePlaene(m_daten, e));
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Die Datei existiert bereits. Überschreiben?");
-    EXPECT_EQ(Lies(pfad), "alt");
+    EXPECT_EQ(ReadWholeFile(pfad), "alt");
   }
   m_prompt.QueueAnswer(PromptAnswer::Yes);
   EXPECT_TRUE(CExport::ExportiereKalender(Kalender(), Einstellungen("alt.csv")));
-  EXPECT_EQ(Lies(pfad), CExport::KalenderText(Kalender(), CExportEinstellungen::kSemikolon));
+  EXPECT_EQ(ReadWholeFile(pfad), CExport::KalenderText(Kalender(), CExportEinstellungen::kSemikolon));
 }
 
 TEST_F(ExportTest, AFailedWriteSaysSoAndKeepsNothingHalfWritten) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "BedarfIstModell.h"
 #include "DokumentTestHilfe.h"
@@ -12,12 +11,6 @@
 namespace {
 
 using M = CBedarfIstModell;
-
-void Tippe(M& m, int feld, const std::string& text) {
-  m.BetreteFeld(feld);
-  m.Feld(feld) = text;
-  m.VerlasseFeld(feld);
-}
 
 // A shift typed into the selected row: code, times, demand Monday to Sunday.
 void Zeile(M& m, const std::string& code, const std::string& beginn, const std::string& ende, const std::string& pause,
@@ -178,11 +171,6 @@ TEST_F(BedarfIstTest, NeuAfterEditingLaterRows) {
   EXPECT_EQ(m.GetZeilen()[0][M::kDauer], "09:00");
 }
 
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(BedarfIstTest, FileRestoresTheListCellByCell) {
   CTempFolder ordner;
   const auto pfad = ordner.Path() / "ist.BID";
@@ -197,7 +185,7 @@ TEST_F(BedarfIstTest, FileRestoresTheListCellByCell) {
   for (const char* t : {"F ", "06:00", "14:00", "00:30", "07:30", "2", "2", "2", "2", "2", "0", "0", " ", "00:00",
                         "00:00", "00:00", "00:00", "0", "0", "0", "0", "0", "0", "0"})
     erwartet.Text(t);
-  EXPECT_EQ(Lies(pfad), erwartet.s);
+  EXPECT_EQ(ReadWholeFile(pfad), erwartet.s);
 
   M geladen;
   geladen.Initialisiere();

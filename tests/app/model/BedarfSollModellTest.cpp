@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "Archive.h"
 #include "BedarfSollModell.h"
@@ -15,22 +14,11 @@ namespace {
 
 using M = CBedarfSollModell;
 
-void Tippe(M& m, int feld, const std::string& text) {
-  m.BetreteFeld(feld);
-  m.Feld(feld) = text;
-  m.VerlasseFeld(feld);
-}
-
 // Monday to Friday 16 hours, 6 weeks absence, 38.5 weekly hours.
 void Beispiel(M& m) {
   for (int t = 0; t < 5; ++t) Tippe(m, M::kMontag + t, "16");
   Tippe(m, M::kFehlwochen, "6");
   Tippe(m, M::kWochenstunden, "38.5");
-}
-
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class BedarfSollTest : public DokumentTest {};
@@ -141,13 +129,7 @@ TEST_F(BedarfSollTest, NeuEmptiesEveryField) {
 
 TEST_F(BedarfSollTest, DocumentValuesInAndOut) {
   CKelvaranDaten daten;
-  CBedarfWerte werte;
-  werte.betriebsstunden = {16, 16, 16, 16, 16, 0, 0};
-  werte.fehlwochen = 6;
-  werte.wochenstunden = 38.5;
-  werte.besetzung = 2.35;
-  werte.arbeitsplaetze = 3;
-  daten.SetBedarfWerte(werte);
+  daten.SetBedarfWerte({{16, 16, 16, 16, 16, 0, 0}, 6, 38.5, 2.35, 3});
   daten.SetHinweise("Leitstand");
 
   M m;
@@ -195,7 +177,7 @@ TEST_F(BedarfSollTest, FileKeepsEveryShownField) {
   erwartet.Text("BSD01").Text("Pf\xF6rtner");
   for (const char* t : {"16.00", "16.00", "16.00", "16.00", "16.00", "0.00", "0.00"}) erwartet.Text(t);
   erwartet.Text("80.00").Text("6.00").Text("38.50").Text("2.35").I32(3);
-  EXPECT_EQ(Lies(pfad), erwartet.s);
+  EXPECT_EQ(ReadWholeFile(pfad), erwartet.s);
 
   M geladen;
   ASSERT_TRUE(geladen.LadeDatei(pfad));

@@ -1,5 +1,6 @@
 // Shared by the document tests: a profile and a scripted prompt per test,
-// bytes of the archive encoding written by hand, and a small document.
+// typing into the demand pages' fields, bytes of the archive encoding
+// written by hand, and a small document.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ class DokumentTest : public ::testing::Test {
   CProfileScope m_profilScope;
   CScriptedPrompt m_prompt;
 };
+
+// Text typed into a field of a demand page's model: entered, set, left.
+template <class Modell>
+void Tippe(Modell& m, int feld, const std::string& text) {
+  m.BetreteFeld(feld);
+  m.Feld(feld) = text;
+  m.VerlasseFeld(feld);
+}
 
 // Little-endian bytes, built without the archive writer.
 struct CBytes {

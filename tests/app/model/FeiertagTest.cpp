@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <unistd.h>
 
@@ -19,11 +18,6 @@ using namespace std::string_literals;
 const std::string kNeujahrBytes = "\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00Neujahr"s;
 // "Tag der Deutschen Einheit" on 3 October 2024.
 const std::string kEinheitBytes = "\x03\x00\x0A\x00\xE8\x07\x19\x00\x00\x00Tag der Deutschen Einheit"s;
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -54,7 +48,7 @@ TEST(FeiertagDatei, RoundTripsByteExactlyThroughTheFile) {
   EXPECT_EQ(liste[4].GetName(), "Heilige K\xF6nige");
   std::filesystem::remove(path);
   liste.Speichere(path);
-  EXPECT_EQ(ReadAll(path), bytes);
+  EXPECT_EQ(ReadWholeFile(path), bytes);
 }
 
 TEST(FeiertagDatei, LoadingStopsAtTheFirstRecordThatDoesNotFit) {
@@ -98,7 +92,7 @@ TEST(FeiertagDatei, FailedWriteKeepsTheOldFile) {
   const CFeiertagListe liste = Liste({{24, 12, 0, "Heiligabend"}});
   if (::access(folder.Path().c_str(), W_OK) != 0) {  // root writes anyway
     EXPECT_THROW(liste.Speichere(path), CArchiveException);
-    EXPECT_EQ(ReadAll(path), kNeujahrBytes);
+    EXPECT_EQ(ReadWholeFile(path), kNeujahrBytes);
   }
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
   EXPECT_THROW(liste.Speichere(folder.Path() / "kein" / "Ordner.cal"), CArchiveException);

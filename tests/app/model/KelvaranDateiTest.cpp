@@ -63,6 +63,9 @@ std::string Bedarf() {
   return b.s;
 }
 
+// The values the demand block holds.
+CBedarfWerte BedarfWerte() { return {{24, 24, 24, 24, 24, 16, 8}, 6.5, 38.5, 4.25, 3}; }
+
 // The time block: weekend Saturday 00:00 to Monday 00:00, night from hh:00 to 06:00.
 std::string Zeiten(int nachtStunde) {
   CBytes b;
@@ -95,13 +98,7 @@ void BaueDokument(CKelvaranDaten& d) {
   woche.GetFehler().Setze(2, "**     ");
   plan.SetWoche(0, woche);
   d.AddPlan(plan);
-  CBedarfWerte b;
-  b.betriebsstunden = {24, 24, 24, 24, 24, 16, 8};
-  b.fehlwochen = 6.5;
-  b.wochenstunden = 38.5;
-  b.besetzung = 4.25;
-  b.arbeitsplaetze = 3;
-  d.SetBedarfWerte(b);
+  d.SetBedarfWerte(BedarfWerte());
 }
 
 std::string Schreibe(CKelvaranDaten& d, const std::function<bool()>& plaeneSpeichern = {}) {
@@ -214,12 +211,7 @@ TEST_F(DokumentTest, VersionTable) {
       {30, true, 37.5, 8.0, true, true},
   };
   CKelvaranDaten neu;
-  CBedarfWerte bedarf;
-  bedarf.betriebsstunden = {24, 24, 24, 24, 24, 16, 8};
-  bedarf.fehlwochen = 6.5;
-  bedarf.wochenstunden = 38.5;
-  bedarf.besetzung = 4.25;
-  bedarf.arbeitsplaetze = 3;
+  const CBedarfWerte bedarf = BedarfWerte();
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.version);
     int fragen = 0;

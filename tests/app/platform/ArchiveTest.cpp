@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 
 #include "Archive.h"
 #include "ArchiveException.h"
@@ -18,13 +17,6 @@ std::string Bytes(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s.push_back(static_cast<char>(v));
   return s;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 CArchiveException::Kind KindOf(const std::function<void()>& read) {
@@ -213,7 +205,7 @@ TEST(ArchiveFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
   CArchiveWriter w;
   w.WriteText("neu");
   w.SaveToFile(path);
-  EXPECT_EQ(ReadAll(path), Bytes({3}) + "neu");
+  EXPECT_EQ(ReadWholeFile(path), Bytes({3}) + "neu");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
   CArchiveReader r = CArchiveReader::FromFile(path);

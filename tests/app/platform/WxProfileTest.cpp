@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <wx/config.h>
 #include <wx/filehistory.h>
@@ -16,13 +14,6 @@
 #include "ZeitKonfiguration.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class WxProfileTest : public ::testing::Test {
  protected:
@@ -48,7 +39,7 @@ TEST_F(WxProfileTest, LivesInTheUsersConfigurationFolder) {
   ProfileKeys::kPlanSpeichern.Write(-1);
   ProfileKeys::kLaufzeitParamStunden.Write("40.00");
   profile.WriteText("Einstellungen", "Notiz", "L\xE4nge");
-  const std::string file = ReadAll(CWxProfile::DefaultPath());
+  const std::string file = ReadWholeFile(CWxProfile::DefaultPath());
   EXPECT_NE(file.find("[Einstellungen]"), std::string::npos);
   EXPECT_NE(file.find("PlanSpeichern=-1"), std::string::npos);
 
@@ -74,7 +65,7 @@ TEST_F(WxProfileTest, FreshProfileGivesTheDefaultTimesAndOkWritesAllTenKeys) {
     EXPECT_EQ(w.wochenendeEnde, CZeitWerte::Uhrzeit(0, 0));
     CZeitKonfiguration::Speichere(w);
   }
-  const std::string file = ReadAll(CWxProfile::DefaultPath());
+  const std::string file = ReadWholeFile(CWxProfile::DefaultPath());
   for (const char* key : {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=3", "WEndetStunde=0",
                           "WEndetMinute=0", "NBeginntStunde=22", "NBeginntMinute=0", "NEndetStunde=6",
                           "NEndetMinute=0"}) {
@@ -90,7 +81,7 @@ TEST_F(WxProfileTest, RecentFileList) {
     history.AddFileToHistory("/tmp/b.tnd");
     profile.SaveRecentFiles(history);
   }
-  EXPECT_NE(ReadAll(CWxProfile::DefaultPath()).find("file1=/tmp/b.tnd"), std::string::npos) << ReadAll(CWxProfile::DefaultPath());
+  EXPECT_NE(ReadWholeFile(CWxProfile::DefaultPath()).find("file1=/tmp/b.tnd"), std::string::npos) << ReadWholeFile(CWxProfile::DefaultPath());
   CWxProfile profile;
   wxFileHistory history(ProfileKeys::kRecentFileCount);
   profile.LoadRecentFiles(history);

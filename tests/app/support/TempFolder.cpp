@@ -1,9 +1,16 @@
 #include "TempFolder.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 CTempFolder::CTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "turnora-test-XXXXXX").string();

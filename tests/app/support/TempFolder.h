@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 
+// The file's bytes; empty when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 class CTempFolder {
  public:
   CTempFolder();

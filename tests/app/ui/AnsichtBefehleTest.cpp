@@ -16,6 +16,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "AnsichtImRahmen.h"
 #include "BefehlsIds.h"
 #include "BerechnungsTestDokument.h"
 #include "EinzelschichtbewertungDlg.h"
@@ -65,25 +66,7 @@ std::string Zeile(int w) {
 
 class AnsichtBefehleTest : public ::testing::Test {
  protected:
-  AnsichtBefehleTest() {
-    CZeitKonfiguration::Vergiss();
-    m_pRahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
-    m_pDoc = new CKelvaranDoc;
-    Fuelle(m_pDoc->GetDaten(), {"300", "100", "200", "500", "400"});
-    m_pView = new CKelvaranView;
-    m_pView->SetDocument(m_pDoc);
-    m_pView->ErstelleFenster(m_pRahmen);
-    m_pView->OnInitialUpdate();
-    m_pView->OnUpdate(nullptr);
-    m_pRahmen->Show();
-  }
-  ~AnsichtBefehleTest() override {
-    m_pDoc->Modify(false);
-    delete m_pView;  // the document goes with its last view
-    m_pRahmen->Destroy();
-    wxTheApp->ProcessIdle();
-    CZeitKonfiguration::Vergiss();
-  }
+  AnsichtBefehleTest() { m_ansicht.Zeige(); }
 
   // The engine's test document; one four-week plan per title.
   static void Fuelle(CKelvaranDaten& d, std::initializer_list<const char*> titel) {
@@ -104,12 +87,7 @@ class AnsichtBefehleTest : public ::testing::Test {
     return titel;
   }
 
-  // Device point of a report point (logical units, y upward).
-  wxPoint Geraet(int x, int y) const {
-    const double s = m_pView->GetSkala();
-    const wxPoint o = m_pView->GetFenster()->CalcScrolledPosition(wxPoint(0, 0));
-    return {o.x + static_cast<int>(std::lround(x * s)), o.y - static_cast<int>(std::lround(y * s))};
-  }
+  wxPoint Geraet(int x, int y) const { return m_ansicht.Geraet(x, y); }
   // A screen drawing records the positions the hit test maps points with.
   void Zeichne() {
     wxBitmap bitmap(820, 700, 24);
@@ -149,9 +127,9 @@ class AnsichtBefehleTest : public ::testing::Test {
   CMemoryProfile m_profil;
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
-  wxFrame* m_pRahmen = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  CKelvaranView* m_pView = nullptr;
+  CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { Fuelle(doc.GetDaten(), {"300", "100", "200", "500", "400"}); }};
+  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
+  CKelvaranView* const m_pView = m_ansicht.GetView();
 };
 
 TEST_F(AnsichtBefehleTest, ContextMenuAndMenusFollowTheClickedPoint) {

@@ -84,13 +84,7 @@ class BedarfSheetTest : public ::testing::Test {
     for (int t = 0; t < 5; ++t) frueh.SetBedarf(t, 2);
     d.AddSchichttyp(frueh);
     d.SetWochenZeilen(std::vector<CWochenZeile>(4));
-    CBedarfWerte werte;
-    werte.betriebsstunden = {16, 16, 16, 16, 16, 0, 0};
-    werte.fehlwochen = 6;
-    werte.wochenstunden = 38.5;
-    werte.besetzung = 2.35;
-    werte.arbeitsplaetze = 3;
-    d.SetBedarfWerte(werte);
+    d.SetBedarfWerte({{16, 16, 16, 16, 16, 0, 0}, 6, 38.5, 2.35, 3});
     d.SetHinweise("Leitstand");
   }
   ~BedarfSheetTest() override {

@@ -23,6 +23,7 @@
 #include <wx/print.h>
 #include <wx/weakref.h>
 
+#include "AnsichtImRahmen.h"
 #include "KelvaranDoc.h"
 #include "KelvaranPrintout.h"
 #include "KelvaranView.h"
@@ -45,55 +46,13 @@ bool Blau(int r, int g, int b) { return b > 150 && r < 120 && g < 120; }
 bool Rot(int r, int g, int b) { return r > 180 && g < 90 && b < 90; }
 bool Gelb(int r, int g, int b) { return r > 240 && g > 240 && b < 30; }
 
-std::string LiesDatei(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class DruckTest : public ::testing::Test {
  protected:
-  DruckTest() {
-    CZeitKonfiguration::Vergiss();
-    m_pRahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
-    m_pDoc = new CKelvaranDoc;
-    m_pDoc->SetTitle("Wechselschicht");
-    m_pView = new CKelvaranView;
-    m_pView->SetDocument(m_pDoc);
-    m_pView->ErstelleFenster(m_pRahmen);
-    m_pView->OnInitialUpdate();
-  }
-  ~DruckTest() override {
-    m_pDoc->Modify(false);
-    delete m_pView;
-    m_pRahmen->Destroy();
-    wxTheApp->ProcessIdle();
-    CZeitKonfiguration::Vergiss();
-  }
-
   // Three shift types; plans of the given weeks, plan 1's second week
   // violated on Wednesday; with a year plan 2012 from plan 1.
   void Fuelle(int plaene, int wochen, bool jahresplan) {
     CKelvaranDaten& d = m_pDoc->GetDaten();
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("FR", "Fr\xFCh", 6, 0, 14, 0, 0, 30)));
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("SP", "Sp\xE4t", 14, 0, 22, 0, 0, 15)));
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("NA", "Nacht", 22, 0, 6, 0, 1, 0)));
-    const char* zeilen[] = {"FRFRSPSPNA* * ", "SPNANA* * FRFR", "NA* FRFRSPSP* "};
-    std::vector<CWochenZeile> vorbelegung;
-    for (int w = 0; w < wochen; ++w) vorbelegung.emplace_back(zeilen[w % 3]);
-    d.SetWochenZeilen(vorbelegung);
-    for (int p = 0; p < plaene; ++p) {
-      CSchichtplan plan;
-      const std::string titel = std::to_string(1200 + p);
-      plan.SetTitel(titel.data(), titel.size());
-      for (int w = 0; w < wochen; ++w) {
-        CSchichtplanWoche woche{CWochenZeile(zeilen[(w + p) % 3])};
-        woche.GetStatistik().Setze(38.5, 7.0, 8.0, 0.0, 5.0);
-        if (p == 0 && w == 1) woche.GetFehler().Setze(0, "  *");
-        plan.SetWoche(w, woche);
-      }
-      d.AddPlan(plan);
-    }
-    d.BerechneMittelwerte();
+    FuelleBeispielplaene(d, plaene, wochen);
     if (jahresplan) {
       ASSERT_TRUE(d.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
     }
@@ -128,9 +87,9 @@ class DruckTest : public ::testing::Test {
   CMemoryProfile m_profil;
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
-  wxFrame* m_pRahmen = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  CKelvaranView* m_pView = nullptr;
+  CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { doc.SetTitle("Wechselschicht"); }};
+  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
+  CKelvaranView* const m_pView = m_ansicht.GetView();
 };
 
 TEST_F(DruckTest, PageRangeOfThePrintout) {
@@ -229,7 +188,7 @@ TEST_F(DruckTest, AllPagesIntoAPdfFile) {
   cairo_surface_destroy(flaeche);
 
   EXPECT_EQ(seiten, 15);
-  const std::string pdf = LiesDatei(pfad);
+  const std::string pdf = ReadWholeFile(pfad);
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   const std::regex seite("/Type\\s*/Page[^s]");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()), 15);
@@ -260,16 +219,10 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
   EXPECT_EQ(m_pView->GetSeitenansicht(), rahmen.get());
 
   // The preview draws through the view: it goes when the view goes.
-  m_pDoc->Modify(false);
-  delete m_pView;
-  m_pView = nullptr;
+  m_ansicht.SchliesseAnsicht();
   wxTheApp->ProcessIdle();
   wxTheApp->Yield(true);
   EXPECT_FALSE(rahmen);
-  // The fixture's view is gone; make a fresh one for its clean-up.
-  m_pDoc = new CKelvaranDoc;
-  m_pView = new CKelvaranView;
-  m_pView->SetDocument(m_pDoc);
 }
 
 }  // namespace

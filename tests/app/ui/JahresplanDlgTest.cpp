@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "GuiTest.h"
+#include "AnsichtImRahmen.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
 #include "KelvaranDoc.h"
@@ -129,30 +130,16 @@ TEST_F(JahresplanDlgTest, ReleaseDialogRefusesAYearOutsideItsRange) {
 // The year-plan shift dialog on a document with a view in a frame.
 class JahresSchichtDlgTest : public JahresplanDlgTest {
  protected:
-  JahresSchichtDlgTest() {
-    m_pRahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
-    m_pDoc = new CKelvaranDoc;
-    Fuelle(m_pDoc->GetDaten());
-    EXPECT_TRUE(m_pDoc->GetDaten().ErstelleJahresplan(2024, 2002.0, 166.833, 38.5));
-    m_pView = new CKelvaranView;
-    m_pView->SetDocument(m_pDoc);
-    m_pView->ErstelleFenster(m_pRahmen);
-    m_pView->OnInitialUpdate();
-    m_pView->OnUpdate(nullptr);
-    m_pRahmen->Show();
-  }
-  ~JahresSchichtDlgTest() override {
-    m_pDoc->Modify(false);
-    delete m_pView;
-    m_pRahmen->Destroy();
-    wxTheApp->ProcessIdle();
-  }
+  JahresSchichtDlgTest() { m_ansicht.Zeige(); }
 
   CJahresschichtplan& Jahr() { return *m_pDoc->GetDaten().GetJahresplan(); }
 
-  wxFrame* m_pRahmen = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  CKelvaranView* m_pView = nullptr;
+  CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) {
+    Fuelle(doc.GetDaten());
+    EXPECT_TRUE(doc.GetDaten().ErstelleJahresplan(2024, 2002.0, 166.833, 38.5));
+  }};
+  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
+  CKelvaranView* const m_pView = m_ansicht.GetView();
 };
 
 TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {

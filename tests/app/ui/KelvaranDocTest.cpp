@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <wx/dialog.h>
 
@@ -15,13 +14,6 @@
 #include "ZeitKonfiguration.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 wxString Wx(const std::filesystem::path& p) { return wxString(p.c_str(), *wxConvFileName); }
 
@@ -162,7 +154,7 @@ TEST_F(KelvaranDocTest, SaveChangesQuestion) {
   m_prompt.QueueFile(ziel);  // no path yet: save as
   EXPECT_TRUE(doc.OnSaveModified());
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(ReadAll(ziel).substr(1, 14), "ZopKelvaran030");
+  EXPECT_EQ(ReadWholeFile(ziel).substr(1, 14), "ZopKelvaran030");
 }
 
 TEST_F(KelvaranDocTest, OperationsMarkTheDocumentModified) {

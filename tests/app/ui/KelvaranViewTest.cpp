@@ -16,6 +16,7 @@
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
 
+#include "AnsichtImRahmen.h"
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
@@ -53,55 +54,16 @@ int BlauePixel(const wxImage& bild, int x1, int y1, int x2, int y2) {
 
 class KelvaranViewTest : public ::testing::Test {
  protected:
-  KelvaranViewTest() {
-    CZeitKonfiguration::Vergiss();
-    m_pRahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
-    m_pDoc = new CKelvaranDoc;
-    Fuelle(m_pDoc->GetDaten());
-    m_pView = new CKelvaranView;
-    m_pView->SetDocument(m_pDoc);
-    m_pView->ErstelleFenster(m_pRahmen);
-    m_pView->OnInitialUpdate();
-    m_pView->OnUpdate(nullptr);
-    m_pRahmen->Show();
-  }
-  ~KelvaranViewTest() override {
-    m_pDoc->Modify(false);
-    delete m_pView;  // the document goes with its last view
-    m_pRahmen->Destroy();
-    wxTheApp->ProcessIdle();
-    CZeitKonfiguration::Vergiss();
-  }
+  KelvaranViewTest() { m_ansicht.Zeige(); }
 
   // Three shift types; two plans of three weeks, plan 1's second week
   // violated on Wednesday; the year plan 2012 from plan 1.
   static void Fuelle(CKelvaranDaten& d) {
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("FR", "Fr\xFCh", 6, 0, 14, 0, 0, 30)));
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("SP", "Sp\xE4t", 14, 0, 22, 0, 0, 15)));
-    d.AddSchichttyp(CSchichttyp(CSchichtZeit("NA", "Nacht", 22, 0, 6, 0, 1, 0)));
-    const char* zeilen[] = {"FRFRSPSPNA* * ", "SPNANA* * FRFR", "NA* FRFRSPSP* "};
-    d.SetWochenZeilen({CWochenZeile(zeilen[0]), CWochenZeile(zeilen[1]), CWochenZeile(zeilen[2])});
-    for (int p = 0; p < 2; ++p) {
-      CSchichtplan plan;
-      const std::string titel = std::to_string(1200 + p);
-      plan.SetTitel(titel.data(), titel.size());
-      for (int w = 0; w < 3; ++w) {
-        CSchichtplanWoche woche{CWochenZeile(zeilen[(w + p) % 3])};
-        woche.GetStatistik().Setze(38.5, 7.0, 8.0, 0.0, 5.0);
-        if (p == 0 && w == 1) woche.GetFehler().Setze(0, "  *");
-        plan.SetWoche(w, woche);
-      }
-      d.AddPlan(plan);
-    }
-    d.BerechneMittelwerte();
+    FuelleBeispielplaene(d, 2, 3);
     ASSERT_TRUE(d.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
   }
 
-  wxPoint Geraet(int x, int y) const {
-    const double s = m_pView->GetSkala();
-    const wxPoint o = m_pView->GetFenster()->CalcScrolledPosition(wxPoint(0, 0));
-    return {o.x + static_cast<int>(std::lround(x * s)), o.y - static_cast<int>(std::lround(y * s))};
-  }
+  wxPoint Geraet(int x, int y) const { return m_ansicht.Geraet(x, y); }
 
   wxImage Male(int hoehe) {
     wxBitmap bitmap(820, hoehe, 24);
@@ -129,9 +91,9 @@ class KelvaranViewTest : public ::testing::Test {
   CMemoryProfile m_profil;
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
-  wxFrame* m_pRahmen = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  CKelvaranView* m_pView = nullptr;
+  CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { Fuelle(doc.GetDaten()); }};
+  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
+  CKelvaranView* const m_pView = m_ansicht.GetView();
 };
 
 TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -35,13 +34,6 @@ void Verlasse(wxWindow& w, int id) {
   event.SetEventObject(Feld(w, id));
   Feld(w, id)->GetEventHandler()->ProcessEvent(event);
   wxTheApp->ProcessPendingEvents();
-}
-
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 void Klick(wxWindow& w, int id) {
@@ -171,7 +163,7 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   ASSERT_TRUE(std::filesystem::exists(datei));
   CKriterien arbeitsmedizinisch;
   SetzeArbeitsmedizinisch(arbeitsmedizinisch);
-  EXPECT_EQ(Lies(datei), KriterienDateiBytes(arbeitsmedizinisch));
+  EXPECT_EQ(ReadWholeFile(datei), KriterienDateiBytes(arbeitsmedizinisch));
   EXPECT_EQ(std::filesystem::file_size(datei), 145u);
 
   CVorgabenDlg dlg(nullptr);
@@ -186,7 +178,7 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
   // A cut file: the same.
   const auto kurz = m_ordner.Path() / "kurz.TNK";
-  std::ofstream(kurz, std::ios::binary) << Lies(datei).substr(0, 60);
+  std::ofstream(kurz, std::ios::binary) << ReadWholeFile(datei).substr(0, 60);
   m_prompt.QueueFile(kurz);
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   dlg.OnLaden();

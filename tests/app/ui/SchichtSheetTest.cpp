@@ -12,7 +12,6 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/radiobut.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -23,6 +22,7 @@
 #include "GrunddatenPage.h"
 #include "GuiTest.h"
 #include "KelvaranApp.h"
+#include "KelvaranTestApp.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
 #include "KelvaranView.h"
@@ -34,19 +34,10 @@
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
 #include "VorbelegungsplanPage.h"
+#include "WaitFor.h"
 #include "ZeitKonfiguration.h"
 
-namespace {
-
-class CTestApp : public CKelvaranApp {
- public:
-  bool OnInit() override { return true; }
-  int OnExit() override { return wxApp::OnExit(); }
-};
-
-}  // namespace
-
-wxApp* CreateGuiTestApp() { return new CTestApp; }
+wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
 namespace {
 
@@ -54,16 +45,6 @@ using G = CGrunddatenModell;
 using E = CKriterienEdit;
 
 const char* const kAbbrechenFrage = "Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?";
-
-template <class Done>
-bool WaitFor(Done done, long ms = 5000) {
-  wxStopWatch watch;
-  while (!done() && watch.Time() < ms) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(5);
-  }
-  return done();
-}
 
 void WarteBisGeschlossen(wxDialog& dialog) {
   EXPECT_NE(dynamic_cast<CBerechnungDlg*>(&dialog), nullptr);

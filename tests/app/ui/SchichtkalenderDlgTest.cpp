@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -24,13 +22,6 @@
 #include "ZeitKonfiguration.h"
 
 namespace {
-
-std::string Lies(const std::filesystem::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 wxString Wx(const std::filesystem::path& p) { return wxString(p.c_str(), *wxConvFileName); }
 
@@ -213,7 +204,7 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV|Alle Dateien (*.*)|*.*||");
   EXPECT_TRUE(anfrage.overwritePrompt);
   EXPECT_TRUE(anfrage.fileName.empty());
-  EXPECT_EQ(Lies(ziel), "Tag,Datum, 2\r\nMo,05.01.2026,* \r\nDi,06.01.2026,FR\r\n");
+  EXPECT_EQ(ReadWholeFile(ziel), "Tag,Datum, 2\r\nMo,05.01.2026,* \r\nDi,06.01.2026,FR\r\n");
 }
 
 TEST_F(SchichtkalenderDlgTest, PrintsTheShownRowsAndReportsAPrinterFailure) {
@@ -311,7 +302,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
     ClickButton(e, wxID_OK);
   });
   befehl(ID_EXPORTIEREN);
-  const std::string text = Lies(m_ordner.Path() / "Schichten.csv");
+  const std::string text = ReadWholeFile(m_ordner.Path() / "Schichten.csv");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung");
   EXPECT_NE(text.find("\r\n2;5;* ;* ;* ;* ;FR;* ;* ;200\r\n"), std::string::npos);
 
@@ -324,7 +315,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
     ClickButton(e, wxID_CANCEL);
   });
   befehl(ID_EXPORTIEREN);
-  EXPECT_EQ(Lies(m_ordner.Path() / "Schichten.csv"), text);
+  EXPECT_EQ(ReadWholeFile(m_ordner.Path() / "Schichten.csv"), text);
 
   // An untitled document proposes no name; without plans the calendar is off.
   CKelvaranDoc leer;

@@ -19,19 +19,10 @@
 #include "RahmenButton.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
+#include "WaitFor.h"
 #include "WillkommenDlg.h"
 
 namespace {
-
-template <class Done>
-bool WaitFor(Done done, long ms = 3000) {
-  wxStopWatch watch;
-  while (!done() && watch.Time() < ms) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(5);
-  }
-  return done();
-}
 
 bool IsRed(const wxColour& c) { return c.Red() > 200 && c.Green() < 80 && c.Blue() < 80; }
 
@@ -88,7 +79,7 @@ TEST_F(StartbildTest, TimerHidesItAfterThreeQuartersOfASecond) {
   CStartbildWnd::ZeigeStartbild(&owner);
   ASSERT_NE(CStartbildWnd::GetStartbild(), nullptr);
   EXPECT_EQ(CStartbildWnd::GetStartbild()->GetParent(), &owner);
-  EXPECT_TRUE(WaitFor([] { return CStartbildWnd::GetStartbild() == nullptr; }));
+  EXPECT_TRUE(WaitFor([] { return CStartbildWnd::GetStartbild() == nullptr; }, 3000));
   EXPECT_GE(watch.Time(), 700);
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -17,13 +15,6 @@
 #include "ZeitenFelder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 wxTimePickerCtrl* Picker(wxDialog& d, int id) { return dynamic_cast<wxTimePickerCtrl*>(d.FindWindow(id)); }
 wxChoice* Combo(wxDialog& d, int id) { return dynamic_cast<wxChoice*>(d.FindWindow(id)); }
@@ -42,7 +33,7 @@ class ZeitenDlgTest : public ::testing::Test {
     CZeitKonfiguration::SetAbweichungsRueckfrage({});
   }
 
-  std::string Datei() const { return ReadAll(CWxProfile::DefaultPath()); }
+  std::string Datei() const { return ReadWholeFile(CWxProfile::DefaultPath()); }
 
   CTempConfigHome m_home;
   CWxProfile m_profil;
