@@ -5,6 +5,7 @@
 
 #include "Archive.h"
 #include "ArchiveException.h"
+#include "BedarfDatei.h"
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 #include "PromptService.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr int kTage = 7;
-constexpr const char* kMeldungSpeichern =
-    "Beim Speichern der Datei ist ein Fehler aufgetreten. Die bisherige Datei bleibt unver\xE4ndert.";
 
 // Upper case of a Windows-1252 letter.
 char Gross(char c) {
@@ -309,34 +308,15 @@ bool CBedarfIstModell::LadeDatei(const std::filesystem::path& pfad) {
 }
 
 bool CBedarfIstModell::SpeichereDatei(const std::filesystem::path& pfad) {
-  try {
-    CArchiveWriter writer;
-    CArchive ar(writer);
-    Serialize(ar);
-    writer.SaveToFile(pfad);
-    return true;
-  } catch (const std::exception&) {
-    Prompt().MessageBox(kMeldungSpeichern, PromptButtons::Ok, PromptIcon::Stop);
-    return false;
-  }
+  return SchreibeBedarfDatei(pfad, [this](CArchive& ar) { Serialize(ar); });
 }
 
 void CBedarfIstModell::OnLaden() {
   VerlasseFokus();
-  CFileDialogRequest anfrage;
-  anfrage.defaultExtension = "BID";
-  anfrage.filter = kFilter;
-  std::filesystem::path pfad;
-  if (Prompt().FileDialog(anfrage, pfad)) LadeDatei(pfad);
+  if (const auto pfad = FrageBedarfDatei(false, "BID", kFilter)) LadeDatei(*pfad);
 }
 
 void CBedarfIstModell::OnSpeichern() {
   VerlasseFokus();
-  CFileDialogRequest anfrage;
-  anfrage.save = true;
-  anfrage.defaultExtension = "BID";
-  anfrage.filter = kFilter;
-  anfrage.overwritePrompt = true;
-  std::filesystem::path pfad;
-  if (Prompt().FileDialog(anfrage, pfad)) SpeichereDatei(pfad);
+  if (const auto pfad = FrageBedarfDatei(true, "BID", kFilter)) SpeichereDatei(*pfad);
 }

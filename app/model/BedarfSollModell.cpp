@@ -6,6 +6,7 @@
 
 #include "Archive.h"
 #include "ArchiveException.h"
+#include "BedarfDatei.h"
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 #include "PromptService.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kTage = 7;
 constexpr const char* kNull = "0.00";
 constexpr double kZehntel = static_cast<double>(0.1f);
-constexpr const char* kMeldungSpeichern =
-    "Beim Speichern der Datei ist ein Fehler aufgetreten. Die bisherige Datei bleibt unver\xE4ndert.";
 
 // A whole number from a truncated value; a value that is no number or lies
 // beyond int gives nullopt.
@@ -204,34 +203,15 @@ bool CBedarfSollModell::LadeDatei(const std::filesystem::path& pfad) {
 }
 
 bool CBedarfSollModell::SpeichereDatei(const std::filesystem::path& pfad) {
-  try {
-    CArchiveWriter writer;
-    CArchive ar(writer);
-    Serialize(ar);
-    writer.SaveToFile(pfad);
-    return true;
-  } catch (const std::exception&) {
-    Prompt().MessageBox(kMeldungSpeichern, PromptButtons::Ok, PromptIcon::Stop);
-    return false;
-  }
+  return SchreibeBedarfDatei(pfad, [this](CArchive& ar) { Serialize(ar); });
 }
 
 void CBedarfSollModell::OnLaden() {
   VerlasseFokus();
-  CFileDialogRequest anfrage;
-  anfrage.defaultExtension = "BSD";
-  anfrage.filter = kFilter;
-  std::filesystem::path pfad;
-  if (Prompt().FileDialog(anfrage, pfad)) LadeDatei(pfad);
+  if (const auto pfad = FrageBedarfDatei(false, "BSD", kFilter)) LadeDatei(*pfad);
 }
 
 void CBedarfSollModell::OnSpeichern() {
   VerlasseFokus();
-  CFileDialogRequest anfrage;
-  anfrage.save = true;
-  anfrage.defaultExtension = "BSD";
-  anfrage.filter = kFilter;
-  anfrage.overwritePrompt = true;
-  std::filesystem::path pfad;
-  if (Prompt().FileDialog(anfrage, pfad)) SpeichereDatei(pfad);
+  if (const auto pfad = FrageBedarfDatei(true, "BSD", kFilter)) SpeichereDatei(*pfad);
 }

@@ -48,11 +48,7 @@ std::string CGrunddatenModell::GetBeschreibung(int index) const {
   return m_zeilen[static_cast<std::size_t>(index)].beschreibung;
 }
 
-std::optional<CFeldPos> CGrunddatenModell::NimmFokusWunsch() {
-  std::optional<CFeldPos> wunsch = m_fokusWunsch;
-  m_fokusWunsch.reset();
-  return wunsch;
-}
+std::optional<CFeldPos> CGrunddatenModell::NimmFokusWunsch() { return m_fokus.NimmWunsch(); }
 
 std::string CGrunddatenModell::PruefeKurz(const std::string& text) {
   std::string kurz = text.substr(0, 2);
@@ -90,7 +86,7 @@ std::string CGrunddatenModell::DauerText(const std::array<std::string, kZeitfeld
 
 void CGrunddatenModell::Initialisiere() {
   m_erste = 0;
-  m_fokus.reset();
+  m_fokus.Vergiss();
   ZeigeZeilen();
 }
 
@@ -134,12 +130,12 @@ void CGrunddatenModell::SpeichereZeilen() {
 
 void CGrunddatenModell::BetreteFeld(int zeile, int feld) {
   if (zeile < 0 || zeile >= kSichtbar || feld < 0 || feld >= kAnzahlFelder) return;
-  m_fokus = CFeldPos{zeile, feld};
+  m_fokus.Betrete(CFeldPos{zeile, feld});
 }
 
 void CGrunddatenModell::VerlasseFeld(int zeile, int feld) {
   if (zeile < 0 || zeile >= kSichtbar) return;
-  if (m_fokus == CFeldPos{zeile, feld}) m_fokus.reset();
+  m_fokus.Verlasse(CFeldPos{zeile, feld});
   if (feld == kKurz) {
     PruefeKurzfeld(zeile);
   } else if (IstZeitfeld(feld)) {
@@ -148,11 +144,7 @@ void CGrunddatenModell::VerlasseFeld(int zeile, int feld) {
 }
 
 void CGrunddatenModell::UebernimmFokusfeld() {
-  if (!m_fokus) return;
-  const CFeldPos pos = *m_fokus;
-  VerlasseFeld(pos.zeile, pos.feld);
-  // The field keeps the focus: later typing is checked again when it is left.
-  m_fokus = pos;
+  m_fokus.Uebernimm([this](CFeldPos pos) { VerlasseFeld(pos.zeile, pos.feld); });
 }
 
 void CGrunddatenModell::PruefeKurzfeld(int zeile) {
@@ -169,7 +161,7 @@ void CGrunddatenModell::PruefeKurzfeld(int zeile) {
     }
   }
   Aktiviere(zeile, gueltig);
-  if (gueltig) m_fokusWunsch = CFeldPos{zeile, kBeschreibung};
+  if (gueltig) m_fokus.Wuensche(CFeldPos{zeile, kBeschreibung});
 }
 
 void CGrunddatenModell::NormiereZeit(int zeile, int feld) {
@@ -201,17 +193,8 @@ void CGrunddatenModell::Leere(int zeile) {
 
 bool CGrunddatenModell::Scrolle(CScrollSchritt schritt) {
   SpeichereZeilen();
-  int ziel = m_erste;
-  switch (schritt) {
-    case CScrollSchritt::ZeileHoch: ziel -= 1; break;
-    case CScrollSchritt::ZeileRunter: ziel += 1; break;
-    case CScrollSchritt::SeiteHoch: ziel -= 4; break;
-    case CScrollSchritt::SeiteRunter: ziel += 4; break;
-    case CScrollSchritt::Anfang: ziel = 0; break;
-    case CScrollSchritt::Ende: ziel = m_angezeigt; break;
-    case CScrollSchritt::Daumen: break;  // dragging the thumb moves nothing
-  }
-  ziel = std::clamp(ziel, 0, std::max(m_angezeigt - 4, 0));
+  // Dragging the thumb moves nothing.
+  const int ziel = std::clamp(ScrollZiel(schritt, m_erste, m_angezeigt, m_erste), 0, std::max(m_angezeigt - 4, 0));
   if (ziel == m_erste) return false;
   m_erste = ziel;
   ZeigeZeilen();
@@ -236,7 +219,7 @@ void CGrunddatenModell::FuehreAus(Befehl befehl) {
   if (k < 0 || k >= kSichtbar) return;
   if (befehl == Befehl::Leeren) {
     Leere(k);
-    m_fokusWunsch = CFeldPos{k, kKurz};
+    m_fokus.Wuensche(CFeldPos{k, kKurz});
     return;
   }
   UebernimmFokusfeld();
@@ -270,7 +253,7 @@ void CGrunddatenModell::FuehreAus(Befehl befehl) {
   ZeigeZeilen();
   const int sichtbar = std::clamp(r - m_erste, 0, kSichtbar - 1);
   if (befehl == Befehl::Einfuegen) Leere(sichtbar);
-  m_fokusWunsch = CFeldPos{sichtbar, kKurz};
+  m_fokus.Wuensche(CFeldPos{sichtbar, kKurz});
 }
 
 bool CGrunddatenModell::Verlasse(std::string& meldung) {

@@ -15,6 +15,7 @@
 
 #include "GrunddatenZeile.h"
 #include "SeitenFeld.h"
+#include "SeitenFokus.h"
 
 class CSchichtZeit;
 class CSchichttyp;
@@ -96,6 +97,5 @@ class CGrunddatenModell {
   int m_scrollMax = 0;
   int m_menueZeile = -1;
   std::array<CZeilenFelder, kSichtbar> m_felder;
-  std::optional<CFeldPos> m_fokus;
-  std::optional<CFeldPos> m_fokusWunsch;
+  CSeitenFokus m_fokus;
 };

@@ -1,7 +1,6 @@
 #include "JahresWoche.h"
 
 #include "JahresBereich.h"
-#include "JahresZeile.h"
 #include "Archive.h"
 #include "ArchiveException.h"
 
@@ -28,30 +27,21 @@ void CJahresWoche::Berechne(int gruppe)
 {
     if (m_pZeilen == nullptr)
         return;
-    const int von = gruppe < 0 ? 0 : gruppe;
-    const int bis = gruppe < 0 ? m_nGruppen : gruppe + 1;
-    for (int g = von; g < bis && g < m_nGruppen && static_cast<std::size_t>(g) < m_pZeilen->size(); ++g)
-    {
-        const CJahresZeile& zeile = (*m_pZeilen)[static_cast<std::size_t>(g)];
-        const double summe = zeile.SummeStunden(m_nErsterTag, m_nAnzahlTage);
+    SummiereGruppen(*m_pZeilen, m_nGruppen, gruppe, m_nErsterTag, m_nAnzahlTage, [this](int g, double summe) {
         const auto i = static_cast<std::size_t>(g);
         m_Stunden[i] = summe;
         m_Kumuliert[i] = summe + (m_pVorige != nullptr ? m_pVorige->GetKumuliert(g) : 0.0);
-    }
+    });
 }
 
 double CJahresWoche::GetStunden(int gruppe) const
 {
-    if (gruppe < 0 || static_cast<std::size_t>(gruppe) >= m_Stunden.size())
-        return 0.0;
-    return m_Stunden[static_cast<std::size_t>(gruppe)];
+    return GruppenWert(m_Stunden, gruppe);
 }
 
 double CJahresWoche::GetKumuliert(int gruppe) const
 {
-    if (gruppe < 0 || static_cast<std::size_t>(gruppe) >= m_Kumuliert.size())
-        return 0.0;
-    return m_Kumuliert[static_cast<std::size_t>(gruppe)];
+    return GruppenWert(m_Kumuliert, gruppe);
 }
 
 bool CJahresWoche::Serialize(CArchive& ar, int gruppen)

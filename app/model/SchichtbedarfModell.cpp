@@ -1,6 +1,7 @@
 #include "SchichtbedarfModell.h"
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 
 #include "GrunddatenModell.h"
@@ -22,19 +23,6 @@ CZeitWerte Standardzeiten() {
 
 std::string AnteilText(double stunden, double gesamt) {
   return FormatC("%.2f (%.2f %%)", stunden, stunden / gesamt * 100.0);
-}
-
-int Schritt(CScrollSchritt schritt, int aktuell, int ende, int daumen) {
-  switch (schritt) {
-    case CScrollSchritt::ZeileHoch: return aktuell - 1;
-    case CScrollSchritt::ZeileRunter: return aktuell + 1;
-    case CScrollSchritt::SeiteHoch: return aktuell - 4;
-    case CScrollSchritt::SeiteRunter: return aktuell + 4;
-    case CScrollSchritt::Anfang: return 0;
-    case CScrollSchritt::Ende: return ende;
-    case CScrollSchritt::Daumen: return daumen;
-  }
-  return aktuell;
 }
 
 }  // namespace
@@ -89,17 +77,9 @@ int CSchichtbedarfModell::GetZeilenScrollMax() const {
 
 int CSchichtbedarfModell::GetKandidatenScrollMax() const { return std::max(m_kandidatMax - 4, 0); }
 
-std::string CSchichtbedarfModell::NimmMeldung() {
-  std::string meldung;
-  meldung.swap(m_meldung);
-  return meldung;
-}
+std::string CSchichtbedarfModell::NimmMeldung() { return std::exchange(m_meldung, {}); }
 
-std::optional<CFeldPos> CSchichtbedarfModell::NimmFokusWunsch() {
-  std::optional<CFeldPos> wunsch = m_fokusWunsch;
-  m_fokusWunsch.reset();
-  return wunsch;
-}
+std::optional<CFeldPos> CSchichtbedarfModell::NimmFokusWunsch() { return m_fokus.NimmWunsch(); }
 
 void CSchichtbedarfModell::Initialisiere() {
   m_stundenFeld = FormatC("%.2f", m_parameter.stunden);
@@ -108,7 +88,7 @@ void CSchichtbedarfModell::Initialisiere() {
 
 void CSchichtbedarfModell::Aktiviere() {
   m_zeilen.clear();
-  m_fokus.reset();
+  m_fokus.Vergiss();
   for (int i = 0; i < m_grunddaten.GetAnzahlZeilen(); ++i) {
     CSchichtZeit zeit;
     m_grunddaten.GetZeile(i, zeit);
@@ -222,28 +202,25 @@ void CSchichtbedarfModell::WendeRegelAn() {
 
 void CSchichtbedarfModell::BetreteFeld(int zeile, int tag) {
   if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
-  m_fokus = CFeldPos{zeile, tag};
+  m_fokus.Betrete(CFeldPos{zeile, tag});
 }
 
 void CSchichtbedarfModell::VerlasseFeld(int zeile, int tag) {
   if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
-  if (m_fokus == CFeldPos{zeile, tag}) m_fokus.reset();
+  m_fokus.Verlasse(CFeldPos{zeile, tag});
   const int index = m_erste + zeile;
   if (index >= static_cast<int>(m_zeilen.size())) return;
   std::string& text = m_felder[static_cast<std::size_t>(zeile)].bedarf[static_cast<std::size_t>(tag)];
   if (ParseLeadingInt(text) > kMaxBedarf) {
     m_meldung = FormatC("Der Bedarf eines Tages darf h\xF6" "chstens %d betragen.", kMaxBedarf);
-    m_fokusWunsch = CFeldPos{zeile, tag};
+    m_fokus.Wuensche(CFeldPos{zeile, tag});
   }
   text = FormatC("%d", LeseBedarf(zeile, tag));
   Summen();
 }
 
 void CSchichtbedarfModell::UebernimmFokusfeld() {
-  if (!m_fokus) return;
-  const CFeldPos pos = *m_fokus;
-  VerlasseFeld(pos.zeile, pos.feld);
-  m_fokus = pos;
+  m_fokus.Uebernimm([this](CFeldPos pos) { VerlasseFeld(pos.zeile, pos.feld); });
 }
 
 bool CSchichtbedarfModell::Verlasse(std::string& meldung) {
@@ -256,7 +233,7 @@ bool CSchichtbedarfModell::Verlasse(std::string& meldung) {
 bool CSchichtbedarfModell::ScrolleZeilen(CScrollSchritt schritt, int daumen) {
   UebernimmFokusfeld();
   LeseZeilen();
-  const int ziel = std::clamp(Schritt(schritt, m_erste, static_cast<int>(m_zeilen.size()), daumen), 0,
+  const int ziel = std::clamp(ScrollZiel(schritt, m_erste, static_cast<int>(m_zeilen.size()), daumen), 0,
                               GetZeilenScrollMax());
   if (ziel == m_erste) return false;
   m_erste = ziel;
@@ -265,7 +242,7 @@ bool CSchichtbedarfModell::ScrolleZeilen(CScrollSchritt schritt, int daumen) {
 }
 
 bool CSchichtbedarfModell::ScrolleKandidaten(CScrollSchritt schritt, int daumen) {
-  const int ziel = std::clamp(Schritt(schritt, m_versatz, m_kandidatMax, daumen), 0, GetKandidatenScrollMax());
+  const int ziel = std::clamp(ScrollZiel(schritt, m_versatz, m_kandidatMax, daumen), 0, GetKandidatenScrollMax());
   if (ziel == m_versatz) return false;
   m_versatz = ziel;
   m_radio = m_wochen - m_versatz - 1;

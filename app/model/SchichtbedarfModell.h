@@ -21,6 +21,7 @@
 #include "LaufzeitParameter.h"
 #include "SchichtBedarf.h"
 #include "SeitenFeld.h"
+#include "SeitenFokus.h"
 #include "ZeitWerte.h"
 
 class CGrunddatenModell;
@@ -128,7 +129,6 @@ class CSchichtbedarfModell {
   double m_wochenende = 0;
   double m_sonntag = 0;
   int m_groessterTag = 0;
-  std::optional<CFeldPos> m_fokus;
-  std::optional<CFeldPos> m_fokusWunsch;
+  CSeitenFokus m_fokus;
   std::string m_meldung;
 };

@@ -1,28 +1,12 @@
 #include "VorbelegungsplanModell.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GrunddatenModell.h"
 #include "Numbers.h"
 #include "SchichtbedarfModell.h"
 #include "StringTable.h"
-
-namespace {
-
-int Schritt(CScrollSchritt schritt, int aktuell, int ende) {
-  switch (schritt) {
-    case CScrollSchritt::ZeileHoch: return aktuell - 1;
-    case CScrollSchritt::ZeileRunter: return aktuell + 1;
-    case CScrollSchritt::SeiteHoch: return aktuell - 4;
-    case CScrollSchritt::SeiteRunter: return aktuell + 4;
-    case CScrollSchritt::Anfang: return 0;
-    case CScrollSchritt::Ende: return ende;
-    case CScrollSchritt::Daumen: return aktuell;  // dragging the thumb moves nothing
-  }
-  return aktuell;
-}
-
-}  // namespace
 
 CVorbelegungsplanModell::CVorbelegungsplanModell(const CGrunddatenModell& grunddaten,
                                                  const CSchichtbedarfModell& bedarf)
@@ -36,17 +20,9 @@ int CVorbelegungsplanModell::GetListenScrollMax() const {
   return std::max(static_cast<int>(m_liste.size()) - kSichtbarListe, 0);
 }
 
-std::string CVorbelegungsplanModell::NimmMeldung() {
-  std::string meldung;
-  meldung.swap(m_meldung);
-  return meldung;
-}
+std::string CVorbelegungsplanModell::NimmMeldung() { return std::exchange(m_meldung, {}); }
 
-std::optional<CFeldPos> CVorbelegungsplanModell::NimmFokusWunsch() {
-  std::optional<CFeldPos> wunsch = m_fokusWunsch;
-  m_fokusWunsch.reset();
-  return wunsch;
-}
+std::optional<CFeldPos> CVorbelegungsplanModell::NimmFokusWunsch() { return m_fokus.NimmWunsch(); }
 
 std::string CVorbelegungsplanModell::NormiereZelle(const std::string& text) {
   const std::size_t anfang = text.find_first_not_of(' ');
@@ -64,7 +40,7 @@ void CVorbelegungsplanModell::Aktiviere() {
   std::array<std::int32_t, 7> frei;
   frei.fill(w);
   m_liste.clear();
-  m_fokus.reset();
+  m_fokus.Vergiss();
   for (int i = 0; i < m_grunddaten.GetAnzahlZeilen(); ++i) {
     CVerfuegbareSchicht eintrag;
     eintrag.kurz = m_grunddaten.GetKurzbezeichnung(i);
@@ -137,19 +113,19 @@ void CVorbelegungsplanModell::ZeigeAnzahlen() {
 
 void CVorbelegungsplanModell::BetreteFeld(int zeile, int tag) {
   if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
-  m_fokus = CFeldPos{zeile, tag};
+  m_fokus.Betrete(CFeldPos{zeile, tag});
 }
 
 void CVorbelegungsplanModell::Lehne(int zeile, int tag, int meldung) {
   m_meldung = LoadString(meldung);
   m_felder[static_cast<std::size_t>(zeile)].zellen[static_cast<std::size_t>(tag)].clear();
   SpeichereZellen();
-  m_fokusWunsch = CFeldPos{zeile, tag};
+  m_fokus.Wuensche(CFeldPos{zeile, tag});
 }
 
 void CVorbelegungsplanModell::VerlasseFeld(int zeile, int tag) {
   if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
-  if (m_fokus == CFeldPos{zeile, tag}) m_fokus.reset();
+  m_fokus.Verlasse(CFeldPos{zeile, tag});
   if (m_ersteWoche + zeile >= GetGruppenzahl()) return;
   std::string& text = m_felder[static_cast<std::size_t>(zeile)].zellen[static_cast<std::size_t>(tag)];
   const std::string kurz = NormiereZelle(text);
@@ -169,10 +145,7 @@ void CVorbelegungsplanModell::VerlasseFeld(int zeile, int tag) {
 }
 
 void CVorbelegungsplanModell::UebernimmFokusfeld() {
-  if (!m_fokus) return;
-  const CFeldPos pos = *m_fokus;
-  VerlasseFeld(pos.zeile, pos.feld);
-  m_fokus = pos;
+  m_fokus.Uebernimm([this](CFeldPos pos) { VerlasseFeld(pos.zeile, pos.feld); });
 }
 
 bool CVorbelegungsplanModell::Verlasse(std::string& meldung) {
@@ -185,7 +158,9 @@ bool CVorbelegungsplanModell::Verlasse(std::string& meldung) {
 bool CVorbelegungsplanModell::ScrolleWochen(CScrollSchritt schritt) {
   UebernimmFokusfeld();
   SpeichereZellen();
-  const int ziel = std::clamp(Schritt(schritt, m_ersteWoche, GetGruppenzahl()), 0, GetWochenScrollMax());
+  // Dragging the thumb moves nothing.
+  const int ziel =
+      std::clamp(ScrollZiel(schritt, m_ersteWoche, GetGruppenzahl(), m_ersteWoche), 0, GetWochenScrollMax());
   if (ziel == m_ersteWoche) return false;
   m_ersteWoche = ziel;
   ZeigeZellen();
@@ -194,7 +169,8 @@ bool CVorbelegungsplanModell::ScrolleWochen(CScrollSchritt schritt) {
 
 bool CVorbelegungsplanModell::ScrolleListe(CScrollSchritt schritt) {
   const int ziel =
-      std::clamp(Schritt(schritt, m_ersterEintrag, static_cast<int>(m_liste.size())), 0, GetListenScrollMax());
+      std::clamp(ScrollZiel(schritt, m_ersterEintrag, static_cast<int>(m_liste.size()), m_ersterEintrag), 0,
+                 GetListenScrollMax());
   if (ziel == m_ersterEintrag) return false;
   m_ersterEintrag = ziel;
   ZeigeAnzahlen();

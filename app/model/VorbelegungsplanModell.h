@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SeitenFeld.h"
+#include "SeitenFokus.h"
 #include "VerfuegbareSchicht.h"
 #include "WochenZeile.h"
 
@@ -81,7 +82,6 @@ class CVorbelegungsplanModell {
   std::vector<CVerfuegbareSchicht> m_liste;
   int m_ersteWoche = 0;
   int m_ersterEintrag = 0;
-  std::optional<CFeldPos> m_fokus;
-  std::optional<CFeldPos> m_fokusWunsch;
+  CSeitenFokus m_fokus;
   std::string m_meldung;
 };

@@ -5,6 +5,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "DialogBausteine.h"
 #include "Menues.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Info über Turnora")) {
@@ -23,9 +24,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString::Fr
                               wxString::FromUTF8("Alle Rechte vorbehalten. Die Rechenbibliothek Dravenkor ist "
                                                  "Bestandteil des Programms.")),
              0, wxBOTTOM, 10);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  texte->Add(ok, 0, wxALIGN_RIGHT);
+  texte->Add(ErzeugeStandardKnopf(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT);
   haupt->Add(texte, 1, wxALL, 10);
   SetSizerAndFit(haupt);
   CentreOnParent();

@@ -8,24 +8,17 @@
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
 
+#include "DialogBausteine.h"
 #include "RtfReader.h"
 #include "WxText.h"
 
 CArbZGDlg::CArbZGDlg(wxWindow* parent, const std::filesystem::path& ordner)
     : wxDialog(parent, wxID_ANY, "Willkommen bei Turnora") {
-  auto* haupt = new wxBoxSizer(wxVERTICAL);
-  auto* oben = new wxBoxSizer(wxHORIZONTAL);
   m_text = new wxRichTextCtrl(this, IDC_TEXT, wxEmptyString, wxDefaultPosition,
                               ConvertDialogToPixels(wxSize(367, 184)),
                               wxRE_READONLY | wxRE_MULTILINE | wxVSCROLL | wxBORDER_SUNKEN);
-  oben->Add(m_text, 1, wxEXPAND | wxALL, 7);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  oben->Add(ok, 0, wxTOP | wxRIGHT, 7);
-  haupt->Add(oben, 1, wxEXPAND);
-  m_nichtMehr = new wxCheckBox(this, IDC_NICHT_MEHR,
-                               wxString::FromUTF8("Diesen Dialog in Zukunft bei Programmstart nicht mehr anzeigen"));
-  haupt->Add(m_nichtMehr, 0, wxLEFT | wxRIGHT | wxBOTTOM, 7);
+  wxButton* ok = nullptr;
+  wxSizer* haupt = ErzeugeStartDialogLayout(this, m_text, IDC_NICHT_MEHR, ok, m_nichtMehr);
 
   if (!ordner.empty()) {
     SetTitle("Arbeitszeitgesetz (ArbZG)");

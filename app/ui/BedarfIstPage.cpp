@@ -1,6 +1,5 @@
 #include "BedarfIstPage.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -60,33 +59,17 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   daten->Add(gitter, 0, wxALL, 4);
   haupt->Add(daten, 0, wxEXPAND | wxBOTTOM, 4);
 
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->Add(new wxButton(this, IDC_NEU, "Neu"), 0, wxRIGHT, 4);
-  knoepfe->Add(new wxButton(this, IDC_LADEN, "Laden..."), 0, wxRIGHT, 4);
-  knoepfe->Add(new wxButton(this, IDC_SPEICHERN, "Speichern..."), 0, wxRIGHT, 4);
-  auto* drucken = new wxButton(this, IDC_DRUCKEN, "Drucken...");
-  drucken->Hide();  // no printed form exists
-  knoepfe->Add(drucken);
-  haupt->Add(knoepfe);
-
-  auto* rand = new wxBoxSizer(wxVERTICAL);
-  rand->Add(haupt, 1, wxEXPAND | wxALL, 6);
-  SetSizerAndFit(rand);
+  haupt->Add(ErzeugeKnoepfe());
+  SetzeInhalt(haupt);
 
   for (int f = 0; f < M::kAnzahlFelder; ++f) {
     if (f == M::kDauer) continue;
-    wxTextCtrl* text = m_felder[static_cast<std::size_t>(f)];
-    text->Bind(wxEVT_SET_FOCUS, [this, f](wxFocusEvent& event) {
-      event.Skip();
-      m_modell.BetreteFeld(f);
-    });
-    text->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& event) {
-      event.Skip();
-      if (IsBeingDeleted()) return;
-      Lese();
-      m_modell.VerlasseFeld(f);
-      Fertig();
-    });
+    BindeFokus(m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
+               [this, f] {
+                 Lese();
+                 m_modell.VerlasseFeld(f);
+                 Fertig();
+               });
   }
   m_liste->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
@@ -95,11 +78,7 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
     Fertig();
   });
   m_liste->Bind(wxEVT_LIST_ITEM_SELECTED, &CBedarfIstPage::OnAuswahl, this);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    Lese();
-    m_modell.Neu();
-    Fertig();
-  }, IDC_NEU);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Fuehre(&CBedarfIstModell::Neu); }, IDC_NEU);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
 }
@@ -113,17 +92,9 @@ void CBedarfIstPage::InitialisiereSeite() {
   Zeige();
 }
 
-void CBedarfIstPage::OnLaden() {
-  Lese();
-  m_modell.OnLaden();
-  Fertig();
-}
+void CBedarfIstPage::OnLaden() { Fuehre(&CBedarfIstModell::OnLaden); }
 
-void CBedarfIstPage::OnSpeichern() {
-  Lese();
-  m_modell.OnSpeichern();
-  Fertig();
-}
+void CBedarfIstPage::OnSpeichern() { Fuehre(&CBedarfIstModell::OnSpeichern); }
 
 void CBedarfIstPage::Verlasse() {
   if (!IstInitialisiert()) return;
@@ -141,6 +112,12 @@ void CBedarfIstPage::KlickeZeile(int zeile) {
 void CBedarfIstPage::OnAuswahl(wxListEvent& event) {
   if (m_zeigt) return;
   KlickeZeile(static_cast<int>(event.GetIndex()));
+}
+
+void CBedarfIstPage::Fuehre(void (CBedarfIstModell::*aktion)()) {
+  Lese();
+  (m_modell.*aktion)();
+  Fertig();
 }
 
 void CBedarfIstPage::Lese() {

@@ -20,10 +20,6 @@ class CBedarfIstPage : public CBedarfSeite {
     IDC_LISTE = 1192,
     IDC_WOCHENARBEITSZEIT = 1185,
     IDC_BETRIEBSZEIT = 1182,
-    IDC_NEU = 1193,
-    IDC_LADEN = 1194,
-    IDC_SPEICHERN = 1195,
-    IDC_DRUCKEN = 1196,
   };
   // Control ids by field (CBedarfIstModell: the columns, then the weeks).
   static const int kFeldIds[CBedarfIstModell::kAnzahlFelder];
@@ -49,6 +45,8 @@ class CBedarfIstPage : public CBedarfSeite {
 
  private:
   void Lese();
+  // The fields read, the model's aktion run, the page shown.
+  void Fuehre(void (CBedarfIstModell::*aktion)());
   void Zeige();
   // Shows the model, then moves the focus where it wants it.
   void Fertig();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -34,5 +36,33 @@ void CBedarfSeite::Nachher(wxWindow* fokus) {
       Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
                           PromptIcon::Exclamation);
     if (ziel && ziel->IsEnabled() && ziel->IsShownOnScreen()) ziel->SetFocus();
+  });
+}
+
+wxSizer* CBedarfSeite::ErzeugeKnoepfe() {
+  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
+  knoepfe->Add(new wxButton(this, IDC_NEU, "Neu"), 0, wxRIGHT, 4);
+  knoepfe->Add(new wxButton(this, IDC_LADEN, "Laden..."), 0, wxRIGHT, 4);
+  knoepfe->Add(new wxButton(this, IDC_SPEICHERN, "Speichern..."), 0, wxRIGHT, 4);
+  auto* drucken = new wxButton(this, IDC_DRUCKEN, "Drucken...");
+  drucken->Hide();  // no printed form exists
+  knoepfe->Add(drucken);
+  return knoepfe;
+}
+
+void CBedarfSeite::SetzeInhalt(wxSizer* haupt) {
+  auto* rand = new wxBoxSizer(wxVERTICAL);
+  rand->Add(haupt, 1, wxEXPAND | wxALL, 6);
+  SetSizerAndFit(rand);
+}
+
+void CBedarfSeite::BindeFokus(wxTextCtrl* feld, std::function<void()> betrete, std::function<void()> verlasse) {
+  feld->Bind(wxEVT_SET_FOCUS, [betrete = std::move(betrete)](wxFocusEvent& event) {
+    event.Skip();
+    betrete();
+  });
+  feld->Bind(wxEVT_KILL_FOCUS, [this, verlasse = std::move(verlasse)](wxFocusEvent& event) {
+    event.Skip();
+    if (!IsBeingDeleted()) verlasse();
   });
 }

@@ -4,14 +4,23 @@
 // handler has returned. Each page's rules live in its model (app/model).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/panel.h>
 
+class wxSizer;
 class wxTextCtrl;
 
 class CBedarfSeite : public wxPanel {
  public:
+  enum : int {
+    IDC_NEU = 1193,
+    IDC_LADEN = 1194,
+    IDC_SPEICHERN = 1195,
+    IDC_DRUCKEN = 1196,
+  };
+
   CBedarfSeite(wxWindow* parent, int infoNummer);
 
   int GetInfoNummer() const { return m_infoNummer; }
@@ -32,6 +41,13 @@ class CBedarfSeite : public wxPanel {
   // After the running handler: the character message (if any), then the
   // focus to fokus (if any).
   void Nachher(wxWindow* fokus);
+  // The row "Neu", "Laden...", "Speichern..." (and the hidden "Drucken...").
+  wxSizer* ErzeugeKnoepfe();
+  // haupt inside the page's margin becomes the page's sizer.
+  void SetzeInhalt(wxSizer* haupt);
+  // betrete when feld gets the focus, verlasse when it loses it (not while
+  // the page is being deleted).
+  void BindeFokus(wxTextCtrl* feld, std::function<void()> betrete, std::function<void()> verlasse);
 
  private:
   int m_infoNummer;

@@ -1,6 +1,5 @@
 #include "BedarfSollPage.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -94,34 +93,18 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
   unten->Add(rechts);
   haupt->Add(unten, 1, wxEXPAND | wxBOTTOM, 4);
 
-  auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  knoepfe->Add(new wxButton(this, IDC_NEU, "Neu"), 0, wxRIGHT, 4);
-  knoepfe->Add(new wxButton(this, IDC_LADEN, "Laden..."), 0, wxRIGHT, 4);
-  knoepfe->Add(new wxButton(this, IDC_SPEICHERN, "Speichern..."), 0, wxRIGHT, 4);
-  auto* drucken = new wxButton(this, IDC_DRUCKEN, "Drucken...");
-  drucken->Hide();  // no printed form exists
-  knoepfe->Add(drucken);
-  haupt->Add(knoepfe);
-
-  auto* rand = new wxBoxSizer(wxVERTICAL);
-  rand->Add(haupt, 1, wxEXPAND | wxALL, 6);
-  SetSizerAndFit(rand);
+  haupt->Add(ErzeugeKnoepfe());
+  SetzeInhalt(haupt);
 
   for (int f = 0; f < M::kAnzahlFelder; ++f) {
     if (NurLesen(f)) continue;
-    wxTextCtrl* text = m_felder[static_cast<std::size_t>(f)];
-    text->Bind(wxEVT_SET_FOCUS, [this, f](wxFocusEvent& event) {
-      event.Skip();
-      m_modell.BetreteFeld(f);
-    });
-    text->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& event) {
-      event.Skip();
-      if (IsBeingDeleted()) return;
-      Lese();
-      m_modell.VerlasseFeld(f);
-      Zeige();
-      Nachher(nullptr);
-    });
+    BindeFokus(m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
+               [this, f] {
+                 Lese();
+                 m_modell.VerlasseFeld(f);
+                 Zeige();
+                 Nachher(nullptr);
+               });
   }
   Bind(wxEVT_BUTTON, &CBedarfSollPage::OnNeu, this, IDC_NEU);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
@@ -137,29 +120,13 @@ void CBedarfSollPage::InitialisiereSeite() {
   Zeige();
 }
 
-void CBedarfSollPage::BerechneVarianten() {
-  Lese();
-  m_modell.BerechneVarianten();
-  Zeige();
-}
+void CBedarfSollPage::BerechneVarianten() { Fuehre(&CBedarfSollModell::BerechneVarianten); }
 
-void CBedarfSollPage::BerechneBesetzung() {
-  Lese();
-  m_modell.BerechneBesetzung();
-  Zeige();
-}
+void CBedarfSollPage::BerechneBesetzung() { Fuehre(&CBedarfSollModell::BerechneBesetzung); }
 
-void CBedarfSollPage::OnLaden() {
-  Lese();
-  m_modell.OnLaden();
-  Zeige();
-}
+void CBedarfSollPage::OnLaden() { Fuehre(&CBedarfSollModell::OnLaden); }
 
-void CBedarfSollPage::OnSpeichern() {
-  Lese();
-  m_modell.OnSpeichern();
-  Zeige();
-}
+void CBedarfSollPage::OnSpeichern() { Fuehre(&CBedarfSollModell::OnSpeichern); }
 
 void CBedarfSollPage::Verlasse() {
   if (!IstInitialisiert()) return;
@@ -168,9 +135,11 @@ void CBedarfSollPage::Verlasse() {
   Zeige();
 }
 
-void CBedarfSollPage::OnNeu(wxCommandEvent&) {
+void CBedarfSollPage::OnNeu(wxCommandEvent&) { Fuehre(&CBedarfSollModell::Neu); }
+
+void CBedarfSollPage::Fuehre(void (CBedarfSollModell::*aktion)()) {
   Lese();
-  m_modell.Neu();
+  (m_modell.*aktion)();
   Zeige();
 }
 

@@ -17,10 +17,6 @@ class CBedarfSollPage : public CBedarfSeite {
  public:
   enum : int {
     IDC_VARIANTEN = 1180,
-    IDC_NEU = 1193,
-    IDC_LADEN = 1194,
-    IDC_SPEICHERN = 1195,
-    IDC_DRUCKEN = 1196,
   };
   // Control ids by field (CBedarfSollModell::Feld).
   static const int kFeldIds[CBedarfSollModell::kAnzahlFelder];
@@ -44,6 +40,8 @@ class CBedarfSollPage : public CBedarfSeite {
 
  private:
   void Lese();
+  // The fields read, the model's aktion run, the page shown.
+  void Fuehre(void (CBedarfSollModell::*aktion)());
   void Zeige();
   void OnNeu(wxCommandEvent& event);
 

@@ -2,13 +2,31 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
 
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 wxListCtrl* ErzeugeBewertungsListe(wxWindow* parent, int id, int breite, int hoehe) {
   return new wxListCtrl(parent, id, wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(breite, hoehe)),
                         wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
+}
+
+wxListCtrl* LegeBewertungsDialogAn(wxDialog* dialog, wxSizer* gruppe, int listeId, int breite, int hoehe) {
+  auto* haupt = new wxBoxSizer(wxVERTICAL);
+  auto* oben = new wxBoxSizer(wxHORIZONTAL);
+  oben->Add(gruppe, 0, wxRIGHT, 8);
+  oben->AddStretchSpacer();
+  oben->Add(ErzeugeStandardKnopf(dialog, wxID_OK, "Fertig"), 0, wxALIGN_TOP);
+  haupt->Add(oben, 0, wxEXPAND | wxALL, 8);
+  wxListCtrl* liste = ErzeugeBewertungsListe(dialog, listeId, breite, hoehe);
+  haupt->Add(liste, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  dialog->SetSizerAndFit(haupt);
+  dialog->CentreOnParent();
+  return liste;
 }
 
 void FuelleBewertungsListe(wxListCtrl& liste, const CBewertungsliste::Koepfe& koepfe,

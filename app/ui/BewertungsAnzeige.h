@@ -6,11 +6,18 @@
 
 #include "Bewertungsliste.h"
 
+class wxDialog;
 class wxListCtrl;
+class wxSizer;
 class wxWindow;
 
 // A bordered report list with the given id and size in dialog units.
 wxListCtrl* ErzeugeBewertungsListe(wxWindow* parent, int id, int breite, int hoehe);
+
+// A rating dialog's layout: gruppe with "Fertig" (the default) at the right,
+// below them the report list; the dialog's sizer set and the dialog centred.
+// Returns the list.
+wxListCtrl* LegeBewertungsDialogAn(wxDialog* dialog, wxSizer* gruppe, int listeId, int breite, int hoehe);
 
 // Columns with the headings, then the rows; columns 0 and 3 as wide as the
 // larger of heading and content, columns 1 and 2 as their content.

@@ -1,6 +1,5 @@
 #include "EinzelschichtbewertungDlg.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -32,24 +31,13 @@ CEinzelschichtbewertungDlg::CEinzelschichtbewertungDlg(wxWindow* parent, const C
       m_plan(plan),
       m_tag(tag),
       m_woche(woche) {
-  auto* haupt = new wxBoxSizer(wxVERTICAL);
-  auto* oben = new wxBoxSizer(wxHORIZONTAL);
   auto* gruppe = new wxStaticBoxSizer(wxVERTICAL, this, "Selektierte Schicht");
   auto* raster = new wxFlexGridSizer(2, 4, 8);
   m_planText = Feld(gruppe, raster, "Schichtplannr.:", IDC_PLAN, 40);
   m_tagText = Feld(gruppe, raster, "Tag:", IDC_TAG, 60);
   m_wochenText = Feld(gruppe, raster, "Woche:", IDC_WOCHE, 40);
   gruppe->Add(raster, 0, wxALL, 4);
-  oben->Add(gruppe, 0, wxRIGHT, 8);
-  oben->AddStretchSpacer();
-  auto* fertig = new wxButton(this, wxID_OK, "Fertig");
-  fertig->SetDefault();
-  oben->Add(fertig, 0, wxALIGN_TOP);
-  haupt->Add(oben, 0, wxEXPAND | wxALL, 8);
-  m_liste = ErzeugeBewertungsListe(this, IDC_LISTE, 253, 131);
-  haupt->Add(m_liste, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  SetSizerAndFit(haupt);
-  CentreOnParent();
+  m_liste = LegeBewertungsDialogAn(this, gruppe, IDC_LISTE, 253, 131);
 
   Bind(wxEVT_INIT_DIALOG, &CEinzelschichtbewertungDlg::OnInitDialog, this);
 }

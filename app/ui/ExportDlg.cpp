@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "KelvaranDoc.h"
 #include "PromptService.h"
 #include "WxText.h"
@@ -67,13 +68,7 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
   jahr->Add(m_jahresplan, 0, wxALL, 4);
   haupt->Add(jahr, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
-  auto* knoepfe = new wxStdDialogButtonSizer;
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->AddButton(ok);
-  knoepfe->AddButton(new wxButton(this, wxID_CANCEL, "Abbrechen"));
-  knoepfe->Realize();
-  haupt->Add(knoepfe, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  haupt->Add(ErzeugeOkAbbrechenZeile(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
 

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "KelvaranDoc.h"
 #include "PromptService.h"
 #include "WxText.h"
@@ -72,11 +73,9 @@ CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Fre
   auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
   auto* berechnen = new wxButton(this, IDC_BERECHNEN, "Berechnen");
   berechnen->Hide();
-  auto* fertig = new wxButton(this, wxID_OK, "Fertig");
-  fertig->SetDefault();
   knoepfe->Add(berechnen);
   knoepfe->AddStretchSpacer();
-  knoepfe->Add(fertig);
+  knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, "Fertig"));
   haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(haupt);
 

@@ -70,17 +70,7 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
       m_felder[static_cast<std::size_t>(i)][static_cast<std::size_t>(f)] = feld;
       gitter->Add(feld, 0, f == M::kBeschreibung ? wxEXPAND : 0);
       if (f == M::kDauer) continue;
-      feld->Bind(wxEVT_SET_FOCUS, [this, i, f](wxFocusEvent& event) {
-        event.Skip();
-        m_modell.BetreteFeld(i, f);
-      });
-      feld->Bind(wxEVT_KILL_FOCUS, [this, i, f](wxFocusEvent& event) {
-        event.Skip();
-        if (IsBeingDeleted()) return;
-        Lese();
-        m_modell.VerlasseFeld(i, f);
-        Fertig();
-      });
+      BindeFeld(feld, [this, i, f] { m_modell.BetreteFeld(i, f); }, [this, i, f] { m_modell.VerlasseFeld(i, f); });
     }
   }
   box->Add(gitter, 1, wxALL, 4);
@@ -89,13 +79,7 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
   haupt->Add(box, 1, wxEXPAND);
   SetSizerAndFit(haupt);
 
-  BindeScrollbar(m_scroll, [this](wxScrollEvent& event) {
-    CScrollSchritt schritt;
-    if (!Schritt(event, schritt)) return;
-    Lese();
-    m_modell.Scrolle(schritt);
-    Fertig();
-  });
+  BindeSchritte(m_scroll, [this](CScrollSchritt schritt, int) { m_modell.Scrolle(schritt); });
   Bind(wxEVT_RIGHT_UP, &CGrunddatenPage::OnRechtsklick, this);
   Bind(wxEVT_MENU, &CGrunddatenPage::OnBefehl, this, ID_NACH_OBEN, ID_EINFUEGEN);
 }
@@ -108,12 +92,7 @@ void CGrunddatenPage::InitialisiereSeite() {
 void CGrunddatenPage::Aktiviert() {}
 
 bool CGrunddatenPage::Verlassen() {
-  Lese();
-  std::string meldung;
-  const bool ok = m_modell.Verlasse(meldung);
-  Zeige();
-  if (!ok) Melde(meldung);
-  return ok;
+  return VerlasseSeite([this](std::string& meldung) { return m_modell.Verlasse(meldung); });
 }
 
 void CGrunddatenPage::Lese() {
@@ -182,9 +161,6 @@ void CGrunddatenPage::OnBefehl(wxCommandEvent& event) {
                                                        {ID_AUSSCHNEIDEN, M::Befehl::Ausschneiden},
                                                        {ID_EINFUEGEN, M::Befehl::Einfuegen}};
   for (const auto& [id, befehl] : kBefehle) {
-    if (id != event.GetId()) continue;
-    Lese();
-    m_modell.FuehreAus(befehl);
-    Fertig();
+    if (id == event.GetId()) Bearbeite([this, befehl = befehl] { m_modell.FuehreAus(befehl); });
   }
 }

@@ -63,9 +63,9 @@ class CGrunddatenPage : public CWizardSeite {
   }
 
  private:
-  void Lese();
-  void Zeige();
-  void Fertig();
+  void Lese() override;
+  void Zeige() override;
+  void Fertig() override;
   void OnRechtsklick(wxMouseEvent& event);
   void OnBefehl(wxCommandEvent& event);
 

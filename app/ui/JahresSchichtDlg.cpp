@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "SchichttypenDlg.h"
@@ -45,9 +46,7 @@ CJahresSchichtDlg::CJahresSchichtDlg(wxWindow* parent)
   haupt->Add(gitter, 1, wxALL, 8);
 
   auto* knoepfe = new wxBoxSizer(wxVERTICAL);
-  auto* aendern = new wxButton(this, wxID_OK, FromCp1252("\xC4ndern"));
-  aendern->SetDefault();
-  knoepfe->Add(aendern, 0, wxEXPAND | wxBOTTOM, 4);
+  knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, FromCp1252("\xC4ndern")), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, wxID_CANCEL, "Fertig"), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, IDC_SCHICHTTYPEN, "Schichttypen..."), 0, wxEXPAND);
   haupt->Add(knoepfe, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);

@@ -1,11 +1,11 @@
 #include "JahresplanDlg.h"
 
-#include <wx/button.h>
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "Numbers.h"
 #include "WxText.h"
 
@@ -53,12 +53,7 @@ CJahresplanDlg::CJahresplanDlg(wxWindow* parent)
   }
   haupt->Add(gitter, 1, wxALL, 8);
 
-  auto* knoepfe = new wxBoxSizer(wxVERTICAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-  knoepfe->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND);
-  haupt->Add(knoepfe, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
+  haupt->Add(ErzeugeOkAbbrechenSpalte(this), 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
 

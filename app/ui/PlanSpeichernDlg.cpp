@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "DialogBausteine.h"
 #include "ProfileKeys.h"
 
 CPlanSpeichernDlg::CPlanSpeichernDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Wichtiger Hinweis") {
@@ -21,9 +22,7 @@ CPlanSpeichernDlg::CPlanSpeichernDlg(wxWindow* parent) : wxDialog(parent, wxID_A
   }
   m_nichtMehr = new wxCheckBox(this, IDC_NICHT_MEHR_WARNEN, "Diese Warnung in Zukunft nicht mehr anzeigen");
   haupt->Add(m_nichtMehr, 0, wxALL, 10);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  haupt->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  haupt->Add(ErzeugeStandardKnopf(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizerAndFit(haupt);
   CentreOnParent();
 }

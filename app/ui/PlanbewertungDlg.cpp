@@ -1,6 +1,5 @@
 #include "PlanbewertungDlg.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -15,22 +14,11 @@ CPlanbewertungDlg::CPlanbewertungDlg(wxWindow* parent, const CKelvaranDaten* dat
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_daten(daten),
       m_plan(plan) {
-  auto* haupt = new wxBoxSizer(wxVERTICAL);
-  auto* oben = new wxBoxSizer(wxHORIZONTAL);
   auto* gruppe = new wxStaticBoxSizer(wxHORIZONTAL, this, "Selektierter Schichtplan");
   m_planText = new wxTextCtrl(gruppe->GetStaticBox(), IDC_PLAN, wxEmptyString, wxDefaultPosition,
                               ConvertDialogToPixels(wxSize(40, -1)), wxTE_READONLY);
   gruppe->Add(m_planText, 0, wxALL, 4);
-  oben->Add(gruppe, 0, wxRIGHT, 8);
-  oben->AddStretchSpacer();
-  auto* fertig = new wxButton(this, wxID_OK, "Fertig");
-  fertig->SetDefault();
-  oben->Add(fertig, 0, wxALIGN_TOP);
-  haupt->Add(oben, 0, wxEXPAND | wxALL, 8);
-  m_liste = ErzeugeBewertungsListe(this, IDC_LISTE, 253, 99);
-  haupt->Add(m_liste, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  SetSizerAndFit(haupt);
-  CentreOnParent();
+  m_liste = LegeBewertungsDialogAn(this, gruppe, IDC_LISTE, 253, 99);
 
   Bind(wxEVT_INIT_DIALOG, &CPlanbewertungDlg::OnInitDialog, this);
 }

@@ -51,17 +51,7 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
       feld->SetMaxLength(3);
       m_bedarf[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = feld;
       gitter->Add(feld);
-      feld->Bind(wxEVT_SET_FOCUS, [this, i, d](wxFocusEvent& event) {
-        event.Skip();
-        m_modell.BetreteFeld(i, d);
-      });
-      feld->Bind(wxEVT_KILL_FOCUS, [this, i, d](wxFocusEvent& event) {
-        event.Skip();
-        if (IsBeingDeleted()) return;
-        Lese();
-        m_modell.VerlasseFeld(i, d);
-        Fertig();
-      });
+      BindeFeld(feld, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
     }
   }
   bedarfBox->Add(gitter, 1, wxALL, 4);
@@ -79,11 +69,8 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
                                     k == 0 ? wxRB_GROUP : 0);
     m_radio[static_cast<std::size_t>(k)] = radio;
     kandidaten->Add(radio);
-    radio->Bind(wxEVT_RADIOBUTTON, [this, k](wxCommandEvent&) {
-      Lese();
-      m_modell.WaehleKandidat(k);
-      Fertig();
-    });
+    radio->Bind(wxEVT_RADIOBUTTON,
+                [this, k](wxCommandEvent&) { Bearbeite([this, k] { m_modell.WaehleKandidat(k); }); });
     for (int w = 0; w < B::kAnzahlWerte; ++w) {
       auto* wert = new wxStaticText(wochenRahmen, kWertIds[w][k], "", wxDefaultPosition, wxSize(80, -1),
                                     wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
@@ -117,47 +104,23 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
   for (int m = 0; m < 3; ++m) {
     m_modus[static_cast<std::size_t>(m)]->Hide();
     m_modus[static_cast<std::size_t>(m)]->Bind(wxEVT_RADIOBUTTON, [this, m](wxCommandEvent&) {
-      Lese();
-      m_modell.SetModus(m);
-      Fertig();
+      Bearbeite([this, m] { m_modell.SetModus(m); });
     });
   }
   m_stunden->Hide();
   m_faktor->Hide();
-  m_stunden->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    event.Skip();
-    if (IsBeingDeleted()) return;
-    Lese();
-    m_modell.VerlasseStunden();
-    Fertig();
-  });
-  m_faktor->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    event.Skip();
-    if (IsBeingDeleted()) return;
-    Lese();
-    m_modell.VerlasseFaktor();
-    Fertig();
-  });
+  BindeFeld(m_stunden, {}, [this] { m_modell.VerlasseStunden(); });
+  BindeFeld(m_faktor, {}, [this] { m_modell.VerlasseFaktor(); });
 
   haupt->Add(bedarfBox, 0, wxEXPAND | wxBOTTOM, 6);
   haupt->Add(wochenBox, 0, wxEXPAND | wxBOTTOM, 6);
   haupt->Add(unten, 0, wxEXPAND);
   SetSizerAndFit(haupt);
 
-  BindeScrollbar(m_zeilenScroll, [this](wxScrollEvent& event) {
-    CScrollSchritt schritt;
-    if (!Schritt(event, schritt)) return;
-    Lese();
-    m_modell.ScrolleZeilen(schritt, event.GetPosition());
-    Fertig();
-  });
-  BindeScrollbar(m_kandidatenScroll, [this](wxScrollEvent& event) {
-    CScrollSchritt schritt;
-    if (!Schritt(event, schritt)) return;
-    Lese();
-    m_modell.ScrolleKandidaten(schritt, event.GetPosition());
-    Fertig();
-  });
+  BindeSchritte(m_zeilenScroll,
+                [this](CScrollSchritt schritt, int daumen) { m_modell.ScrolleZeilen(schritt, daumen); });
+  BindeSchritte(m_kandidatenScroll,
+                [this](CScrollSchritt schritt, int daumen) { m_modell.ScrolleKandidaten(schritt, daumen); });
 }
 
 void CSchichtbedarfPage::SetGruppenzahl(int n) {
@@ -176,12 +139,7 @@ void CSchichtbedarfPage::Aktiviert() {
 }
 
 bool CSchichtbedarfPage::Verlassen() {
-  Lese();
-  std::string meldung;
-  const bool ok = m_modell.Verlasse(meldung);
-  Zeige();
-  if (!ok) Melde(meldung);
-  return ok;
+  return VerlasseSeite([this](std::string& meldung) { return m_modell.Verlasse(meldung); });
 }
 
 void CSchichtbedarfPage::Lese() {

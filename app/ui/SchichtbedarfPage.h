@@ -59,9 +59,9 @@ class CSchichtbedarfPage : public CWizardSeite {
   }
 
  private:
-  void Lese();
-  void Zeige();
-  void Fertig();
+  void Lese() override;
+  void Zeige() override;
+  void Fertig() override;
 
   CSchichtbedarfModell m_modell;
   std::array<wxStaticText*, CSchichtbedarfModell::kSichtbar> m_titel{};

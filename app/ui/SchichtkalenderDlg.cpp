@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "DialogBausteine.h"
 #include "ExportDlg.h"
 #include "FeiertagListe.h"
 #include "KalenderPrintout.h"
@@ -88,9 +89,7 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   haupt->Add(links, 1, wxEXPAND | wxALL, 8);
 
   auto* rechts = new wxBoxSizer(wxVERTICAL);
-  auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("Schließen"));
-  ok->SetDefault();
-  rechts->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
+  rechts->Add(ErzeugeStandardKnopf(this, wxID_OK, wxString::FromUTF8("Schließen")), 0, wxEXPAND | wxBOTTOM, 4);
   rechts->Add(new wxButton(this, IDC_ANZEIGEN, "Anzeigen"), 0, wxEXPAND | wxBOTTOM, 4);
   rechts->Add(new wxButton(this, IDC_DRUCKEN, "Drucken..."), 0, wxEXPAND | wxBOTTOM, 4);
   rechts->Add(new wxButton(this, IDC_EXPORTIEREN, "Exportieren..."), 0, wxEXPAND | wxBOTTOM, 4);

@@ -1,12 +1,12 @@
 #include "SchichttypBearbeitenDlg.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "PromptService.h"
 #include "StringTable.h"
 #include "WxText.h"
@@ -61,12 +61,7 @@ CSchichttypBearbeitenDlg::CSchichttypBearbeitenDlg(wxWindow* parent, const CKelv
   links->Add(veraendern, 0, wxEXPAND);
   haupt->Add(links, 1, wxEXPAND | wxALL, 8);
 
-  auto* rechts = new wxBoxSizer(wxVERTICAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  rechts->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-  rechts->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND);
-  haupt->Add(rechts, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
+  haupt->Add(ErzeugeOkAbbrechenSpalte(this), 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
 

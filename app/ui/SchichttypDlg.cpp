@@ -1,10 +1,10 @@
 #include "SchichttypDlg.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "Schichttyp.h"
 #include "WxText.h"
 
@@ -53,12 +53,7 @@ CSchichttypDlg::CSchichttypDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "S
   Feld(Feld::kKurz)->ForceUpper();
   haupt->Add(gitter, 1, wxEXPAND | wxALL, 8);
 
-  auto* knoepfe = new wxBoxSizer(wxVERTICAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-  knoepfe->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND);
-  haupt->Add(knoepfe, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
+  haupt->Add(ErzeugeOkAbbrechenSpalte(this), 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
 

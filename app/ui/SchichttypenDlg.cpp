@@ -6,6 +6,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "DialogBausteine.h"
 #include "KelvaranDoc.h"
 #include "SchichttypDlg.h"
 #include "WxText.h"
@@ -21,9 +22,7 @@ CSchichttypenDlg::CSchichttypenDlg(wxWindow* parent, CKelvaranDoc& doc)
   haupt->Add(m_liste, 1, wxEXPAND | wxALL, 8);
 
   auto* knoepfe = new wxBoxSizer(wxVERTICAL);
-  auto* fertig = new wxButton(this, wxID_OK, "Fertig");
-  fertig->SetDefault();
-  knoepfe->Add(fertig, 0, wxEXPAND | wxBOTTOM, 4);
+  knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, "Fertig"), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, IDC_NEU, "Neu..."), 0, wxEXPAND | wxBOTTOM, 4);
   // Existing shift types are edited in the input wizard only.
   auto* bearbeiten = new wxButton(this, IDC_BEARBEITEN, "Bearbeiten...");

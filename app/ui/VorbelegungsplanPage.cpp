@@ -49,17 +49,7 @@ CVorbelegungsplanPage::CVorbelegungsplanPage(wxWizard* parent, const CGrunddaten
       zelle->SetMaxLength(4);
       m_zellen[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = zelle;
       plan->Add(zelle);
-      zelle->Bind(wxEVT_SET_FOCUS, [this, i, d](wxFocusEvent& event) {
-        event.Skip();
-        m_modell.BetreteFeld(i, d);
-      });
-      zelle->Bind(wxEVT_KILL_FOCUS, [this, i, d](wxFocusEvent& event) {
-        event.Skip();
-        if (IsBeingDeleted()) return;
-        Lese();
-        m_modell.VerlasseFeld(i, d);
-        Fertig();
-      });
+      BindeFeld(zelle, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
     }
   }
   planBox->Add(plan, 1, wxALL, 4);
@@ -91,20 +81,8 @@ CVorbelegungsplanPage::CVorbelegungsplanPage(wxWizard* parent, const CGrunddaten
   haupt->Add(listenBox, 0, wxEXPAND);
   SetSizerAndFit(haupt);
 
-  BindeScrollbar(m_wochenScroll, [this](wxScrollEvent& event) {
-    CScrollSchritt schritt;
-    if (!Schritt(event, schritt)) return;
-    Lese();
-    m_modell.ScrolleWochen(schritt);
-    Fertig();
-  });
-  BindeScrollbar(m_listenScroll, [this](wxScrollEvent& event) {
-    CScrollSchritt schritt;
-    if (!Schritt(event, schritt)) return;
-    Lese();
-    m_modell.ScrolleListe(schritt);
-    Fertig();
-  });
+  BindeSchritte(m_wochenScroll, [this](CScrollSchritt schritt, int) { m_modell.ScrolleWochen(schritt); });
+  BindeSchritte(m_listenScroll, [this](CScrollSchritt schritt, int) { m_modell.ScrolleListe(schritt); });
 }
 
 void CVorbelegungsplanPage::InitialisiereSeite() {}
@@ -115,12 +93,8 @@ void CVorbelegungsplanPage::Aktiviert() {
 }
 
 bool CVorbelegungsplanPage::Verlassen() {
-  Lese();
-  std::string meldung;
-  const bool ok = m_modell.Verlasse(meldung);
-  Zeige();
+  const bool ok = VerlasseSeite([this](std::string& meldung) { return m_modell.Verlasse(meldung); });
   if (!ok) {
-    Melde(meldung);
     if (const auto wunsch = m_modell.NimmFokusWunsch(); wunsch)
       m_zellen[static_cast<std::size_t>(wunsch->zeile)][static_cast<std::size_t>(wunsch->feld)]->SetFocus();
   }

@@ -45,9 +45,9 @@ class CVorbelegungsplanPage : public CWizardSeite {
   }
 
  private:
-  void Lese();
-  void Zeige();
-  void Fertig();
+  void Lese() override;
+  void Zeige() override;
+  void Fertig() override;
 
   CVorbelegungsplanModell m_modell;
   std::array<wxStaticText*, CVorbelegungsplanModell::kSichtbar> m_titel{};

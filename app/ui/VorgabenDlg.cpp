@@ -8,6 +8,7 @@
 #include <wx/statbox.h>
 
 #include "ArchiveException.h"
+#include "DialogBausteine.h"
 #include "KriterienFelder.h"
 #include "KriterienVorgaben.h"
 #include "PromptService.h"
@@ -54,9 +55,7 @@ CVorgabenDlg::CVorgabenDlg(wxWindow* parent)
   auto* mitte = new wxBoxSizer(wxHORIZONTAL);
   mitte->Add(rahmen, 1, wxEXPAND | wxALL, 8);
   auto* knoepfe = new wxBoxSizer(wxVERTICAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
+  knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, "OK"), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND | wxBOTTOM, 16);
   knoepfe->Add(new wxButton(this, IDC_LADEN, "Laden..."), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, IDC_SPEICHERN, "Speichern..."), 0, wxEXPAND);

@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "DialogBausteine.h"
+
 namespace {
 
 // Pages of our own stay in the window; anything else opens in the browser.
@@ -26,18 +28,10 @@ wxString FehlerSeite(const std::filesystem::path& seite) {
 
 CWillkommenDlg::CWillkommenDlg(wxWindow* parent, const std::filesystem::path& ordner)
     : wxDialog(parent, wxID_ANY, "Willkommen bei Turnora") {
-  auto* haupt = new wxBoxSizer(wxVERTICAL);
-  auto* oben = new wxBoxSizer(wxHORIZONTAL);
   m_browser = new wxHtmlWindow(this, IDC_BROWSER, wxDefaultPosition, ConvertDialogToPixels(wxSize(404, 199)),
                                wxHW_SCROLLBAR_AUTO | wxBORDER_SUNKEN);
-  oben->Add(m_browser, 1, wxEXPAND | wxALL, 7);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  oben->Add(ok, 0, wxTOP | wxRIGHT, 7);
-  haupt->Add(oben, 1, wxEXPAND);
-  m_nichtMehr = new wxCheckBox(this, IDC_NICHT_MEHR,
-                               wxString::FromUTF8("Diesen Dialog in Zukunft bei Programmstart nicht mehr anzeigen"));
-  haupt->Add(m_nichtMehr, 0, wxLEFT | wxRIGHT | wxBOTTOM, 7);
+  wxButton* ok = nullptr;
+  wxSizer* haupt = ErzeugeStartDialogLayout(this, m_browser, IDC_NICHT_MEHR, ok, m_nichtMehr);
   SetSizerAndFit(haupt);
   CentreOnScreen();
 

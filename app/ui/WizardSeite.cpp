@@ -64,6 +64,41 @@ bool CWizardSeite::Schritt(const wxScrollEvent& event, CScrollSchritt& schritt) 
   return true;
 }
 
+void CWizardSeite::Bearbeite(const std::function<void()>& aktion) {
+  Lese();
+  aktion();
+  Fertig();
+}
+
+void CWizardSeite::BindeFeld(wxTextCtrl* feld, std::function<void()> betrete, std::function<void()> verlasse) {
+  if (betrete)
+    feld->Bind(wxEVT_SET_FOCUS, [betrete = std::move(betrete)](wxFocusEvent& event) {
+      event.Skip();
+      betrete();
+    });
+  feld->Bind(wxEVT_KILL_FOCUS, [this, verlasse = std::move(verlasse)](wxFocusEvent& event) {
+    event.Skip();
+    if (!IsBeingDeleted()) Bearbeite(verlasse);
+  });
+}
+
+void CWizardSeite::BindeSchritte(wxScrollBar* leiste, std::function<void(CScrollSchritt, int)> scrolle) {
+  BindeScrollbar(leiste, [this, scrolle = std::move(scrolle)](wxScrollEvent& event) {
+    CScrollSchritt schritt;
+    if (!Schritt(event, schritt)) return;
+    Bearbeite([&] { scrolle(schritt, event.GetPosition()); });
+  });
+}
+
+bool CWizardSeite::VerlasseSeite(const std::function<bool(std::string&)>& verlasse) {
+  Lese();
+  std::string meldung;
+  const bool ok = verlasse(meldung);
+  Zeige();
+  if (!ok) Melde(meldung);
+  return ok;
+}
+
 void CWizardSeite::Nachher(std::function<std::string()> meldung, wxWindow* fokus) {
   const bool zeichen = std::exchange(m_zeichenFehler, false);
   if (!meldung && fokus == nullptr && !zeichen) return;

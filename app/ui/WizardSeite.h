@@ -51,6 +51,22 @@ class CWizardSeite : public wxWizardPageSimple {
   template <class Handler>
   void BindeScrollbar(wxScrollBar* leiste, Handler handler);
 
+  // A page with fields: its controls into its model, and the model shown
+  // (Fertig also with the model's focus wish and message).
+  virtual void Lese() {}
+  virtual void Zeige() {}
+  virtual void Fertig() {}
+  // A handler's round trip: Lese(), aktion, Fertig().
+  void Bearbeite(const std::function<void()>& aktion);
+  // betrete (if any) when feld gets the focus; verlasse within Bearbeite when it
+  // loses it (not while the page is being deleted).
+  void BindeFeld(wxTextCtrl* feld, std::function<void()> betrete, std::function<void()> verlasse);
+  // Each step of the bar to scrolle(schritt, thumb position) within Bearbeite.
+  void BindeSchritte(wxScrollBar* leiste, std::function<void(CScrollSchritt, int)> scrolle);
+  // Leaving the page: Lese(), verlasse, Zeige(), and verlasse's message
+  // when it refused.
+  bool VerlasseSeite(const std::function<bool(std::string&)>& verlasse);
+
   // After the running handler: the message that meldung takes from the
   // model then (if any; a page change in between may have shown it
   // already), then the focus to fokus (if any).

@@ -1,11 +1,11 @@
 #include "ZeitenAbweichungDlg.h"
 
 #include <wx/app.h>
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "DialogBausteine.h"
 #include "ZeitenFelder.h"
 
 CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& konfiguration,
@@ -39,13 +39,7 @@ CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& k
                               wxString::FromUTF8("Wählen Sie 'OK' um Ihre Konfigurationsdaten in diesen Schichtplan "
                                                  "zu übernehmen, bei 'Abbrechen' bleiben die Dateidaten erhalten.")),
              0, wxALL, 8);
-  auto* knoepfe = new wxStdDialogButtonSizer;
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->AddButton(ok);
-  knoepfe->AddButton(new wxButton(this, wxID_CANCEL, "Abbrechen"));
-  knoepfe->Realize();
-  haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 8);
+  haupt->Add(ErzeugeOkAbbrechenZeile(this), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(haupt);
 
   m_konfiguration->Zeige(konfiguration);

@@ -1,8 +1,8 @@
 #include "ZeitenDlg.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "DialogBausteine.h"
 #include "WxText.h"
 #include "ZeitKonfiguration.h"
 #include "ZeitenFelder.h"
@@ -27,13 +27,7 @@ void CZeitenDlg::Baue(const std::string* dokumentTitel) {
       CZeitenFelderIds{IDC_NACHT_BEGINN, IDC_NACHT_ENDE, IDC_WOCHENENDE_BEGINN, IDC_WOCHENENDE_ENDE,
                        IDC_WOCHENENDE_BEGINN_TAG, IDC_WOCHENENDE_ENDE_TAG},
       haupt);
-  auto* knoepfe = new wxStdDialogButtonSizer;
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  knoepfe->AddButton(ok);
-  knoepfe->AddButton(new wxButton(this, wxID_CANCEL, "Abbrechen"));
-  knoepfe->Realize();
-  haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 8);
+  haupt->Add(ErzeugeOkAbbrechenZeile(this), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(haupt);
   m_felder->Zeige(m_werte);
   Bind(wxEVT_BUTTON, &CZeitenDlg::OnOK, this, wxID_OK);
