@@ -27,6 +27,16 @@ double PausenStunden(const CSchichttyp& typ) {
   return typ.GetPause().m_nStunden + typ.GetPause().m_nMinuten / 60.0;
 }
 
+// "%.2f (code)" of each shift type's duration, with its pause when brutto.
+std::vector<std::string> Schichtlaengen(const std::vector<CSchichttyp>& typen, bool brutto) {
+  std::vector<std::string> texte;
+  for (const CSchichttyp& typ : typen) {
+    const double dauer = brutto ? typ.GetDauer() + PausenStunden(typ) : typ.GetDauer();
+    texte.push_back(FormatC("%.2f (%s)", dauer, typ.GetKurzbezeichnung().c_str()));
+  }
+  return texte;
+}
+
 }  // namespace
 
 CKelvaranDaten::CKelvaranDaten() {
@@ -116,19 +126,11 @@ std::string CKelvaranDaten::GetBruttoWochenarbeitszeit() const {
 }
 
 std::vector<std::string> CKelvaranDaten::FuelleBruttoSchichtlaengen() const {
-  std::vector<std::string> texte;
-  for (const CSchichttyp& typ : m_Schichttypen) {
-    texte.push_back(FormatC("%.2f (%s)", typ.GetDauer() + PausenStunden(typ), typ.GetKurzbezeichnung().c_str()));
-  }
-  return texte;
+  return Schichtlaengen(m_Schichttypen, true);
 }
 
 std::vector<std::string> CKelvaranDaten::FuelleNettoSchichtlaengen() const {
-  std::vector<std::string> texte;
-  for (const CSchichttyp& typ : m_Schichttypen) {
-    texte.push_back(FormatC("%.2f (%s)", typ.GetDauer(), typ.GetKurzbezeichnung().c_str()));
-  }
-  return texte;
+  return Schichtlaengen(m_Schichttypen, false);
 }
 
 bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll) {

@@ -264,19 +264,19 @@ void CSchichtbedarfModell::SetModus(int modus) {
 }
 
 void CSchichtbedarfModell::VerlasseStunden() {
-  m_parameter.stunden = std::clamp(ParseLeadingDouble(m_stundenFeld), CLaufzeitParameter::kMinStunden,
-                                   CLaufzeitParameter::kMaxStunden);
-  m_stundenFeld = FormatC("%.2f", m_parameter.stunden);
-  m_parameter.modus = 1;
-  m_parameter.geaendert = true;
-  WendeRegelAn();
+  UebernimmRegelwert(m_stundenFeld, m_parameter.stunden, CLaufzeitParameter::kMinStunden,
+                     CLaufzeitParameter::kMaxStunden, 1);
 }
 
 void CSchichtbedarfModell::VerlasseFaktor() {
-  m_parameter.faktor = std::clamp(ParseLeadingDouble(m_faktorFeld), CLaufzeitParameter::kMinFaktor,
-                                  CLaufzeitParameter::kMaxFaktor);
-  m_faktorFeld = FormatC("%.2f", m_parameter.faktor);
-  m_parameter.modus = 2;
+  UebernimmRegelwert(m_faktorFeld, m_parameter.faktor, CLaufzeitParameter::kMinFaktor,
+                     CLaufzeitParameter::kMaxFaktor, 2);
+}
+
+void CSchichtbedarfModell::UebernimmRegelwert(std::string& feld, double& wert, double min, double max, int modus) {
+  wert = std::clamp(ParseLeadingDouble(feld), min, max);
+  feld = FormatC("%.2f", wert);
+  m_parameter.modus = modus;
   m_parameter.geaendert = true;
   WendeRegelAn();
 }

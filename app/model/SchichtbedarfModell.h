@@ -111,6 +111,9 @@ class CSchichtbedarfModell {
   void LeseZeilen();
   void Summen();
   void WendeRegelAn();
+  // The rule's field text into wert (held within min .. max), shown again;
+  // the rule then applies in that modus.
+  void UebernimmRegelwert(std::string& feld, double& wert, double min, double max, int modus);
   void UebernimmFokusfeld();
   int LeseBedarf(int zeile, int tag);
 
