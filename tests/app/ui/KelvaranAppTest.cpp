@@ -31,6 +31,7 @@
 #include "KelvaranApp.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
+#include "KelvaranTestApp.h"
 #include "KelvaranView.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
@@ -42,40 +43,15 @@
 #include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
+#include "WaitFor.h"
 #include "WillkommenDlg.h"
 #include "WxProfile.h"
 
-namespace {
-
-class CTestApp : public CKelvaranApp {
- public:
-  // The tests run the start-up themselves.
-  bool OnInit() override { return true; }
-  int OnExit() override { return wxApp::OnExit(); }
-};
-
-}  // namespace
-
-wxApp* CreateGuiTestApp() { return new CTestApp; }
+wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
 namespace {
 
 using namespace std::string_literals;
-
-template <class Done>
-bool WaitFor(Done done, long ms = 5000) {
-  wxStopWatch watch;
-  while (!done() && watch.Time() < ms) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(5);
-  }
-  return done();
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 CKelvaranApp& App() { return *CKelvaranApp::Get(); }
 
@@ -451,7 +427,7 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
     ClickButton(d, wxID_OK);
   });
   Befehl(ID_FEIERTAGE);
-  EXPECT_EQ(ReadAll(datei), "\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00Neujahr"s +
+  EXPECT_EQ(ReadWholeFile(datei), "\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00Neujahr"s +
                                 "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s);
 
   // A file that cannot be written: a message, the edited list stays.
