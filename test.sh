@@ -10,7 +10,7 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc)"
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset debug -j "$(nproc)" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./tools/with-wm.sh ctest --preset debug -j "$(nproc)" "$@"
 else
   exec ctest --preset debug -j "$(nproc)" "$@"
 fi

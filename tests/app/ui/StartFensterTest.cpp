@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 #include <wx/html/htmlwin.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stopwatch.h>
@@ -15,6 +16,7 @@
 #include "ArbZGDlg.h"
 #include "BitmapDC.h"
 #include "GuiTest.h"
+#include "RealInput.h"
 #include "ProgramPath.h"
 #include "RahmenButton.h"
 #include "StartbildWnd.h"
@@ -178,27 +180,31 @@ TEST(RahmenButton, DrawsRedFrameAndRedText) {
 }
 
 TEST(RahmenButton, PressAndReleaseSendsTheClick) {
-  wxFrame frame(nullptr, wxID_ANY, "Knopf");
+  wxFrame frame(nullptr, wxID_ANY, "Knopf", wxDefaultPosition, wxSize(200, 200));
   auto* button = new CRahmenButton(&frame, wxID_OPEN, wxString::FromUTF8("Ein vorhandenes Dokument öffnen"), wxPoint(0, 0), wxSize(100, 100));
-  frame.Show();
+  ASSERT_TRUE(ShowActive(frame));
   int clicks = 0;
   frame.Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
     EXPECT_EQ(e.GetId(), wxID_OPEN);
     ++clicks;
   });
-  wxMouseEvent down(wxEVT_LEFT_DOWN);
-  down.SetPosition(wxPoint(50, 50));
-  button->GetEventHandler()->ProcessEvent(down);
+  wxUIActionSimulator sim;
+  sim.MouseMove(button->ClientToScreen(wxPoint(50, 50)));
+  Settle();
+  sim.MouseDown();
+  Settle();
   EXPECT_TRUE(button->IsGedrueckt());
-  wxMouseEvent up(wxEVT_LEFT_UP);
-  up.SetPosition(wxPoint(50, 50));
-  button->GetEventHandler()->ProcessEvent(up);
+  sim.MouseUp();
+  Settle();
   EXPECT_FALSE(button->IsGedrueckt());
   EXPECT_EQ(clicks, 1);
   // Released outside the button: no click.
-  button->GetEventHandler()->ProcessEvent(down);
-  up.SetPosition(wxPoint(-5, -5));
-  button->GetEventHandler()->ProcessEvent(up);
+  sim.MouseDown();
+  Settle();
+  sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x + 30, 50)));
+  Settle();
+  sim.MouseUp();
+  Settle();
   EXPECT_FALSE(button->IsGedrueckt());
   EXPECT_EQ(clicks, 1);
 }

@@ -6,7 +6,11 @@
 #include <wx/msgdlg.h>
 #include <wx/timectrl.h>
 
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
 #include "GuiTest.h"
+#include "RealInput.h"
 #include "TempFolder.h"
 #include "WxProfile.h"
 #include "ZeitKonfiguration.h"
@@ -150,4 +154,15 @@ TEST(GuiTestHarness, UnexpectedDialogFailsTheTest) {
         EXPECT_EQ(box.ShowModal(), wxID_CANCEL);
       },
       "unexpected modal dialog");
+}
+
+TEST(GuiTestHarness, RealKeysReachAFocusedField) {
+  wxFrame frame(nullptr, wxID_ANY, "Eingabe", wxDefaultPosition, wxSize(300, 120));
+  auto* field = new wxTextCtrl(&frame, wxID_ANY);
+  ASSERT_TRUE(ShowActive(frame));
+  TypeInto(*field, "ab,1");
+  EXPECT_EQ(field->GetValue(), "ab,1");
+  PressKey(WXK_HOME);
+  TypeKeys("x");
+  EXPECT_EQ(field->GetValue(), "xab,1");
 }

@@ -1,0 +1,63 @@
+#include "RealInput.h"
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include "WaitFor.h"
+
+bool ShowActive(wxTopLevelWindow& window) {
+  window.Show();
+  window.Raise();
+  return WaitFor([&] { return window.IsActive(); }, 3000);
+}
+
+void Settle(long ms) {
+  wxStopWatch watch;
+  do {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  } while (watch.Time() < ms);
+}
+
+namespace {
+
+wxPoint ScreenPoint(wxWindow& window, wxPoint where) {
+  if (where == wxDefaultPosition) where = wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2);
+  return window.ClientToScreen(where);
+}
+
+}  // namespace
+
+void ClickAt(wxWindow& window, wxPoint where, int button) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(ScreenPoint(window, where));
+  Settle(30);
+  sim.MouseClick(button);
+  Settle();
+}
+
+void RightClickAt(wxWindow& window, wxPoint where) { ClickAt(window, where, wxMOUSE_BTN_RIGHT); }
+
+void TypeKeys(const std::string& keys) {
+  wxUIActionSimulator sim;
+  for (char c : keys) {
+    sim.Char(static_cast<unsigned char>(c));
+    Settle(10);
+  }
+  Settle();
+}
+
+void TypeInto(wxWindow& field, const std::string& keys) {
+  ClickAt(field);
+  WaitFor([&] { return wxWindow::FindFocus() == &field; }, 1000);
+  TypeKeys(keys);
+}
+
+void PressKey(int keycode, int modifiers) {
+  wxUIActionSimulator sim;
+  sim.Char(keycode, modifiers);
+  Settle();
+}

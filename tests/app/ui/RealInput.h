@@ -1,0 +1,34 @@
+// Real input for GUI tests: X events through wxUIActionSimulator, as a person
+// at the keyboard and mouse would make them, so that the toolkit and the
+// window manager decide the outcome. Every helper lets the event loop run
+// until the events have arrived.
+#pragma once
+
+#include <string>
+
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+// Shows the window, raises it and waits until the window manager has made it
+// the active window. False when it never became active.
+bool ShowActive(wxTopLevelWindow& window);
+
+// Lets queued events (and the X server's answers) arrive.
+void Settle(long ms = 50);
+
+// Moves the pointer to a point of the window (client coordinates; the
+// centre by default) and clicks the given mouse button there.
+void ClickAt(wxWindow& window, wxPoint where = wxDefaultPosition, int button = 1 /* wxMOUSE_BTN_LEFT */);
+void RightClickAt(wxWindow& window, wxPoint where = wxDefaultPosition);
+
+// Clicks into the field (which also focuses it) and types the keys one by
+// one; the text holds plain characters only.
+void TypeInto(wxWindow& field, const std::string& keys);
+
+// Types keys into whatever has the focus.
+void TypeKeys(const std::string& keys);
+
+// One key press with modifiers (wxMOD_*), e.g. PressKey(WXK_HOME).
+void PressKey(int keycode, int modifiers = 0);
