@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,12 @@ CStartErgebnis Failure(int error, int code)
 } // namespace
 
 CDateiStarter::CDateiStarter(std::string folder, CProzessStarter& spawner, CMeldungsDienst& meldungen,
-                             std::string opener)
+                             std::string opener, std::chrono::milliseconds openerWait)
     : m_folder(std::move(folder))
     , m_spawner(spawner)
     , m_meldungen(meldungen)
     , m_opener(std::move(opener))
+    , m_openerWait(openerWait)
 {
 }
 
@@ -101,7 +103,7 @@ CStartErgebnis CDateiStarter::Start(const std::string& relativePath, Art art)
 
 CStartErgebnis CDateiStarter::StartProgram(const std::string& fullPath)
 {
-    const int error = m_spawner.Spawn(fullPath, {fullPath}, m_folder, false);
+    const int error = m_spawner.Spawn(fullPath, {fullPath}, m_folder, false, nullptr);
     if (error == 0)
         return {};
     return Failure(error, CodeForError(error, fullPath));
@@ -116,9 +118,13 @@ CStartErgebnis CDateiStarter::OpenDocument(const std::string& fullPath)
         return Failure(error, CodeForError(error, fullPath));
     }
 
-    const int error = m_spawner.Spawn(m_opener, {m_opener, fullPath}, m_folder, true);
+    int id = 0;
+    const int error = m_spawner.Spawn(m_opener, {m_opener, fullPath}, m_folder, true, &id);
     if (error == 0)
+    {
+        m_openers.push_back({id, std::chrono::steady_clock::now() + m_openerWait});
         return {};
+    }
     // No program to open documents with.
     if (error == ENOENT)
         return Failure(error, kStartNoAssociation);
@@ -134,7 +140,44 @@ bool CDateiStarter::LaunchFile(const std::string& relativePath, Art art)
     return false;
 }
 
+CStartErgebnis CDateiStarter::OpenerResult(int exitStatus)
+{
+    switch (exitStatus)
+    {
+    case 0: return {};
+    case 2: return Failure(exitStatus, kStartFileNotFound);
+    case 3:
+    case 4: return Failure(exitStatus, kStartNoAssociation);
+    case 5: return Failure(exitStatus, kStartAccessDenied);
+    default: return Failure(exitStatus, kStartUnspecified);
+    }
+}
+
+std::vector<CStartErgebnis> CDateiStarter::TakeOpenerFailures()
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<CStartErgebnis> failures;
+    std::erase_if(m_openers, [&](const AwaitedOpener& opener) {
+        if (const std::optional<int> status = m_spawner.TakeExitStatus(opener.id))
+        {
+            const CStartErgebnis result = OpenerResult(*status);
+            if (!result.ok)
+                failures.push_back(result);
+            return true;
+        }
+        if (now < opener.deadline)
+            return false;
+        m_spawner.Unwatch(opener.id);
+        return true;
+    });
+    return failures;
+}
+
 std::size_t CDateiStarter::ReapChildren()
 {
+    // The awaited list is settled before any message box runs its own event
+    // loop, in which this may be called again.
+    for (const CStartErgebnis& failure : TakeOpenerFailures())
+        m_meldungen.ShowMessage(failure.Meldung());
     return m_spawner.ReapChildren();
 }

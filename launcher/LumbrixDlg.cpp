@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int kReapTimerId = 1;
-constexpr int kReapIntervalMs = 1000;
+// Short enough that an opener's failure is reported without a noticeable delay.
+constexpr int kReapIntervalMs = 200;
 
 } // namespace
 

@@ -53,7 +53,7 @@ private:
 } // namespace
 
 int CPosixProzessStarter::Spawn(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workDir, bool searchPath)
+                                const std::string& workDir, bool searchPath, int* watch)
 {
     if (args.empty())
         return EINVAL;
@@ -86,17 +86,52 @@ int CPosixProzessStarter::Spawn(const std::string& program, const std::vector<st
     const int rc = searchPath
         ? posix_spawnp(&pid, program.c_str(), actions.Get(), attr.Get(), argv.data(), environ)
         : posix_spawn(&pid, program.c_str(), actions.Get(), attr.Get(), argv.data(), environ);
-    if (rc == 0)
-        m_children.push_back(pid);
-    return rc;
+    if (rc != 0)
+        return rc;
+    m_children.push_back({pid, watch != nullptr});
+    if (watch != nullptr)
+        *watch = static_cast<int>(pid);
+    return 0;
+}
+
+std::optional<int> CPosixProzessStarter::TakeExitStatus(int id)
+{
+    const auto child = std::find_if(m_children.begin(), m_children.end(),
+                                    [id](const Child& c) { return c.watched && c.pid == id; });
+    if (child == m_children.end())
+        return std::nullopt;
+
+    int status = 0;
+    const pid_t rc = waitpid(child->pid, &status, WNOHANG);
+    if (rc == 0 || (rc < 0 && errno == EINTR))
+        return std::nullopt;
+    m_children.erase(child);
+    if (rc < 0)
+        return 0; // collected elsewhere: nothing is known to have failed
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return 128;
+}
+
+void CPosixProzessStarter::Unwatch(int id)
+{
+    for (Child& child : m_children)
+    {
+        if (child.pid == id)
+            child.watched = false;
+    }
 }
 
 std::size_t CPosixProzessStarter::ReapChildren()
 {
-    std::erase_if(m_children, [](pid_t pid) {
+    std::erase_if(m_children, [](const Child& child) {
+        if (child.watched)
+            return false;
         int status = 0;
-        const pid_t rc = waitpid(pid, &status, WNOHANG);
-        return rc == pid || (rc < 0 && errno == ECHILD);
+        const pid_t rc = waitpid(child.pid, &status, WNOHANG);
+        return rc == child.pid || (rc < 0 && errno == ECHILD);
     });
     return m_children.size();
 }

@@ -12,9 +12,17 @@ class CPosixProzessStarter : public CProzessStarter
 {
 public:
     int Spawn(const std::string& program, const std::vector<std::string>& args,
-              const std::string& workDir, bool searchPath) override;
+              const std::string& workDir, bool searchPath, int* watch) override;
+    std::optional<int> TakeExitStatus(int id) override;
+    void Unwatch(int id) override;
     std::size_t ReapChildren() override;
 
 private:
-    std::vector<pid_t> m_children;
+    struct Child
+    {
+        pid_t pid;
+        bool watched;
+    };
+
+    std::vector<Child> m_children;
 };

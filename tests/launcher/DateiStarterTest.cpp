@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,6 +63,7 @@ TEST_F(DateiStarterTest, ProgramsRunByAbsolutePathInTheLaunchersFolder)
         EXPECT_EQ(call.args, std::vector<std::string>{base + relative});
         EXPECT_EQ(call.workDir, base);
         EXPECT_FALSE(call.searchPath);
+        EXPECT_FALSE(call.watched);
     }
     EXPECT_EQ(std::string(CDateiStarter::kSetupPath), "install/Setup");
     EXPECT_EQ(std::string(CDateiStarter::kProgramPath), "bin/Turnora");
@@ -79,6 +81,67 @@ TEST_F(DateiStarterTest, ConditionsOpenWithTheDefaultApplication)
     EXPECT_EQ(call.args, (std::vector<std::string>{"xdg-open", document}));
     EXPECT_EQ(call.workDir, folder.WithSlash());
     EXPECT_TRUE(call.searchPath);
+    EXPECT_TRUE(call.watched);
+    EXPECT_EQ(starter.ReapChildren(), 0u);
+    EXPECT_EQ(starter.AwaitedOpeners(), 0u);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+struct OpenerStatusCase
+{
+    int exitStatus;
+    std::string message; // "" = none
+};
+
+TEST_F(DateiStarterTest, OpenersExitStatusIsReportedOnceItEnds)
+{
+    const std::string noAssociation = "Verkn\xFC" "pfung nicht verf\xFC" "gbar.";
+    const OpenerStatusCase cases[] = {
+        {0, ""},
+        {1, "Nicht spezifizierter Fehler."},
+        {2, kHead + "2)\nDatei nicht gefunden."},
+        {3, kHead + "3)\n" + noAssociation},
+        {4, kHead + "4)\n" + noAssociation},
+        {5, kHead + "5)\nZugriff verweigert."},
+        {127, "Nicht spezifizierter Fehler."},
+        {128 + 9, "Nicht spezifizierter Fehler."},
+    };
+    for (const OpenerStatusCase& c : cases)
+    {
+        messages.messages.clear();
+        spawner.exitStatus.reset();
+        EXPECT_TRUE(starter.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+        // Still running: nothing to say yet.
+        starter.ReapChildren();
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(starter.AwaitedOpeners(), 1u);
+
+        spawner.exitStatus = c.exitStatus;
+        starter.ReapChildren();
+        starter.ReapChildren();
+        const std::vector<std::string> expected =
+            c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message};
+        EXPECT_EQ(messages.messages, expected) << "exit status " << c.exitStatus;
+        EXPECT_EQ(starter.AwaitedOpeners(), 0u);
+    }
+    EXPECT_TRUE(spawner.unwatched.empty());
+}
+
+TEST_F(DateiStarterTest, OpenerStillRunningAfterItsWaitHasHandedTheDocumentOver)
+{
+    CDateiStarter impatient(folder.WithSlash(), spawner, messages, CDateiStarter::kDefaultOpener,
+                            std::chrono::milliseconds(0));
+    spawner.exitStatus.reset();
+    EXPECT_TRUE(impatient.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+    EXPECT_TRUE(impatient.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+    impatient.ReapChildren();
+    EXPECT_EQ(impatient.AwaitedOpeners(), 0u);
+    EXPECT_EQ(spawner.unwatched, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(spawner.watched.empty());
+
+    // A failure after that is the viewer's own business.
+    spawner.exitStatus = 4;
+    impatient.ReapChildren();
     EXPECT_TRUE(messages.messages.empty());
 }
 

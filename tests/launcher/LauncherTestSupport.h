@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,7 +37,8 @@ private:
     std::filesystem::path m_path;
 };
 
-// Records every start and answers with a chosen error code.
+// Records every start and answers with a chosen error code; a watched
+// program ends with `exitStatus` (runs on while that is empty).
 class FakeSpawner : public CProzessStarter
 {
 public:
@@ -46,13 +48,30 @@ public:
         std::vector<std::string> args;
         std::string workDir;
         bool searchPath = false;
+        bool watched = false;
     };
 
     int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
-              bool searchPath) override
+              bool searchPath, int* watch) override
     {
-        calls.push_back({program, args, workDir, searchPath});
+        calls.push_back({program, args, workDir, searchPath, watch != nullptr});
+        if (error == 0 && watch != nullptr)
+        {
+            *watch = ++lastId;
+            watched.push_back(lastId);
+        }
         return error;
+    }
+    std::optional<int> TakeExitStatus(int id) override
+    {
+        if (!exitStatus || std::erase(watched, id) == 0)
+            return std::nullopt;
+        return exitStatus;
+    }
+    void Unwatch(int id) override
+    {
+        std::erase(watched, id);
+        unwatched.push_back(id);
     }
     std::size_t ReapChildren() override
     {
@@ -61,8 +80,12 @@ public:
     }
 
     int error = 0;
+    std::optional<int> exitStatus = 0;
     int reaps = 0;
+    int lastId = 0;
     std::vector<Call> calls;
+    std::vector<int> watched;
+    std::vector<int> unwatched;
 };
 
 // Records the messages instead of showing them.

@@ -1,5 +1,6 @@
 #include "DateiStarter.h"
 #include "LumbrixDlg.h"
+#include "PosixProzessStarter.h"
 #include "WxMeldungsDienst.h"
 
 #include "LauncherTestSupport.h"
@@ -12,7 +13,9 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/statbox.h>
+#include <wx/stopwatch.h>
 #include <wx/strconv.h>
+#include <wx/utils.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -189,6 +192,50 @@ TEST_F(LumbrixDlgTest, FailureIsShownInAMessageBox)
     EXPECT_EQ(g_hook->messages[0],
               wxString::FromUTF8("Beim Versuch, das Programm zu starten trat ein Fehler auf. (12)\nSpeicherüberlauf."));
     EXPECT_EQ(g_hook->captions[0], "Turnora");
+    g_hook->messages.clear();
+    g_hook->captions.clear();
+    g_hook->expectMessageBoxes = 0;
+}
+
+// Lets the event loop run until `done` holds or five seconds have passed.
+template <class Done>
+bool WaitFor(Done done)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < 5000)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+TEST_F(LumbrixDlgTest, ConditionsThatNoProgramCanOpenAreReportedWhileTheDialogStays)
+{
+    // An opener that answers like xdg-open when no program takes .rtf files.
+    const fs::path opener = folder.Path() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nsleep 0.3\nexit 3\n";
+    fs::permissions(opener, fs::perms::owner_all);
+
+    CPosixProzessStarter realSpawner;
+    CWxMeldungsDienst boxes;
+    CDateiStarter realStarter(folder.WithSlash(), realSpawner, boxes, opener.string());
+    CLumbrixDlg dialog(realStarter);
+    g_hook->expectMessageBoxes = 1;
+    const int result = RunModal(
+        dialog,
+        [&] {
+            Click(dialog, IDC_LIZENZ_LESEN);
+            // The click does not wait for the opener.
+            EXPECT_TRUE(g_hook->messages.empty());
+            EXPECT_TRUE(WaitFor([] { return !g_hook->messages.empty(); }));
+            EXPECT_TRUE(dialog.IsModal());
+        },
+        true);
+    EXPECT_EQ(result, wxID_ABORT);
+    ASSERT_EQ(g_hook->messages.size(), 1u);
+    EXPECT_EQ(g_hook->messages[0], wxString::FromUTF8("Beim Versuch, das Programm zu starten trat ein Fehler auf. "
+                                                      "(3)\nVerknüpfung nicht verfügbar."));
     g_hook->messages.clear();
     g_hook->captions.clear();
     g_hook->expectMessageBoxes = 0;

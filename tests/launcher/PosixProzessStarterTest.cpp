@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,7 +53,7 @@ protected:
         fs::create_directory(folder.Path() / "install");
     }
 
-    ~RealStartTest() override { WaitForChildren(); }
+    ~RealStartTest() override { WaitForChildren({&starter}); }
 
     // A script that writes its working directory, $0 and its arguments to `out`.
     std::string Recorder(const fs::path& out) const
@@ -60,11 +62,19 @@ protected:
                out.string() + ".tmp' && mv '" + out.string() + ".tmp' '" + out.string() + "'\n";
     }
 
-    void WaitForChildren()
+    // Lets the starters collect their programs, as the dialog's timer does.
+    void WaitForChildren(std::initializer_list<CDateiStarter*> starters)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (spawner.ReapChildren() != 0 && std::chrono::steady_clock::now() < deadline)
+        for (;;)
+        {
+            std::size_t running = 0;
+            for (CDateiStarter* s : starters)
+                running = s->ReapChildren();
+            if (running == 0 || std::chrono::steady_clock::now() >= deadline)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_EQ(spawner.ReapChildren(), 0u);
     }
 
@@ -82,7 +92,7 @@ TEST_F(RealStartTest, ProgramsRunInTheLaunchersFolderWithNoArguments)
     WriteFile(folder.Path() / "install" / "Setup", Recorder(out), kExecutable);
 
     ASSERT_TRUE(starter.LaunchFile(CDateiStarter::kSetupPath, CDateiStarter::Art::Programm));
-    WaitForChildren();
+    WaitForChildren({&starter});
 
     EXPECT_EQ(ReadFile(out), Canonical() + "\n" + folder.WithSlash() + "install/Setup\n0\n");
     EXPECT_TRUE(messages.messages.empty());
@@ -100,7 +110,7 @@ TEST_F(RealStartTest, DocumentIsHandedToTheOpenerAsOneArgument)
 
     CDateiStarter oddStarter(odd.string() + "/", spawner, messages, opener.string());
     ASSERT_TRUE(oddStarter.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
-    WaitForChildren();
+    WaitForChildren({&oddStarter});
 
     EXPECT_EQ(ReadFile(out), fs::canonical(odd).string() + "\n" + opener.string() + "\n1\n" + odd.string() +
                                  "/bin/lizenz.rtf\n");
@@ -166,12 +176,62 @@ TEST_F(RealStartTest, OpenerThatIsNowhereOnThePathMeansNoAssociation)
                                     "Verkn\xFC" "pfung nicht verf\xFC" "gbar.");
 }
 
+// Calls ReapChildren, as the dialog's timer does, until a message arrives.
+bool PollUntilMessage(CDateiStarter& starter, const RecordingMessages& messages)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (messages.messages.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        starter.ReapChildren();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !messages.messages.empty();
+}
+
+TEST_F(RealStartTest, OpenerThatFindsNoProgramForTheDocumentMeansNoAssociation)
+{
+    // xdg-open's answers when nothing can open the file: 3 (no program found)
+    // and 4 (opening failed).
+    std::ofstream(folder.Path() / "bin" / "lizenz.rtf") << "{\\rtf1 Lizenz}";
+    const fs::path opener = folder.Path() / "opener";
+    for (const char* status : {"3", "4"})
+    {
+        WriteFile(opener, std::string("#!/bin/sh\nexit ") + status + "\n", kExecutable);
+        CDateiStarter failing(folder.WithSlash(), spawner, messages, opener.string());
+        messages.messages.clear();
+        ASSERT_TRUE(failing.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+        ASSERT_TRUE(PollUntilMessage(failing, messages)) << "exit " << status;
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0], std::string("Beim Versuch, das Programm zu starten trat ein Fehler auf. (") +
+                                            status + ")\nVerkn\xFC" "pfung nicht verf\xFC" "gbar.");
+    }
+}
+
+TEST_F(RealStartTest, OpenerThatSucceedsOrOutlastsItsWaitIsNotReported)
+{
+    std::ofstream(folder.Path() / "bin" / "lizenz.rtf") << "{\\rtf1 Lizenz}";
+    const fs::path quick = folder.Path() / "quick";
+    WriteFile(quick, "#!/bin/sh\nexit 0\n", kExecutable);
+    CDateiStarter succeeding(folder.WithSlash(), spawner, messages, quick.string());
+    ASSERT_TRUE(succeeding.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+
+    // A viewer that keeps running (and fails long after its wait) has handed
+    // the document over; it is still collected when it ends.
+    const fs::path slow = folder.Path() / "slow";
+    WriteFile(slow, "#!/bin/sh\nsleep 1\nexit 4\n", kExecutable);
+    CDateiStarter handedOver(folder.WithSlash(), spawner, messages, slow.string(), std::chrono::milliseconds(100));
+    ASSERT_TRUE(handedOver.LaunchFile(CDateiStarter::kConditionsPath, CDateiStarter::Art::Dokument));
+
+    WaitForChildren({&succeeding, &handedOver});
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(RealStartTest, EndedProgramsLeaveNoZombies)
 {
     WriteFile(folder.Path() / "bin" / "Turnora", "#!/bin/sh\nexit 3\n", kExecutable);
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(starter.LaunchFile(CDateiStarter::kProgramPath, CDateiStarter::Art::Programm));
-    WaitForChildren();
+    WaitForChildren({&starter});
 
     int status = 0;
     errno = 0;
@@ -182,8 +242,50 @@ TEST_F(RealStartTest, EndedProgramsLeaveNoZombies)
 TEST(PosixProzessStarter, EmptyArgumentVectorIsRefused)
 {
     CPosixProzessStarter spawner;
-    EXPECT_EQ(spawner.Spawn("/bin/true", {}, "/", false), EINVAL);
+    int id = 0;
+    EXPECT_EQ(spawner.Spawn("/bin/true", {}, "/", false, &id), EINVAL);
     EXPECT_EQ(spawner.ReapChildren(), 0u);
+}
+
+std::optional<int> AwaitExitStatus(CPosixProzessStarter& spawner, int id)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::optional<int> status;
+    while (!(status = spawner.TakeExitStatus(id)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return status;
+}
+
+TEST(PosixProzessStarter, WatchedProgramsKeepTheirExitStatusUntilItIsTaken)
+{
+    CPosixProzessStarter spawner;
+    int exits = 0;
+    int killed = 0;
+    ASSERT_EQ(spawner.Spawn("/bin/sh", {"sh", "-c", "exit 7"}, "/", false, &exits), 0);
+    ASSERT_EQ(spawner.Spawn("/bin/sh", {"sh", "-c", "kill -TERM $$"}, "/", false, &killed), 0);
+    // Reaping leaves watched programs alone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(spawner.ReapChildren(), 2u);
+
+    EXPECT_EQ(AwaitExitStatus(spawner, exits), 7);
+    EXPECT_EQ(AwaitExitStatus(spawner, killed), 128 + SIGTERM);
+    // Handed out once; unknown ids have nothing.
+    EXPECT_EQ(spawner.TakeExitStatus(exits), std::nullopt);
+    EXPECT_EQ(spawner.TakeExitStatus(-1), std::nullopt);
+    EXPECT_EQ(spawner.ReapChildren(), 0u);
+}
+
+TEST(PosixProzessStarter, UnwatchedProgramIsReapedLikeAnyOther)
+{
+    CPosixProzessStarter spawner;
+    int id = 0;
+    ASSERT_EQ(spawner.Spawn("/bin/sh", {"sh", "-c", "exit 4"}, "/", false, &id), 0);
+    spawner.Unwatch(id);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (spawner.ReapChildren() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(spawner.ReapChildren(), 0u);
+    EXPECT_EQ(spawner.TakeExitStatus(id), std::nullopt);
 }
 
 } // namespace
