@@ -173,6 +173,26 @@ TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
   });
 }
 
+TEST_F(SchichtkalenderDlgTest, PlansKeptAfterTheWeeksChangedShowTheirOwnGroups) {
+  // The planning data now has 3 weeks; the plans computed before keep 5.
+  m_doc.GetDaten().SetWochenZeilen(std::vector<CWochenZeile>(3, CWochenZeile("FRFRFRFRFR* * ")));
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  RunModal(dlg, [](wxDialog& d) {
+    EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
+    EXPECT_EQ(Eintraege(Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE)),
+              (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
+    Zeitraum(d, Tag(5, 1, 2026), Tag(8, 2, 2026));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(Spalten(d).size(), 7u);
+    // Thursday of the fourth calendar week: group 1 is in plan week 4, which
+    // works its Thursday; week 5 (group 2) comes before the cycle repeats.
+    EXPECT_EQ(Zeile(d, 24), (std::vector<std::string>{"Do", "29.01.2026", "FR", "* ", "* ", "* ", "* "}));
+    EXPECT_EQ(Zeile(d, 32), (std::vector<std::string>{"Fr", "06.02.2026", "FR", "* ", "* ", "* ", "* "}));
+    ClickButton(d, wxID_OK);
+  });
+}
+
 TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   const auto ziel = m_ordner.Path() / "kalender.csv";
   CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
