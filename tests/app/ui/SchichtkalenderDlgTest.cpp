@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -221,10 +222,19 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   const CFileDialogRequest& anfrage = m_prompt.GetFileRequests().at(0);
   EXPECT_TRUE(anfrage.save);
   EXPECT_EQ(anfrage.defaultExtension, "CSV");
-  EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV|Alle Dateien (*.*)|*.*||");
+  EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV;*.csv|Alle Dateien (*.*)|*.*||");
+  // The dialog's first filter lists both spellings of the extension, as the
+  // platform matches them by case.
+  wxArrayString namen, muster;
+  ASSERT_GE(wxParseCommonDialogsFilter(wxString::FromUTF8(anfrage.filter), namen, muster), 2);
+  for (const char* datei : {"plan.csv", "PLAN.CSV"}) {
+    bool passt = false;
+    for (const wxString& m : wxSplit(muster[0], ';')) passt = passt || wxMatchWild(m, datei, false);
+    EXPECT_TRUE(passt) << datei;
+  }
   EXPECT_TRUE(anfrage.overwritePrompt);
   EXPECT_TRUE(anfrage.fileName.empty());
-  EXPECT_EQ(ReadWholeFile(ziel), "Tag,Datum, 2\r\nMo,05.01.2026,* \r\nDi,06.01.2026,FR\r\n");
+  EXPECT_EQ(ReadWholeFile(ziel), "Tag,Datum,2\r\nMo,05.01.2026,*\r\nDi,06.01.2026,FR\r\n");
 }
 
 TEST_F(SchichtkalenderDlgTest, PrintsTheShownRowsAndReportsAPrinterFailure) {
@@ -309,6 +319,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
 
   // The export file is named after the document; no year plan to tick.
   m_doc.SetFilename(Wx(m_ordner.Path() / "Schichten.tnd"));
+  m_doc.SetDocumentSaved(true);  // as opening or saving it does
   ExpectModal([&](wxDialog& e) {
     EXPECT_EQ(e.GetTitle(), wxString::FromUTF8("Schichtpläne exportieren"));
     EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
@@ -324,7 +335,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   befehl(ID_EXPORTIEREN);
   const std::string text = ReadWholeFile(m_ordner.Path() / "Schichten.csv");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung");
-  EXPECT_NE(text.find("\r\n2;5;* ;* ;* ;* ;FR;* ;* ;200\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n2;5;*;*;*;*;FR;*;*;200\r\n"), std::string::npos);
 
   // With a year plan it can be ticked; cancelling writes nothing.
   ASSERT_TRUE(m_doc.GetDaten().ErstelleJahresplan(2026, 1700, 140, 37.5));
@@ -337,10 +348,20 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   befehl(ID_EXPORTIEREN);
   EXPECT_EQ(ReadWholeFile(m_ordner.Path() / "Schichten.csv"), text);
 
-  // An untitled document proposes no name; without plans the calendar is off.
+  // An untitled document proposes no name (its file name is only the name a
+  // new document gets); OK without a name asks for one and keeps the dialog.
+  // Without plans the calendar is off.
   CKelvaranDoc leer;
-  ExpectModal([](wxDialog& e) {
+  leer.SetFilename("Plan3");
+  ExpectModal([this](wxDialog& e) {
     EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+    Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(e, wxID_OK);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Bitte geben Sie einen Dateinamen für den Export an.");
+    EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
+    EXPECT_TRUE(e.IsModal());
+    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 1);
     ClickButton(e, wxID_CANCEL);
   });
   wxCommandEvent export_(wxEVT_MENU, ID_EXPORTIEREN);
