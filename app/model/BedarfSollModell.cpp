@@ -154,8 +154,10 @@ void CBedarfSollModell::BerechneBesetzung() {
     const double grenze = genau < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     mitarbeiter = Ganzzahl(genau).value_or(static_cast<int>(grenze));
     if (mitarbeiter < 1 && w >= 1) mitarbeiter = 1;
-    // Without employees (no workplaces) there are no hours to share.
-    if (mitarbeiter > 0) stunden = Wert(kSumme) * w / mitarbeiter;
+    // Without employees (no workplaces) there are no hours to share; a
+    // negative number of workplaces gives negative employees, and the
+    // field shows the hours' absolute value.
+    if (mitarbeiter != 0) stunden = Wert(kSumme) * w / mitarbeiter;
   }
   Feld(kMitarbeiter) = IntText(mitarbeiter);
   Feld(kStunden) = Text(stunden);

@@ -1,5 +1,6 @@
 #include "DruckSeiten.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "KelvaranDaten.h"
@@ -24,8 +25,21 @@ CDruckSeiten::CDruckSeiten(int wochen, int plaene, bool jahresplan)
   if (m_nProSeite > 0 && plaene > 0) m_nPlanSeiten = (plaene + m_nProSeite - 1) / m_nProSeite;
 }
 
+namespace {
+
+// The longest plan decides how many tables fit on a page; without plans the
+// document's weeks.
+int LaengsterPlan(const CKelvaranDaten& daten) {
+  if (daten.GetAnzahlPlaene() == 0) return daten.GetAnzahlWochen();
+  int wochen = 0;
+  for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) wochen = std::max(wochen, daten.GetAnzahlPlanWochen(i));
+  return wochen;
+}
+
+}  // namespace
+
 CDruckSeiten::CDruckSeiten(const CKelvaranDaten& daten)
-    : CDruckSeiten(daten.GetAnzahlWochen(), daten.GetAnzahlPlaene(), daten.HatJahresplan()) {}
+    : CDruckSeiten(LaengsterPlan(daten), daten.GetAnzahlPlaene(), daten.HatJahresplan()) {}
 
 int CDruckSeiten::GetPlaeneProSeite(int wochen) { return wochen < 0 ? 8 : 40 / (wochen + 5); }
 

@@ -1,5 +1,6 @@
 #include "Export.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "Archive.h"
@@ -51,7 +52,7 @@ class CSatzSchreiber {
         }
       } else {
         if (i > 0) m_text += Trennzeichen();
-        Feld(felder[i].text);
+        Feld(OhneRandblanks(felder[i].text));
       }
     }
     m_text += kZeilenende;
@@ -60,10 +61,18 @@ class CSatzSchreiber {
   std::string& Text() { return m_text; }
 
  private:
+  // A code's padding blank ("F ") and a number's leading blank (" 1")
+  // belong to the fixed layout only.
+  static std::string_view OhneRandblanks(std::string_view text) {
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+  }
+
   char Trennzeichen() const { return m_trenn == CExportEinstellungen::kKomma ? ',' : ';'; }
 
-  void Feld(const std::string& text) {
-    if (text.find_first_of(std::string{Trennzeichen(), '"', '\r', '\n'}) == std::string::npos) {
+  void Feld(std::string_view text) {
+    if (text.find_first_of(std::string{Trennzeichen(), '"', '\r', '\n'}) == std::string_view::npos) {
       m_text += text;
       return;
     }
@@ -94,8 +103,8 @@ bool Frage(const char* frage) {
 
 // The overwrite question for an existing file, then the write.
 bool Schreibe(const std::string& dateiname, const std::string& text) {
+  if (!CExport::HatDateiname(dateiname)) return Fehler(CExport::kMeldungKeinDateiname);
   const std::filesystem::path pfad = CExport::Pfad(dateiname);
-  if (pfad.empty()) return Fehler(kMeldungSchreiben);
   std::error_code fehler;
   if (std::filesystem::exists(pfad, fehler) && !Frage(kFrageUeberschreiben)) return false;
   try {
@@ -134,6 +143,10 @@ std::string CExport::Dateiname(const std::string& dokumentPfad) {
   const std::size_t punkt = dokumentPfad.find_last_of('.');
   const bool hatPunkt = punkt != std::string::npos && (ordnerEnde == std::string::npos || punkt > ordnerEnde);
   return (hatPunkt ? dokumentPfad.substr(0, punkt) : dokumentPfad) + ".csv";
+}
+
+bool CExport::HatDateiname(const std::string& dateiname) {
+  return dateiname.find_first_not_of(' ') != std::string::npos;
 }
 
 std::filesystem::path CExport::Pfad(const std::string& dateiname) {

@@ -2,10 +2,12 @@
 // options of the export dialog, their checks and questions, the records and
 // the writing of the file.
 //
-// Records end in CR LF and are Windows-1252. With a separator, a field that
-// holds the separator, a quote or a line end is quoted ("..." with inner
-// quotes doubled). Without one ("keins (feste Satzlänge)") every field but
-// a record's last is padded with blanks to its column's width.
+// Records end in CR LF and are Windows-1252. With a separator, every field
+// is written without leading and trailing blanks (codes such as "F ", group
+// titles such as " 1"), and a field that holds the separator, a quote or a
+// line end is quoted ("..." with inner quotes doubled). Without one ("keins
+// (feste Satzlänge)") the fields are written as they are and every field
+// but a record's last is padded with blanks to its column's width.
 //
 // Plan export: the heading "Plan", "Woche", "Mo" .. "So", then
 // "Arbeitszeit (h)" and "Bewertung" when chosen; one record per plan week
@@ -45,6 +47,12 @@ struct CKalenderInhalt {
 
 class CExport {
  public:
+  // The message for an export without a file name.
+  static constexpr const char* kMeldungKeinDateiname = "Bitte geben Sie einen Dateinamen f\xFCr den Export an.";
+
+  // False for a name that is empty or only blanks.
+  static bool HatDateiname(const std::string& dateiname);
+
   // The export file's default name: the document path up to the last "."
   // of its file name (the whole path when it has none) and ".csv"; empty for
   // a document without a path.

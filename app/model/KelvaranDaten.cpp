@@ -37,6 +37,17 @@ std::vector<std::string> Schichtlaengen(const std::vector<CSchichttyp>& typen, b
   return texte;
 }
 
+// What the marks of group k say: the k-th used criterion with its
+// parameter. The rank weighs a violation but does not make one.
+std::vector<std::string> Markengruppen(const CKriterien& kriterien) {
+  std::vector<std::string> gruppen;
+  for (int i = 0; i < CKriterien::kAnzahl; ++i) {
+    const CKriterium* k = kriterien.GetKriterium(i);
+    if (k->GetRang() > 0) gruppen.push_back(k->GetCode() + k->GetParameter());
+  }
+  return gruppen;
+}
+
 }  // namespace
 
 CKelvaranDaten::CKelvaranDaten() {
@@ -58,10 +69,44 @@ bool CKelvaranDaten::FindeSchichttyp(std::string_view code, CSchichttyp& typ) co
   return true;
 }
 
+void CKelvaranDaten::SetKriterien(const CKriterien& kriterien) {
+  const bool andere = Markengruppen(kriterien) != Markengruppen(m_Kriterien);
+  m_Kriterien = kriterien;
+  if (!andere) return;
+  for (CSchichtplan& plan : m_Plaene) {
+    for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
+      CSchichtplanWoche woche = plan.GetWoche(w);
+      woche.GetFehler().Loesche();
+      plan.SetWoche(w, woche);
+    }
+  }
+}
+
+int CKelvaranDaten::GetAnzahlPlanWochen(int i) const {
+  if (i < 0 || i >= GetAnzahlPlaene()) return 0;
+  return m_Plaene[static_cast<std::size_t>(i)].GetAnzahlWochen();
+}
+
+void CKelvaranDaten::AddPlan(const CSchichtplan& plan) {
+  m_Plaene.push_back(plan);
+  if (m_Plaene.size() == 1) BerechneMittelwerte();
+}
+
+void CKelvaranDaten::SetSchichtplan(int i, const CSchichtplan& plan) {
+  m_Plaene.at(static_cast<std::size_t>(i)) = plan;
+  if (i == 0) BerechneMittelwerte();
+}
+
+void CKelvaranDaten::LoeschePlaene() {
+  m_Plaene.clear();
+  BerechneMittelwerte();
+}
+
 bool CKelvaranDaten::SeparierePlan(int i) {
   if (i < 0 || i >= GetAnzahlPlaene()) return false;
   if (i != 0) m_Plaene[0] = std::move(m_Plaene[static_cast<std::size_t>(i)]);
   m_Plaene.resize(1);
+  BerechneMittelwerte();
   return true;
 }
 
@@ -89,12 +134,13 @@ bool CKelvaranDaten::SortierePlaene() {
       }
     }
   }
+  if (bewegt) BerechneMittelwerte();
   return bewegt;
 }
 
 void CKelvaranDaten::BerechneMittelwerte() {
-  const int n = GetAnzahlWochen();
-  if (m_Plaene.empty() || n == 0) {
+  const int n = GetAnzahlPlanWochen(0);
+  if (n == 0) {
     m_Mittelwerte.Setze(0.0, 0.0, 0.0, 0.0, 0.0);
     return;
   }
@@ -118,7 +164,8 @@ double CKelvaranDaten::GetBetriebszeit() const {
 }
 
 std::string CKelvaranDaten::GetBruttoWochenarbeitszeit() const {
-  const int n = GetAnzahlWochen();
+  // Spread over the groups of plan 0, whose averages the net time is.
+  const int n = GetAnzahlPlanWochen(0);
   if (n == 0) return FormatC("%.2f", 0.0);
   double pausenMinuten = 0.0;
   for (const CSchichttyp& typ : m_Schichttypen) pausenMinuten += typ.GetPausenminuten();

@@ -75,14 +75,23 @@ class CKelvaranDaten {
   int GetAnzahlKriterien() const { return m_Kriterien.GetAnzahlVerwendet(); }
   CKriterien& GetKriterien() { return m_Kriterien; }
   const CKriterien& GetKriterien() const { return m_Kriterien; }
+  // Replaces the criteria. Mark group k of the plans belongs to the k-th
+  // used criterion the plans were rated with: when the used criteria or
+  // their parameters change, every plan's marks are cleared (no
+  // information); a change of ranks alone keeps them.
+  void SetKriterien(const CKriterien& kriterien);
 
   // ---- plans ----------------------------------------------------------
+  // Every operation that can change plan 0 renews the averages.
   int GetAnzahlPlaene() const { return static_cast<int>(m_Plaene.size()); }
   CSchichtplan GetSchichtplan(int i) const { return m_Plaene.at(static_cast<std::size_t>(i)); }
-  void AddPlan(const CSchichtplan& plan) { m_Plaene.push_back(plan); }
+  // Plan i's own number of weeks, which can differ from the document's when
+  // the planning data changed after the plans were computed; 0 outside.
+  int GetAnzahlPlanWochen(int i) const;
+  void AddPlan(const CSchichtplan& plan);
   // Replaces plan i (an index inside the array).
-  void SetSchichtplan(int i, const CSchichtplan& plan) { m_Plaene.at(static_cast<std::size_t>(i)) = plan; }
-  void LoeschePlaene() { m_Plaene.clear(); }
+  void SetSchichtplan(int i, const CSchichtplan& plan);
+  void LoeschePlaene();
   // Keeps only plan i; false (nothing changed) for an index outside the array.
   bool SeparierePlan(int i);
   // Bubble sort by title: two numbers by value, else the shorter title
@@ -92,8 +101,8 @@ class CKelvaranDaten {
   // True when title a sorts strictly after title b.
   static bool TitelGroesser(const std::string& a, const std::string& b);
 
-  // The five statistics of plan 0 averaged over the document's weeks; all 0
-  // without plans or weeks.
+  // The five statistics of plan 0 averaged over plan 0's own weeks; all 0
+  // without plans or for a plan without weeks.
   void BerechneMittelwerte();
   const CWochenStatistik& GetMittelwerte() const { return m_Mittelwerte; }
 
@@ -102,8 +111,9 @@ class CKelvaranDaten {
   void SetBedarfWerte(const CBedarfWerte& werte) { m_Bedarf = werte; }
   // Sum of the seven operating hours.
   double GetBetriebszeit() const;
-  // Average working hours plus the pauses of all demanded shifts per week,
-  // "%.2f"; "0.00" without weeks.
+  // Average working hours plus the pauses of all demanded shifts per week
+  // spread over plan 0's weeks, "%.2f"; "0.00" without plans or for a plan
+  // without weeks.
   std::string GetBruttoWochenarbeitszeit() const;
   // The averages' working-hours text.
   std::string GetNettoWochenarbeitszeit() const { return m_Mittelwerte.GetArbeitsstundenText(); }

@@ -66,8 +66,8 @@ int CPlanBericht::GetKopfHoehe(const CKelvaranDaten& daten) {
 }
 
 CBerichtGroesse CPlanBericht::GetGroesse(const CKelvaranDaten& daten) {
-  long hoehe = GetKopfHoehe(daten) +
-               static_cast<long>(daten.GetAnzahlPlaene()) * PlanHoehe(daten.GetAnzahlWochen());
+  long hoehe = GetKopfHoehe(daten);
+  for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) hoehe += PlanHoehe(daten.GetAnzahlPlanWochen(i));
   if (daten.HatJahresplan()) hoehe += 10248;
   const int h = static_cast<int>(std::min<long>(hoehe, INT_MAX / 2));
   return {kBreite, h, kBreite, h / 20};
@@ -174,7 +174,7 @@ int CPlanBericht::ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten
 }
 
 int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& daten, int i, int y) const {
-  const int wochen = daten.GetAnzahlWochen();
+  const int wochen = daten.GetAnzahlPlanWochen(i);
   const int unten = y - PlanHoehe(wochen) + 13;  // bottom edge of the table
   const int weiter = y - PlanHoehe(wochen);
   if (i < 0 || i >= daten.GetAnzahlPlaene() || !flaeche.IsVisible(y, weiter)) return weiter;
@@ -400,7 +400,7 @@ bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) 
         const int r = punkt.y - oben - (g.hoehe41 + g.hoehe27 + g.hoehe25);
         if (r > 0 && oben != kFrei) {
           const int w = r / g.hoehe25;
-          if (w < daten.GetAnzahlWochen()) {
+          if (w < daten.GetAnzahlPlanWochen(m_planAuswahl.plan)) {
             m_planAuswahl.woche = w;
             m_planAuswahl.tag = d;
           }
@@ -445,7 +445,7 @@ bool CPlanBericht::BegrenzeAuswahl(const CKelvaranDaten& daten) {
   const CPlanAuswahl& p = m_planAuswahl;
   const bool zelle = p.woche >= 0 || p.tag >= 0;
   if (p.plan < -1 || p.plan >= daten.GetAnzahlPlaene() || (p.plan < 0 && zelle) ||
-      (zelle && (p.woche < 0 || p.woche >= daten.GetAnzahlWochen() || p.tag < 0 || p.tag > 6)))
+      (zelle && (p.woche < 0 || p.woche >= daten.GetAnzahlPlanWochen(p.plan) || p.tag < 0 || p.tag > 6)))
     m_planAuswahl = {};
 
   const CJahresAuswahl& j = m_jahresAuswahl;

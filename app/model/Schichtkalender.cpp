@@ -1,5 +1,7 @@
 #include "Schichtkalender.h"
 
+#include <algorithm>
+
 #include "FeiertagListe.h"
 #include "Numbers.h"
 #include "Schichtplan.h"
@@ -22,10 +24,10 @@ const std::array<std::string, 7>& CSchichtkalender::Wochentage() {
 
 std::string CSchichtkalender::Nummer(int n) { return FormatC("%2d", n); }
 
-CKalenderSpalten CSchichtkalender::Spalten(bool ersterAufbau, bool alleGruppen, int gruppe, int wochen) {
+CKalenderSpalten CSchichtkalender::Spalten(int gezeigt, bool alleGruppen, int gruppe, int wochen) {
   CKalenderSpalten spalten;
   const bool alle = gruppe <= 0;
-  spalten.neuAufbauen = ersterAufbau || alle != alleGruppen;
+  spalten.neuAufbauen = gezeigt < 0 || alle != alleGruppen || (alle && gezeigt != std::max(wochen, 0));
   if (alle) {
     for (int g = 1; g <= wochen; ++g) spalten.titel.push_back(Nummer(g));
   } else {

@@ -38,10 +38,12 @@ class CSchichtkalender {
   // "%2d" of n.
   static std::string Nummer(int n);
 
-  // The group columns for group index gruppe (0 = all of the W groups)
-  // when the list now has the all-groups layout (alleGruppen) or not; a
-  // first build always rebuilds.
-  static CKalenderSpalten Spalten(bool ersterAufbau, bool alleGruppen, int gruppe, int wochen);
+  // The group columns for group index gruppe (0 = all of the W groups of a
+  // plan of W weeks) when the list now shows gezeigt group columns (-1
+  // before the first build) in the all-groups layout (alleGruppen) or not.
+  // A first build, a change of layout and all groups of a plan with
+  // another number of weeks rebuild.
+  static CKalenderSpalten Spalten(int gezeigt, bool alleGruppen, int gruppe, int wochen);
 
   // The message for "Anzeigen" with these values, or an empty text when
   // the calendar can be shown.

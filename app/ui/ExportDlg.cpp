@@ -15,9 +15,11 @@
 
 namespace {
 
+// The path of a document read from or written to a file; a new document's
+// file name is only its default name.
 std::string DokumentPfad(const CKelvaranDoc& doc) {
   std::string pfad;
-  if (!ToCp1252(doc.GetFilename(), pfad)) return {};
+  if (!doc.GetDocumentSaved() || !ToCp1252(doc.GetFilename(), pfad)) return {};
   return pfad;
 }
 
@@ -125,7 +127,8 @@ void CExportDlg::OnDurchsuchen(wxCommandEvent&) {
   CFileDialogRequest anfrage;
   anfrage.save = true;
   anfrage.defaultExtension = "CSV";
-  anfrage.filter = "CSV-Datei (*.CSV)|*.CSV|Alle Dateien (*.*)|*.*||";
+  // File dialogs match patterns by case on this platform.
+  anfrage.filter = "CSV-Datei (*.CSV)|*.CSV;*.csv|Alle Dateien (*.*)|*.*||";
   anfrage.overwritePrompt = true;
   std::filesystem::path gewaehlt;
   if (!Prompt().FileDialog(anfrage, gewaehlt)) return;
@@ -137,5 +140,11 @@ void CExportDlg::OnDurchsuchen(wxCommandEvent&) {
 
 void CExportDlg::OnOK(wxCommandEvent&) {
   if (!Uebernehme()) return;
+  // Without a name nothing can be written: the dialog stays with its choices.
+  if (!CExport::HatDateiname(m_einstellungen.dateiname)) {
+    Prompt().MessageBox(CExport::kMeldungKeinDateiname, PromptButtons::Ok, PromptIcon::Stop);
+    m_dateiname->SetFocus();
+    return;
+  }
   EndModal(wxID_OK);
 }

@@ -1,8 +1,10 @@
 #include "GrunddatenPage.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
@@ -17,20 +19,26 @@ namespace {
 
 using M = CGrunddatenModell;
 
-// The row marker; an empty picture when the file is missing.
-wxBitmap Zauberstab() {
+}  // namespace
+
+wxBitmap CGrunddatenPage::LadeZeilenmarke(const std::filesystem::path& pfad) {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  const std::string pfad = (ProgramFolder() / "res" / "Zauberstab.png").string();
   wxImage bild;
-  if (!wxImage::CanRead(pfad) || !bild.LoadFile(pfad, wxBITMAP_TYPE_PNG)) {
+  {
+    // A missing or unreadable picture is no error for the user: the rows
+    // then show an empty one.
+    wxLogNull still;
+    std::error_code fehler;
+    if (std::filesystem::is_regular_file(pfad, fehler))
+      bild.LoadFile(wxString(pfad.c_str(), *wxConvFileName), wxBITMAP_TYPE_PNG);
+  }
+  if (!bild.IsOk()) {
     bild.Create(16, 16);
     bild.SetAlpha();
     std::fill_n(bild.GetAlpha(), 16 * 16, static_cast<unsigned char>(0));
   }
   return wxBitmap(bild);
 }
-
-}  // namespace
 
 const int CGrunddatenPage::kFeldIds[M::kSichtbar][M::kAnzahlFelder] = {
     {1050, 1056, 1061, 1065, 1069, 1073, 1077, 1078, 1085},
@@ -56,7 +64,7 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
   const char* einheiten[] = {"", "", "", "h", "m", "h", "m", "h", "m", ""};
   for (const char* einheit : einheiten) gitter->Add(new wxStaticText(rahmen, wxID_ANY, einheit));
 
-  const wxBitmap stab = Zauberstab();
+  const wxBitmap stab = LadeZeilenmarke(ProgramFolder() / "res" / "Zauberstab.png");
   for (int i = 0; i < M::kSichtbar; ++i) {
     auto* marker = new wxStaticBitmap(rahmen, kMarkerIds[i], stab);
     marker->Bind(wxEVT_RIGHT_UP, &CGrunddatenPage::OnRechtsklick, this);

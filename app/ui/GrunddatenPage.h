@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "GrunddatenModell.h"
 #include "WizardSeite.h"
 
+class wxBitmap;
 class wxMenu;
 class wxMouseEvent;
 class wxScrollBar;
@@ -35,6 +37,10 @@ class CGrunddatenPage : public CWizardSeite {
   static const int kMarkerIds[CGrunddatenModell::kSichtbar];
 
   CGrunddatenPage(wxWizard* parent, CInfoWnd* info);
+
+  // The rows' marker picture from that file; an empty 16 x 16 picture, and
+  // no message, when it is missing or unreadable.
+  static wxBitmap LadeZeilenmarke(const std::filesystem::path& pfad);
 
   // Data for the sheet and the other pages.
   bool AddZeile(const CSchichttyp& typ) { return m_modell.AddZeile(typ); }

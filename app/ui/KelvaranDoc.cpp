@@ -121,10 +121,7 @@ bool CKelvaranDoc::Berechne() {
   CBerechnungDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this,
                         std::make_unique<CBerechnungslauf>(ErzeugeBerechnungsdaten()));
   dialog.ShowModal();
-  if (dialog.HatPlaeneGeholt()) {
-    m_pDaten->BerechneMittelwerte();
-    Geaendert();
-  }
+  if (dialog.HatPlaeneGeholt()) Geaendert();
   return true;
 }
 
@@ -132,14 +129,12 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
   CFehlerMeldung::Installiere().NeuerLauf();
   const CNeubewertung ergebnis = BewertePlanNeu(*m_pDaten, i);
   if (ergebnis.IstErfolgreich()) {
-    m_pDaten->BerechneMittelwerte();
     Geaendert();
     return true;
   }
   Prompt().MessageBox(FormatC(LoadString(kStringNeubewertungFehler).c_str(), ergebnis.anzahl, ergebnis.fehler),
                       PromptButtons::Ok, PromptIcon::Exclamation);
   if (vorher && i >= 0 && i < m_pDaten->GetAnzahlPlaene()) m_pDaten->SetSchichtplan(i, *vorher);
-  m_pDaten->BerechneMittelwerte();
   UpdateAllViews();
   return false;
 }

@@ -91,7 +91,7 @@ void CSchichtSheet::SchreibeInDokument(CKelvaranDaten& daten) const {
   plan.resize(wochen);
   daten.SetWochenZeilen(std::move(plan));
 
-  daten.GetKriterien() = m_kriterien->GetKriterien();
+  daten.SetKriterien(m_kriterien->GetKriterien());
 }
 
 int CSchichtSheet::DoModal() {

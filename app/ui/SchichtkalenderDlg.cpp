@@ -1,5 +1,7 @@
 #include "SchichtkalenderDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -101,9 +103,12 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   const wxDateTime heute = AlsWx(Heute());
   m_beginn->SetValue(heute);
   m_ende->SetValue(heute);
-  const int wochen = m_pDoc != nullptr ? m_pDoc->GetDaten().GetAnzahlWochen() : 0;
-  BaueSpalten(CSchichtkalender::Spalten(true, true, 0, wochen));
+  // The groups of the longest plan (the plans of one computation share
+  // their number of weeks, which the planning data may since have changed).
   const int plaene = m_pDoc != nullptr ? m_pDoc->GetDaten().GetAnzahlPlaene() : 0;
+  int wochen = 0;
+  for (int p = 0; p < plaene; ++p) wochen = std::max(wochen, m_pDoc->GetDaten().GetAnzahlPlanWochen(p));
+  BaueSpalten(CSchichtkalender::Spalten(-1, true, 0, wochen));
   for (int p = 1; p <= plaene; ++p) m_planAuswahl->Append(FromCp1252(CSchichtkalender::Nummer(p)));
   m_gruppe->Append("Alle");
   for (int g = 1; g <= wochen; ++g) m_gruppe->Append(FromCp1252(CSchichtkalender::Nummer(g)));
@@ -151,9 +156,9 @@ void CSchichtkalenderDlg::OnAnzeigen(wxCommandEvent&) {
     return;
   }
   m_plan = m_pDoc->GetDaten().GetSchichtplan(plan);
-  const int wochen = m_pDoc->GetDaten().GetAnzahlWochen();
+  const int wochen = m_plan->GetAnzahlWochen();
   m_liste->DeleteAllItems();
-  BaueSpalten(CSchichtkalender::Spalten(false, m_bAlleGruppen, gruppe, wochen));
+  BaueSpalten(CSchichtkalender::Spalten(m_liste->GetColumnCount() - 2, m_bAlleGruppen, gruppe, wochen));
   m_bAlleGruppen = gruppe == 0;
   m_gezeigteGruppe = gruppe == 0 ? std::string("Alle") : CSchichtkalender::Nummer(gruppe);
 

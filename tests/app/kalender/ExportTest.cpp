@@ -56,10 +56,10 @@ TEST_F(ExportTest, PlansWithSemicolonRatingAndWeeklyHours) {
   const CExportEinstellungen e;
   EXPECT_EQ(CExport::PlanText(m_daten, e),
             "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Arbeitszeit (h);Bewertung\r\n"
-            "1;1;FR;FR;FR;FR;FR;* ;* ;37.50;1234\r\n"
-            "1;2;* ;* ;FR;FR;FR;FR;FR;37.50;1234\r\n"
-            "2;1;* ;FR;FR;FR;FR;FR;* ;37.50;5e+20\r\n"
-            "2;2;FR;* ;* ;FR;FR;FR;FR;30.00;5e+20\r\n");
+            "1;1;FR;FR;FR;FR;FR;*;*;37.50;1234\r\n"
+            "1;2;*;*;FR;FR;FR;FR;FR;37.50;1234\r\n"
+            "2;1;*;FR;FR;FR;FR;FR;*;37.50;5e+20\r\n"
+            "2;2;FR;*;*;FR;FR;FR;FR;30.00;5e+20\r\n");
 }
 
 TEST_F(ExportTest, PlansWithFixedFieldsAndWithoutExtras) {
@@ -77,7 +77,7 @@ TEST_F(ExportTest, PlansWithFixedFieldsAndWithoutExtras) {
   e.trennsymbol = CExportEinstellungen::kKomma;
   const std::string text = CExport::PlanText(m_daten, e);
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Plan,Woche,Mo,Di,Mi,Do,Fr,Sa,So,Arbeitszeit (h)");
-  EXPECT_NE(text.find("\r\n2,2,FR,* ,* ,FR,FR,FR,FR,30.00\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n2,2,FR,*,*,FR,FR,FR,FR,30.00\r\n"), std::string::npos);
 }
 
 TEST_F(ExportTest, FieldsHoldingTheSeparatorAreQuoted) {
@@ -87,7 +87,7 @@ TEST_F(ExportTest, FieldsHoldingTheSeparatorAreQuoted) {
   e.mitWochenarbeitszeit = false;
   EXPECT_EQ(CExport::PlanText(daten, e),
             "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung\r\n"
-            "1;1;\";X\";,Y;\"\"\"Z\";FR;FR;FR;* ;\"a;\"\"b\"\"\"\r\n");
+            "1;1;\";X\";,Y;\"\"\"Z\";FR;FR;FR;*;\"a;\"\"b\"\"\"\r\n");
   e.trennsymbol = CExportEinstellungen::kKomma;
   EXPECT_NE(CExport::PlanText(daten, e).find("1,1,;X,\",Y\",\"\"\"Z\",FR"), std::string::npos);
 }
@@ -105,7 +105,7 @@ TEST_F(ExportTest, TheYearPlanFollowsThePlansWhenChosenAndPresent) {
   EXPECT_EQ(text.substr(0, jahr + 2), ohne);
   // 1 January 2025 is a Wednesday: group 1 works week 1's Wednesday, group 2 week 2's.
   EXPECT_NE(text.find("Datum;Tag;1;2\r\n01.01.2025;Mi;FR;FR\r\n02.01.2025;Do;FR;FR\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\n04.01.2025;Sa;* ;FR\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n04.01.2025;Sa;*;FR\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n31.12.2025;Mi;"), std::string::npos);
   EXPECT_EQ(text.find("01.01.2026"), std::string::npos);
 
@@ -114,10 +114,31 @@ TEST_F(ExportTest, TheYearPlanFollowsThePlansWhenChosenAndPresent) {
 }
 
 TEST_F(ExportTest, CalendarRecordsInColumnOrder) {
+  // Delimited fields come without the blanks of the fixed layout.
   EXPECT_EQ(CExport::KalenderText(Kalender(), CExportEinstellungen::kSemikolon),
-            "Tag;Datum; 1; 2\r\nMi;01.01.2025;+ ;+ \r\nDo;02.01.2025;FR;* \r\n");
+            "Tag;Datum;1;2\r\nMi;01.01.2025;+;+\r\nDo;02.01.2025;FR;*\r\n");
+  EXPECT_EQ(CExport::KalenderText(Kalender(), CExportEinstellungen::kKomma),
+            "Tag,Datum,1,2\r\nMi,01.01.2025,+,+\r\nDo,02.01.2025,FR,*\r\n");
   EXPECT_EQ(CExport::KalenderText(Kalender(), CExportEinstellungen::kKeins),
             "Tag Datum       1  2\r\nMi  01.01.2025 +  + \r\nDo  02.01.2025 FR * \r\n");
+}
+
+TEST_F(ExportTest, DelimitedFieldsLoseOnlyTheirOuterBlanks) {
+  CKelvaranDaten daten;
+  // An empty cell, a code with a leading blank, a code of one letter.
+  daten.AddPlan(Plan("7", {"   NN A*F F F "}));
+  CExportEinstellungen e;
+  e.mitWochenarbeitszeit = false;
+  EXPECT_EQ(CExport::PlanText(daten, e), "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung\r\n1;1;;N;N;A*;F;F;F;7\r\n");
+  e.trennsymbol = CExportEinstellungen::kKeins;
+  e.mitBewertung = false;
+  EXPECT_EQ(CExport::PlanText(daten, e), "Plan Woche Mo Di Mi Do Fr Sa So\r\n1    1         N N  A* F  F  F \r\n");
+}
+
+TEST_F(ExportTest, PlansKeptAfterTheWeeksChangedExportTheirOwnWeeks) {
+  m_daten.SetWochenZeilen({CWochenZeile("FRFRFRFRFR* * ")});
+  const std::string text = CExport::PlanText(m_daten, CExportEinstellungen{});
+  EXPECT_NE(text.find("\r\n2;2;FR;*;*;FR;FR;FR;FR;30.00;5e+20\r\n"), std::string::npos);
 }
 
 TEST_F(ExportTest, WritesTheFileInWindows1252) {
@@ -195,14 +216,22 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyWhenConfirmed) {
 }
 
 TEST_F(ExportTest, AFailedWriteSaysSoAndKeepsNothingHalfWritten) {
-  // A folder that does not exist, and no file name at all.
-  for (const std::string& name : {(m_ordner.Path() / "fehlt" / "x.csv").string(), std::string()}) {
-    CExportEinstellungen e;
-    e.dateiname = name;
-    m_prompt.QueueAnswer(PromptAnswer::Ok);
-    EXPECT_FALSE(CExport::ExportierePlaene(m_daten, e));
-    EXPECT_EQ(m_prompt.GetLastTextUtf8(),
-              "Beim Schreiben der Exportdatei ist ein Fehler aufgetreten. Die bisherige Datei bleibt unverändert.");
+  // A folder that does not exist.
+  CExportEinstellungen e;
+  e.dateiname = (m_ordner.Path() / "fehlt" / "x.csv").string();
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  EXPECT_FALSE(CExport::ExportierePlaene(m_daten, e));
+  EXPECT_EQ(m_prompt.GetLastTextUtf8(),
+            "Beim Schreiben der Exportdatei ist ein Fehler aufgetreten. Die bisherige Datei bleibt unverändert.");
+  // No file name at all: no old file to speak of, a name is asked for.
+  for (const char* name : {"", "   "}) {
+    for (bool kalender : {false, true}) {
+      e.dateiname = name;
+      m_prompt.QueueAnswer(PromptAnswer::Ok);
+      EXPECT_FALSE(kalender ? CExport::ExportiereKalender(Kalender(), e) : CExport::ExportierePlaene(m_daten, e));
+      EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Bitte geben Sie einen Dateinamen für den Export an.") << name;
+      EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
+    }
   }
   // A file that is in the way as a folder stays as it was.
   const auto ordner = m_ordner.Path() / "ordner.csv";

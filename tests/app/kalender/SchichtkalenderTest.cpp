@@ -107,25 +107,30 @@ TEST(Schichtkalender, WithoutWeeksOrWithAGroupBeyondThemNoGroupCells) {
 
 TEST(Schichtkalender, ColumnsAreRebuiltOnlyWhenTheLayoutChanges) {
   struct Fall {
-    bool erster, alle;
+    int gezeigt;  // group columns shown; -1 before the first build
+    bool alle;
     int gruppe;
     bool neu;
     std::vector<std::string> titel;
   };
+  // A plan of 5 weeks.
   const Fall faelle[] = {
-      {true, true, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
-      {false, true, 3, true, {" 3"}},   // all groups to group 3
-      {false, false, 5, false, {" 5"}},  // group 3 to group 5: retitled
-      {false, false, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
-      {false, true, 0, false, {" 1", " 2", " 3", " 4", " 5"}},
-      {true, true, 2, true, {" 2"}},
+      {-1, true, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
+      {5, true, 3, true, {" 3"}},   // all groups to group 3
+      {1, false, 5, false, {" 5"}},  // group 3 to group 5: retitled
+      {1, false, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
+      {5, true, 0, false, {" 1", " 2", " 3", " 4", " 5"}},
+      {-1, true, 2, true, {" 2"}},
+      // All groups shown for a plan of another length: one column per week.
+      {4, true, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
+      {6, true, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
   };
   for (const Fall& f : faelle) {
-    const CKalenderSpalten s = CSchichtkalender::Spalten(f.erster, f.alle, f.gruppe, 5);
-    EXPECT_EQ(s.neuAufbauen, f.neu) << f.gruppe;
-    EXPECT_EQ(s.titel, f.titel) << f.gruppe;
+    const CKalenderSpalten s = CSchichtkalender::Spalten(f.gezeigt, f.alle, f.gruppe, 5);
+    EXPECT_EQ(s.neuAufbauen, f.neu) << f.gezeigt << " " << f.gruppe;
+    EXPECT_EQ(s.titel, f.titel) << f.gezeigt << " " << f.gruppe;
   }
-  EXPECT_EQ(CSchichtkalender::Spalten(false, true, 0, 12).titel.back(), "12");
+  EXPECT_EQ(CSchichtkalender::Spalten(12, true, 0, 12).titel.back(), "12");
 }
 
 TEST(Schichtkalender, ShowingNeedsAnOrderedRangeAndAPlan) {

@@ -2,7 +2,10 @@
 // hand-over with the document and the .BSD file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <fstream>
 
 #include "Archive.h"
@@ -32,20 +35,27 @@ TEST_F(BedarfSollTest, VariantsOfTheWorkedExample) {
   EXPECT_EQ(m.Feld(M::kNetto), "2.08");
   EXPECT_EQ(m.Feld(M::kBrutto), "2.35");
 
-  const auto& v = m.GetVarianten();
-  ASSERT_GE(v.size(), 4u);
-  const std::array<std::array<const char*, 3>, 4> anfang = {{
-      {"2", "1", "40.00"}, {"3", "1", "26.67"}, {"5", "2", "32.00"}, {"7", "3", "34.29"}}};
-  for (std::size_t i = 0; i < anfang.size(); ++i)
-    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(v[i].text[s], anfang[i][s]) << i << "/" << s;
-  const double brutto = 80.0 / 38.5 / 46.0 * 52.0;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    EXPECT_LE(v[i].mitarbeiter, 40);
-    EXPECT_LT(std::fabs(static_cast<double>(v[i].mitarbeiter) / v[i].arbeitsplaetze - brutto), 1.0);
-    for (std::size_t j = 0; j < i; ++j)  // 4/2, 6/3, 8/4 ... never follow 2/1
-      EXPECT_NE(v[i].arbeitsplaetze * v[j].mitarbeiter, v[j].arbeitsplaetze * v[i].mitarbeiter) << i << "," << j;
+  // net = 80 / 38.5 = 160 / 77, gross = net / 46 * 52 = 2.349; for n = 1 .. 40
+  // employees w = trunc(n * 77 / 160 + 0.5) workplaces, a row when
+  // |n / w - gross| < 1 and no earlier row has the same ratio, with w * 80 / n
+  // hours. 4/2, 6/3, ... repeat 2/1, 30/14 repeats 15/7, 34/16 17/8 and 38/18
+  // 19/9; 1 employee gives no workplace. No n comes within 0.01 of gross, so
+  // the list runs to 40.
+  const std::vector<std::array<std::string, 3>> erwartet = {
+      {"2", "1", "40.00"},   {"3", "1", "26.67"},   {"5", "2", "32.00"},   {"7", "3", "34.29"},
+      {"9", "4", "35.56"},   {"11", "5", "36.36"},  {"13", "6", "36.92"},  {"15", "7", "37.33"},
+      {"17", "8", "37.65"},  {"19", "9", "37.89"},  {"21", "10", "38.10"}, {"23", "11", "38.26"},
+      {"25", "12", "38.40"}, {"27", "13", "38.52"}, {"28", "13", "37.14"}, {"29", "14", "38.62"},
+      {"31", "15", "38.71"}, {"32", "15", "37.50"}, {"33", "16", "38.79"}, {"35", "17", "38.86"},
+      {"36", "17", "37.78"}, {"37", "18", "38.92"}, {"39", "19", "38.97"}, {"40", "19", "38.00"},
+  };
+  std::vector<std::array<std::string, 3>> gezeigt;
+  for (const auto& zeile : m.GetVarianten()) {
+    gezeigt.push_back({zeile.text[0], zeile.text[1], zeile.text[2]});
+    EXPECT_EQ(zeile.text[0], std::to_string(zeile.mitarbeiter));
+    EXPECT_EQ(zeile.text[1], std::to_string(zeile.arbeitsplaetze));
   }
-  EXPECT_GT(v.back().mitarbeiter, 30);  // runs on towards 40 employees
+  EXPECT_EQ(gezeigt, erwartet);
 }
 
 TEST_F(BedarfSollTest, FieldsAreNormalisedWhenLeft) {
@@ -79,6 +89,10 @@ TEST_F(BedarfSollTest, StaffingFromDefinedNumberAndWorkplaces) {
       {"0.2", "1", "1", "80.00"},   // trunc(0.7) = 0, raised to 1
       {"2", "0", "0", "0.00"},      // no workplaces: no employees, no hours
       {"0.05", "3", "0", "0.00"},   // below 0.1: nothing computed
+      // Negative workplaces: trunc(-7.05 + 0.5) = -6 employees, and the
+      // field shows the absolute value of 80 * -3 / -6.
+      {"2.35", "-3", "-6", "40.00"},
+      {"0.2", "-1", "0", "0.00"},  // trunc(-0.2 + 0.5) = 0: no employees, no hours
   };
   for (const Fall& f : faelle) {
     M m;

@@ -179,6 +179,16 @@ TEST_F(DruckSeiteTest, LongPlansPrintOnlyTheHeaderPage) {
   EXPECT_TRUE(seite.FindText("Dokument: Plan1  /  Seite 1 von 1"));
 }
 
+TEST_F(DruckSeiteTest, TheLongestPlanDecidesHowManyFitOnAPage) {
+  Fuelle(5, 10, false);  // 40 / 15: two plans a page
+  ASSERT_EQ(CDruckSeiten(m_daten).GetSeitenzahl(), 1 + 3);
+  // Planning data shortened to 2 weeks afterwards: the kept plans still
+  // have 10 weeks each, and three of them would not fit on a page.
+  m_daten.SetWochenZeilen(std::vector<CWochenZeile>(2));
+  EXPECT_EQ(CDruckSeiten(m_daten).GetSeitenzahl(), 1 + 3);
+  EXPECT_TRUE(Drucke(4, 4).FindText("Schichtplan Nr. 5"));
+}
+
 TEST_F(DruckSeiteTest, ThirtyFiveWeeksGiveOnePlanAPage) {
   Fuelle(2, 35, false);
   ASSERT_EQ(CDruckSeiten(m_daten).GetSeitenzahl(), 3);

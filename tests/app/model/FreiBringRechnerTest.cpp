@@ -112,6 +112,22 @@ TEST_F(FreiBringRechnerTest, WithoutADocumentOnlyManualEntryAndNoCalculation) {
   EXPECT_EQ(r.Werte().zeile2, "Anzahl Freischichten: 13");
 }
 
+TEST_F(FreiBringRechnerTest, APlanKeptAfterTheWeeksChangedGivesItsOwnWeeklyHours) {
+  CKelvaranDaten d;
+  Fuelle(d);
+  // The planning data now has 4 weeks; the plan of 2 weeks stays (and is
+  // stored and read again).
+  d.SetWochenZeilen(std::vector<CWochenZeile>(4));
+  d.BerechneMittelwerte();
+  CFreiBringRechner r;
+  r.SetDokument(d);
+  r.Oeffne();
+  EXPECT_EQ(r.Werte().planStunden, "39.75");  // 37.5 + (30 * 5 + 60 * 2) / 60 / 2
+  r.Werte().modus = CFreiBringRechner::kNetto;
+  r.SetModus();
+  EXPECT_EQ(r.Werte().planStunden, "37.50");
+}
+
 TEST_F(FreiBringRechnerTest, ModesTakeTheDocumentsHoursAndLengths) {
   CKelvaranDaten d;
   Fuelle(d);

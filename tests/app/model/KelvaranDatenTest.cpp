@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Archive.h"
 #include "DokumentTestHilfe.h"
 #include "KelvaranDaten.h"
 
@@ -130,34 +131,136 @@ TEST_F(DokumentTest, SeparierePlanAtTheEnds) {
   EXPECT_FALSE(leer.SeparierePlan(0));
 }
 
-TEST_F(DokumentTest, AveragesOverTheDocumentsWeeks) {
+TEST_F(DokumentTest, AveragesOverPlanZerosOwnWeeks) {
   CKelvaranDaten d;
   d.BerechneMittelwerte();
   EXPECT_EQ(d.GetMittelwerte().GetArbeitsstunden(), 0.0);
   EXPECT_EQ(d.GetNettoWochenarbeitszeit(), "0.00");
 
-  // Plans but no weeks: 0, never a division by 0.
   d.AddPlan(Plan("1", {kZeileA, kZeileB}, {40.0, 30.0}));
-  d.BerechneMittelwerte();
+  d.AddPlan(Plan("2", {kZeileA, kZeileB}, {10.0, 10.0}));  // not plan 0
+  // The document's weeks play no part: plans kept after the number of
+  // weeks changed still show their own averages.
+  for (std::size_t wochen : {0u, 1u, 2u, 4u}) {
+    d.SetWochenZeilen(std::vector<CWochenZeile>(wochen, CWochenZeile(kZeileA)));
+    d.BerechneMittelwerte();
+    const CWochenStatistik& m = d.GetMittelwerte();
+    EXPECT_DOUBLE_EQ(m.GetArbeitsstunden(), 35.0) << wochen;
+    EXPECT_DOUBLE_EQ(m.GetNachtstunden(), 17.5) << wochen;
+    EXPECT_DOUBLE_EQ(m.GetWochenendstunden(), 8.75) << wochen;
+    EXPECT_DOUBLE_EQ(m.GetSonntagsstunden(), 4.375) << wochen;
+    EXPECT_DOUBLE_EQ(m.GetAnzahl(), 5.0) << wochen;
+    EXPECT_EQ(d.GetNettoWochenarbeitszeit(), "35.00") << wochen;
+  }
+
+  // A plan without weeks: 0, never a division by 0.
+  d.SetSchichtplan(0, Plan("1", {}));
   EXPECT_EQ(d.GetMittelwerte().GetArbeitsstunden(), 0.0);
   EXPECT_EQ(d.GetMittelwerte().GetAnzahlText(), "0.00");
   EXPECT_EQ(d.GetBruttoWochenarbeitszeit(), "0.00");
+}
 
+TEST_F(DokumentTest, AveragesFollowPlanZeroThroughEveryChange) {
+  CKelvaranDaten d;
   d.SetWochenZeilen({CWochenZeile(kZeileA), CWochenZeile(kZeileB)});
-  d.AddPlan(Plan("2", {kZeileA, kZeileB}, {10.0, 10.0}));  // not plan 0
-  d.BerechneMittelwerte();
-  const CWochenStatistik& m = d.GetMittelwerte();
-  EXPECT_DOUBLE_EQ(m.GetArbeitsstunden(), 35.0);
-  EXPECT_DOUBLE_EQ(m.GetNachtstunden(), 17.5);
-  EXPECT_DOUBLE_EQ(m.GetWochenendstunden(), 8.75);
-  EXPECT_DOUBLE_EQ(m.GetSonntagsstunden(), 4.375);
-  EXPECT_DOUBLE_EQ(m.GetAnzahl(), 5.0);
-  EXPECT_EQ(d.GetNettoWochenarbeitszeit(), "35.00");
+  const auto arbeit = [&d] { return d.GetMittelwerte().GetArbeitsstundenText(); };
+  const auto drei = [&d] {
+    d.LoeschePlaene();
+    d.AddPlan(Plan("500", {kZeileA, kZeileB}, {40.0, 40.0}));
+    d.AddPlan(Plan("20", {kZeileA, kZeileB}, {20.0, 20.0}));
+    d.AddPlan(Plan("300", {kZeileA, kZeileB}, {30.0, 34.0}));
+  };
 
-  // More document weeks than plan 0 has: the missing weeks count 0.
-  d.SetWochenZeilen({CWochenZeile(kZeileA), CWochenZeile(kZeileB), CWochenZeile(kZeileA), CWochenZeile(kZeileB)});
-  d.BerechneMittelwerte();
-  EXPECT_DOUBLE_EQ(d.GetMittelwerte().GetArbeitsstunden(), 17.5);
+  drei();
+  EXPECT_EQ(arbeit(), "40.00");  // the first plan taken
+  ASSERT_TRUE(d.SortierePlaene());
+  EXPECT_EQ(arbeit(), "20.00");
+  EXPECT_EQ(d.GetMittelwerte().GetNachtstundenText(), "10.00");
+  EXPECT_FALSE(d.SortierePlaene());
+  EXPECT_EQ(arbeit(), "20.00");
+
+  // What the view shows after sorting is what the stored file shows.
+  CArchiveWriter writer;
+  d.Schreibe(writer, [] { return true; });
+  CArchiveReader reader(writer.GetBytes());
+  bool uebernommen = false;
+  const auto gelesen = CKelvaranDaten::Lese(reader, {}, uebernommen);
+  EXPECT_EQ(gelesen->GetMittelwerte().GetArbeitsstundenText(), arbeit());
+
+  drei();
+  ASSERT_TRUE(d.SeparierePlan(2));
+  EXPECT_EQ(arbeit(), "32.00");
+
+  drei();
+  ASSERT_TRUE(d.SeparierePlan(0));
+  EXPECT_EQ(arbeit(), "40.00");
+
+  drei();
+  d.SetSchichtplan(1, Plan("1", {kZeileA, kZeileB}, {1.0, 1.0}));  // not plan 0
+  EXPECT_EQ(arbeit(), "40.00");
+  d.SetSchichtplan(0, Plan("1", {kZeileA, kZeileB}, {36.0, 38.0}));
+  EXPECT_EQ(arbeit(), "37.00");
+
+  d.LoeschePlaene();
+  EXPECT_EQ(arbeit(), "0.00");
+}
+
+TEST_F(DokumentTest, GrossWeeklyTimeSpreadsThePausesOverPlanZerosWeeks) {
+  CKelvaranDaten d;
+  d.AddSchichttyp(Fruehschicht());  // 0:30 pause, 5 shifts a week
+  // A plan of 5 weeks kept after the document was changed to 3 weeks.
+  d.SetWochenZeilen(std::vector<CWochenZeile>(3, CWochenZeile(kZeileA)));
+  d.AddPlan(Plan("1", std::vector<std::string>(5, kZeileA), std::vector<double>(5, 37.5)));
+  // 37.5 + 30 * 5 / 60 / 5 weeks
+  EXPECT_EQ(d.GetBruttoWochenarbeitszeit(), "38.00");
+}
+
+TEST_F(DokumentTest, NewCriteriaClearTheMarksOfThePlansRatedWithOthers) {
+  const auto markiert = [](const CKelvaranDaten& d) {
+    int tage = 0;
+    for (int p = 0; p < d.GetAnzahlPlaene(); ++p)
+      for (int w = 0; w < d.GetAnzahlPlanWochen(p); ++w)
+        for (int t = 0; t < 7; ++t) tage += d.GetSchichtplan(p).GetWoche(w).GetFehler().IstTagVerletzt(t);
+    return tage;
+  };
+  const auto mitMarken = [](CKelvaranDaten& d) {
+    d.LoeschePlaene();
+    for (const char* titel : {"1", "2"}) {
+      CSchichtplan plan = Plan(titel, {kZeileA, kZeileB});
+      CSchichtplanWoche woche = plan.GetWoche(1);
+      woche.GetFehler().Setze(0, "X     X");  // the first used criterion, Monday and Sunday
+      woche.GetFehler().Setze(2, "  X    ");
+      plan.SetWoche(1, woche);
+      d.AddPlan(plan);
+    }
+  };
+  struct Fall {
+    const char* was;
+    void (*aendere)(CKriterien&);
+    bool bleiben;
+  };
+  const Fall faelle[] = {
+      {"unchanged", [](CKriterien&) {}, true},
+      {"ranks swapped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(2); k.GetKriterium(2)->SetRang(1); }, true},
+      {"criterion dropped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(0); }, false},
+      {"criterion added", [](CKriterien& k) { k.GetKriterium(8)->SetRang(4); }, false},
+      {"parameter changed", [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(6)).SetWert("FNS"); },
+       false},
+      {"no criterion", [](CKriterien& k) { for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0); },
+       false},
+  };
+  for (const Fall& f : faelle) {
+    CKelvaranDaten d;  // vs, ln and rr used
+    mitMarken(d);
+    ASSERT_EQ(markiert(d), 2 * 3);
+    CKriterien neu = d.GetKriterien();
+    f.aendere(neu);
+    d.SetKriterien(neu);
+    EXPECT_EQ(d.GetAnzahlKriterien(), neu.GetAnzahlVerwendet()) << f.was;
+    EXPECT_EQ(markiert(d), f.bleiben ? 2 * 3 : 0) << f.was;
+    EXPECT_EQ(d.GetSchichtplan(1).GetWoche(1).GetText(), kZeileB) << f.was;  // only the marks go
+    EXPECT_EQ(d.GetSchichtplan(1).GetTitel(), "2") << f.was;
+  }
 }
 
 TEST_F(DokumentTest, GrossWeeklyTimeAndShiftLengths) {

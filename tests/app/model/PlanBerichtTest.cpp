@@ -135,6 +135,55 @@ TEST_F(PlanBerichtTest, PlanTableRowsLinesAndMergedLastRow) {
   }
 }
 
+TEST_F(PlanBerichtTest, PlansKeptAfterTheWeeksChangedShowTheirOwnWeeks) {
+  Typen();
+  Plaene(2, 4);
+  // The planning data now has 3 weeks; the computed plans keep 4.
+  m_daten.SetWochenZeilen(std::vector<CWochenZeile>(3, CWochenZeile(kDreiWochen[0])));
+  EXPECT_EQ(CPlanBericht::GetGroesse(m_daten).hoehe, 3 * 24 + 394 + 2 * (25 * 4 + 131));
+
+  CRecordingReportSurface s;
+  m_bericht.ZeichneDokument(s, m_daten);
+  const int p0 = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9;
+  const auto vierte = s.Select([](const CReportCall& c) { return c.text == "4. Woche"; });
+  ASSERT_EQ(vierte.size(), 2u);
+  EXPECT_EQ(vierte[0].rect.top, p0 - 93 - 75);
+  const auto zweiter = s.FindText("Schichtplan Nr. 2");
+  ASSERT_TRUE(zweiter);
+  EXPECT_EQ(zweiter->rect.top, p0 - 231 - 41);
+  // Week 4's codes: "FRFRSPSPNA* * " again.
+  const auto codes = s.Select([&](const CReportCall& c) {
+    return c.art == Art::TextCentred && c.tools.font == kFett && c.rect.top == p0 - 93 - 75 && c.rect.left >= 131 &&
+           c.rect.right <= 355;
+  });
+  ASSERT_EQ(codes.size(), 7u);
+  EXPECT_EQ(codes[0].text, "FR");
+  EXPECT_EQ(codes[4].text, "NA");
+
+  // Its cells can be chosen, and the choice survives a document change.
+  m_bericht.TrefferTest(m_daten, s.ToDevice(131 + 32 * 4 + 5, p0 - 93 - 75 - 5));
+  EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 4, 3}));
+  EXPECT_FALSE(m_bericht.BegrenzeAuswahl(m_daten));
+  EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 4, 3}));
+}
+
+TEST_F(PlanBerichtTest, TheLastRowShowsTheAveragesOfTheSortedFirstPlan) {
+  Typen();
+  const auto zeilen = Zeilen(2);
+  m_daten.SetWochenZeilen({CWochenZeile(zeilen[0]), CWochenZeile(zeilen[1])});
+  m_daten.AddPlan(Plan("400", zeilen, {40.0, 40.0}));
+  m_daten.AddPlan(Plan("200", zeilen, {20.0, 20.0}));
+  m_daten.BerechneMittelwerte();
+  ASSERT_TRUE(m_daten.SortierePlaene());
+  CRecordingReportSurface s;
+  m_bericht.ZeichnePlan(s, m_daten, 1, 0);
+  const int letzte = -93 - 25 * 2;
+  const auto ergebnis = s.Select([&](const CReportCall& c) { return c.art == Art::TextCentred && c.rect.top == letzte; });
+  std::vector<std::string> texte;
+  for (const auto& c : ergebnis) texte.push_back(c.text);
+  EXPECT_EQ(texte, (std::vector<std::string>{"Bewertung / \xD8", "400", "20.00", "10.00", "5.00", "2.50", "5.00"}));
+}
+
 TEST_F(PlanBerichtTest, ViolatedAndSelectedCellsOnScreenAndInPrint) {
   Typen();
   Plaene(1, 2);

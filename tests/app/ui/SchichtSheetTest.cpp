@@ -227,6 +227,15 @@ TEST_F(SchichtSheetTest, CancelNoRunsAgainFromPageOneWithEveryValueKept) {
 }
 
 TEST_F(SchichtSheetTest, FewerWeeksDropTheLaterRowsAndNoRankedCriterionComputesNothing) {
+  // The plan computed before: four weeks, 40 hours each, marked by the old criteria.
+  CSchichtplan alt;
+  for (int w = 0; w < 4; ++w) {
+    CSchichtplanWoche woche(m_doc.GetDaten().GetWochenZeile(w));
+    woche.GetStatistik().Setze(40.0, 0.0, 0.0, 0.0, 5.0);
+    woche.GetFehler().Setze(0, "X      ");
+    alt.SetWoche(w, woche);
+  }
+  m_doc.GetDaten().SetSchichtplan(0, alt);
   ExpectModal([](wxDialog& d) {
     Weiter(d);
     // The first candidate: three weeks (the day demand is three) instead of four.
@@ -253,6 +262,12 @@ TEST_F(SchichtSheetTest, FewerWeeksDropTheLaterRowsAndNoRankedCriterionComputesN
             "Sie haben keine Schichtplankriterien definiert.\nEine Berechnung ist daher nicht m\xF6glich.");
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(daten.GetAnzahlPlaene(), 1);  // nothing was computed
+  // The kept plan keeps its four weeks and its averages; the marks of
+  // criteria that are gone are gone with them.
+  const CSchichtplan plan = daten.GetSchichtplan(0);
+  ASSERT_EQ(plan.GetAnzahlWochen(), 4);
+  EXPECT_EQ(daten.GetMittelwerte().GetArbeitsstundenText(), "40.00");
+  for (int w = 0; w < 4; ++w) EXPECT_FALSE(plan.GetWoche(w).GetFehler().IstTagVerletzt(0)) << w;
 }
 
 TEST_F(SchichtSheetTest, FieldErrorOnTheCriteriaPageKeepsThePage) {

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -173,6 +174,26 @@ TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
   });
 }
 
+TEST_F(SchichtkalenderDlgTest, PlansKeptAfterTheWeeksChangedShowTheirOwnGroups) {
+  // The planning data now has 3 weeks; the plans computed before keep 5.
+  m_doc.GetDaten().SetWochenZeilen(std::vector<CWochenZeile>(3, CWochenZeile("FRFRFRFRFR* * ")));
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  RunModal(dlg, [](wxDialog& d) {
+    EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
+    EXPECT_EQ(Eintraege(Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE)),
+              (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
+    Zeitraum(d, Tag(5, 1, 2026), Tag(8, 2, 2026));
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(Spalten(d).size(), 7u);
+    // Thursday of the fourth calendar week: group 1 is in plan week 4, which
+    // works its Thursday; week 5 (group 2) comes before the cycle repeats.
+    EXPECT_EQ(Zeile(d, 24), (std::vector<std::string>{"Do", "29.01.2026", "FR", "* ", "* ", "* ", "* "}));
+    EXPECT_EQ(Zeile(d, 32), (std::vector<std::string>{"Fr", "06.02.2026", "FR", "* ", "* ", "* ", "* "}));
+    ClickButton(d, wxID_OK);
+  });
+}
+
 TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   const auto ziel = m_ordner.Path() / "kalender.csv";
   CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
@@ -201,10 +222,19 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   const CFileDialogRequest& anfrage = m_prompt.GetFileRequests().at(0);
   EXPECT_TRUE(anfrage.save);
   EXPECT_EQ(anfrage.defaultExtension, "CSV");
-  EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV|Alle Dateien (*.*)|*.*||");
+  EXPECT_EQ(anfrage.filter, "CSV-Datei (*.CSV)|*.CSV;*.csv|Alle Dateien (*.*)|*.*||");
+  // The dialog's first filter lists both spellings of the extension, as the
+  // platform matches them by case.
+  wxArrayString namen, muster;
+  ASSERT_GE(wxParseCommonDialogsFilter(wxString::FromUTF8(anfrage.filter), namen, muster), 2);
+  for (const char* datei : {"plan.csv", "PLAN.CSV"}) {
+    bool passt = false;
+    for (const wxString& m : wxSplit(muster[0], ';')) passt = passt || wxMatchWild(m, datei, false);
+    EXPECT_TRUE(passt) << datei;
+  }
   EXPECT_TRUE(anfrage.overwritePrompt);
   EXPECT_TRUE(anfrage.fileName.empty());
-  EXPECT_EQ(ReadWholeFile(ziel), "Tag,Datum, 2\r\nMo,05.01.2026,* \r\nDi,06.01.2026,FR\r\n");
+  EXPECT_EQ(ReadWholeFile(ziel), "Tag,Datum,2\r\nMo,05.01.2026,*\r\nDi,06.01.2026,FR\r\n");
 }
 
 TEST_F(SchichtkalenderDlgTest, PrintsTheShownRowsAndReportsAPrinterFailure) {
@@ -289,6 +319,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
 
   // The export file is named after the document; no year plan to tick.
   m_doc.SetFilename(Wx(m_ordner.Path() / "Schichten.tnd"));
+  m_doc.SetDocumentSaved(true);  // as opening or saving it does
   ExpectModal([&](wxDialog& e) {
     EXPECT_EQ(e.GetTitle(), wxString::FromUTF8("Schichtpläne exportieren"));
     EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
@@ -304,7 +335,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   befehl(ID_EXPORTIEREN);
   const std::string text = ReadWholeFile(m_ordner.Path() / "Schichten.csv");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Plan;Woche;Mo;Di;Mi;Do;Fr;Sa;So;Bewertung");
-  EXPECT_NE(text.find("\r\n2;5;* ;* ;* ;* ;FR;* ;* ;200\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n2;5;*;*;*;*;FR;*;*;200\r\n"), std::string::npos);
 
   // With a year plan it can be ticked; cancelling writes nothing.
   ASSERT_TRUE(m_doc.GetDaten().ErstelleJahresplan(2026, 1700, 140, 37.5));
@@ -317,10 +348,20 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   befehl(ID_EXPORTIEREN);
   EXPECT_EQ(ReadWholeFile(m_ordner.Path() / "Schichten.csv"), text);
 
-  // An untitled document proposes no name; without plans the calendar is off.
+  // An untitled document proposes no name (its file name is only the name a
+  // new document gets); OK without a name asks for one and keeps the dialog.
+  // Without plans the calendar is off.
   CKelvaranDoc leer;
-  ExpectModal([](wxDialog& e) {
+  leer.SetFilename("Plan3");
+  ExpectModal([this](wxDialog& e) {
     EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+    Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickButton(e, wxID_OK);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Bitte geben Sie einen Dateinamen für den Export an.");
+    EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
+    EXPECT_TRUE(e.IsModal());
+    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 1);
     ClickButton(e, wxID_CANCEL);
   });
   wxCommandEvent export_(wxEVT_MENU, ID_EXPORTIEREN);

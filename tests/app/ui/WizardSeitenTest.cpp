@@ -345,3 +345,36 @@ TEST_F(WizardSeiten, InfoPanelDrawsTheBubble) {
   info.ZeigeInfo(3);  // no such file: hidden, no message
   EXPECT_FALSE(info.GetFenster()->IsShown());
 }
+
+TEST(Zeilenmarke, AMissingOrBrokenPictureGivesAnEmptyOneWithoutAMessage) {
+  // Everything the toolkit would report (a message box at the next idle time).
+  struct CMitschrift : wxLog {
+    std::vector<wxString> meldungen;
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { meldungen.push_back(text); }
+  };
+  CMitschrift mitschrift;
+  wxLog* vorher = wxLog::SetActiveTarget(&mitschrift);
+
+  CTempFolder ordner;
+  std::ofstream(ordner.Path() / "kaputt.png") << "kein Bild";
+  const std::filesystem::path echt = ProgramFolder() / "res" / "Zauberstab.png";
+  for (const std::filesystem::path& pfad : {ordner.Path() / "fehlt.png", ordner.Path() / "kaputt.png", ordner.Path()}) {
+    SCOPED_TRACE(pfad.string());
+    const wxBitmap bild = CGrunddatenPage::LadeZeilenmarke(pfad);
+    ASSERT_TRUE(bild.IsOk());
+    EXPECT_EQ(bild.GetSize(), wxSize(16, 16));
+    const wxImage pixel = bild.ConvertToImage();
+    ASSERT_TRUE(pixel.HasAlpha());
+    EXPECT_EQ(pixel.GetAlpha(8, 8), 0);  // see-through
+  }
+  // The program's own picture is read.
+  const wxImage stab = CGrunddatenPage::LadeZeilenmarke(echt).ConvertToImage();
+  bool sichtbar = false;
+  for (int y = 0; y < stab.GetHeight(); ++y)
+    for (int x = 0; x < stab.GetWidth(); ++x) sichtbar = sichtbar || !stab.HasAlpha() || stab.GetAlpha(x, y) > 0;
+  EXPECT_TRUE(sichtbar);
+
+  wxLog::FlushActive();
+  wxLog::SetActiveTarget(vorher);
+  EXPECT_TRUE(mitschrift.meldungen.empty()) << mitschrift.meldungen.front();
+}
