@@ -66,21 +66,31 @@ int InputTransfer::DenseRanks::Of(int given) const {
 void InputTransfer::Transfer(ShiftTableMaking& engine, int& weeks, const char* shifts, const char* plan,
                              char* const* criteria, int count) {
   if (!shifts || !plan || (count > 0 && !criteria)) Refuse();
+  bool anyCriterion = false;
   for (int i = 0; i < count; ++i) {
     if (!criteria[i]) Refuse();
+    anyCriterion = anyCriterion || MakesCriterion(ConditionString(criteria[i]));
   }
+  // Criteria were given, but not one of them can be read.
+  if (count > 0 && !anyCriterion) Refuse();
   const std::string_view planText(plan);
   if (planText.size() < PlanString::RowLength) Refuse();
+
+  // A record needs a name, and the free day is the engine's own.
+  const std::string_view list(shifts);
+  const int records = ShiftString::RecordCount(list);
+  for (int r = 0; r < records; ++r) {
+    const ShiftString record(list, r);
+    if (record.GetName().IsEmpty() || record.GetName() == FreeShiftName) Refuse();
+  }
 
   engine.Reset();
   engine.ClearConditions();
 
   // Shifts: the first record of a name in this transfer defines it (a later
   // transfer's definition replaces an older one); every record adds demand.
-  const std::string_view list(shifts);
   VECTOR<ShiftSet> demand(DaysPerWeek);
   std::set<ShiftName> defined;
-  const int records = ShiftString::RecordCount(list);
   for (int r = 0; r < records; ++r) {
     const ShiftString record(list, r);
     if (defined.insert(record.GetName()).second)
@@ -122,6 +132,22 @@ void InputTransfer::Transfer(ShiftTableMaking& engine, int& weeks, const char* s
     const ConditionString text(criteria[i]);
     if (text.IsEmpty()) continue;
     AddConditions(engine, text, i, ranks.Of(text.GetRank()));
+  }
+}
+
+bool InputTransfer::MakesCriterion(const ConditionString& text) {
+  using Code = ConditionString::Code;
+  switch (text.GetCode()) {
+    case Code::Skipped:
+      return false;
+    case Code::Vs:
+      return !text.GetPairs().empty();
+    case Code::Us:
+      return !text.GetSequences().empty();
+    case Code::Rr:
+      return !text.GetSuccessors().empty();
+    default:
+      return true;
   }
 }
 

@@ -233,6 +233,22 @@ TEST_F(EngineInterfaceTest, RefusedInputGivesErrorOneAndComputesNothing) {
     p.plan.replace(16 * 3 + 0, 2, "F ");  // a second early shift on Monday
     cases.push_back({"fixed cells above the demand", p});
   }
+  for (const char type : {'*', 'F'}) {
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("*", 0, 6, 14, type);  // the free day is the engine's own
+    cases.push_back({"a shift record named *", p});
+  }
+  {
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("  ", 0, 8, 16, 'M');
+    cases.push_back({"a shift record without a name", p});
+  }
+  for (const std::vector<std::string>& unreadable :
+       {std::vector<std::string>{"xy01"}, std::vector<std::string>{"", ""}, std::vector<std::string>{"xy01", "wb02", ""}}) {
+    EngineProblem p = SmallFixedProblem();
+    p.criteria = unreadable;
+    cases.push_back({"criteria of which none can be read", p});
+  }
   for (Case& c : cases) {
     LockCheckingProgress local;
     CKVDllInterface engine(&local);
@@ -256,6 +272,61 @@ TEST_F(EngineInterfaceTest, RefusedInputGivesErrorOneAndComputesNothing) {
   engine.Bewerte(p.shifts.c_str(), nullptr, criteria.data(), 0, error);
   EXPECT_EQ(error, 1);
   EXPECT_EQ(progress.starts, 0);
+}
+
+// A refused record named "*" leaves the free day as it was for every later
+// engine object: a week of five 8-hour shifts and two free days works 40
+// hours and keeps a 40-hour limit.
+TEST_F(EngineInterfaceTest, AShiftRecordCannotRedefineTheFreeDay) {
+  for (const char type : {'*', 'F'}) {
+    SCOPED_TRACE(type);
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("*", 0, 6, 14, type);
+    {
+      LockCheckingProgress local;
+      CKVDllInterface engine(&local);
+      EXPECT_EQ(Compute(engine, p), 1);
+      EXPECT_EQ(Rate(engine, p, std::string(64, ' ')), 1);
+    }
+    EngineProblem week = SmallFixedProblem();
+    week.criteria = {"wa014000"};
+    std::string rows;
+    for (int w = 0; w < 4; ++w) rows += "F F F F F * *   ";
+    CKVDllInterface engine(&progress);
+    ASSERT_EQ(Rate(engine, week, rows), 0);
+    const std::string plan = PlanOf(engine, 1);
+    EXPECT_EQ(RatingOf(plan), 0);
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(Hours(plan, w), "4000");
+  }
+}
+
+// Transfers that switch one name between two kinds again and again use two
+// codes only, and leave room for new shifts of both kinds.
+TEST_F(EngineInterfaceTest, ANameSwitchingKindsKeepsItsCodes) {
+  const std::string early = ShiftRecord("K1", 0, 6, 14, 'F');
+  const std::string night = ShiftRecord("K1", 0, 22, 8, 'N');
+  const std::string rows(16, ' ');
+  for (int i = 0; i < 300; ++i) {
+    CKVDllInterface engine(&progress);
+    int error = -1;
+    engine.Berechne((i % 2 ? night : early).c_str(), rows.c_str(), nullptr, 0, error);
+    ASSERT_EQ(error, 0) << "transfer " << i + 1;
+  }
+  // The name rates with the kind and times of the last transfer.
+  EngineProblem rating;
+  rating.criteria = {"vs01FN"};
+  for (const auto& [record, hours] : {std::pair{early, "5600"}, std::pair{night, "7000"}}) {
+    rating.shifts = record;
+    CKVDllInterface engine(&progress);
+    ASSERT_EQ(Rate(engine, rating, "K1K1K1K1K1K1K1  "), 0);
+    EXPECT_EQ(Hours(PlanOf(engine, 1), 0), hours);
+  }
+  // A new early and a new night shift still find codes.
+  CKVDllInterface engine(&progress);
+  int error = -1;
+  const std::string fresh = ShiftRecord("K2", 0, 6, 14, 'F') + ShiftRecord("K3", 0, 22, 6, 'N');
+  engine.Berechne(fresh.c_str(), rows.c_str(), nullptr, 0, error);
+  EXPECT_EQ(error, 0);
 }
 
 TEST_F(EngineInterfaceTest, AFailingComputationGivesErrorTwoWithoutEnd) {
