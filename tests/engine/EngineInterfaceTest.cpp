@@ -329,6 +329,35 @@ TEST_F(EngineInterfaceTest, ANameSwitchingKindsKeepsItsCodes) {
   EXPECT_EQ(error, 0);
 }
 
+// Only the first "gs" criterion's marks are cleared in a finished plan; a
+// second one keeps its marks, and both count in the rating.
+TEST_F(EngineInterfaceTest, OnlyTheFirstDistributionCriterionLosesItsMarks) {
+  EngineProblem p = SmallFixedProblem();
+  // Two rows: Monday, Thursday and Sunday have the same kind in both rows;
+  // each such day marks the day after it.
+  const std::string rows = "F S N * F S N   F N S * S F N   ";
+  p.criteria = {"gs01", "vs02FS", "gs03"};
+  CKVDllInterface engine(&progress);
+  ASSERT_EQ(Rate(engine, p, rows), 0);
+  const std::string plan = PlanOf(engine, 1);
+  for (int w = 0; w < 2; ++w) {
+    const std::string marks = Marks(plan, w);
+    EXPECT_TRUE(IsBlank(marks.substr(0, 8))) << "week " << w;
+    EXPECT_EQ(marks.substr(16, 7), "**  *  ") << "week " << w;
+  }
+  // 12 for each "gs" criterion, weighed by the rank.
+  p.criteria = {"gs01"};
+  CKVDllInterface single(&progress);
+  ASSERT_EQ(Rate(single, p, rows), 0);
+  EXPECT_EQ(RatingOf(PlanOf(single, 1)), 12);
+  p.criteria = {"gs03"};
+  CKVDllInterface again(&progress);
+  ASSERT_EQ(Rate(again, p, rows), 0);
+  const std::string alone = PlanOf(again, 1);
+  EXPECT_TRUE(IsBlank(Marks(alone, 0)));
+  EXPECT_TRUE(IsBlank(Marks(alone, 1)));
+}
+
 TEST_F(EngineInterfaceTest, AFailingComputationGivesErrorTwoWithoutEnd) {
   EngineProblem p = SmallFixedProblem();
   {
@@ -524,6 +553,73 @@ TEST_F(EngineInterfaceTest, StatusCountsThePasses) {
   EXPECT_DOUBLE_EQ(seen[1], 3.0);
   engine.BerechnungsStatus(done, total);
   EXPECT_DOUBLE_EQ(done, engine.AnzahlPlaene());
+}
+
+// What a progress bar shows: the first pass plans seven days from nothing,
+// every later pass replays four kept days and plans three, so the status
+// rises by sevenths of a pass first and by thirds later.
+TEST_F(EngineInterfaceTest, ProgressRisesBySeventhsFirstAndByThirdsLater) {
+  EngineProblem p = SmallFixedProblem();
+  CKVDllInterface engine(&progress);
+  engine.SetMaxTables(4);
+  std::vector<std::vector<double>> perPass(5);
+  progress.onStep = [&] {
+    double done = 0;
+    double total = 0;
+    engine.BerechnungsStatus(done, total);
+    EXPECT_EQ(total, 4);
+    std::vector<double>& seen = perPass[static_cast<std::size_t>(progress.finished.load())];
+    if (seen.empty() || seen.back() != done) seen.push_back(done);
+  };
+  ASSERT_EQ(Compute(engine, p), 0);
+  ASSERT_EQ(progress.finished, 4);
+  const auto expect = [](const std::vector<double>& seen, const std::vector<double>& want, int pass) {
+    ASSERT_EQ(seen.size(), want.size()) << "pass " << pass;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(seen[i], want[i], 1e-9) << "pass " << pass;
+  };
+  std::vector<double> first;
+  for (int k = 0; k < 7; ++k) first.push_back(k / 7.0);
+  expect(perPass[0], first, 1);
+  // A later pass begins with the clearing of the previous pass's last three
+  // columns.
+  for (int pass = 2; pass <= 4; ++pass) {
+    const double before = pass - 1;
+    expect(perPass[static_cast<std::size_t>(pass - 1)], {before, before + 1.0 / 3, before + 2.0 / 3}, pass);
+  }
+  // After the last pass only the clearing of its columns is left.
+  expect(perPass[4], {4}, 5);
+}
+
+// After each run the working table holds the last finished plan without the
+// three columns before the next pass's first weekday; fixed cells stay.
+TEST_F(EngineInterfaceTest, TheWorkingTableLacksTheThreeColumnsThatTheNextPassWouldPlan) {
+  for (int passes = 1; passes <= 8; ++passes) {
+    SCOPED_TRACE(passes);
+    EngineProblem p = SmallFixedProblem();
+    LockCheckingProgress local;
+    CKVDllInterface engine(&local);
+    engine.SetMaxTables(passes);
+    ASSERT_EQ(Compute(engine, p), 0);
+    engine.SetBerechnungsart(2);
+    const std::string result = PlanOf(engine, 0);
+    engine.SetBerechnungsart(1);
+    const std::string working = PlanOf(engine, 0);
+    // The next pass would start on weekday `passes` (mod 7).
+    std::string cleared(7, '.');
+    for (int k = 1; k <= 3; ++k) cleared[static_cast<std::size_t>((passes - k + 7 * 3) % 7)] = 'x';
+    for (int w = 0; w < 4; ++w) {
+      for (int d = 0; d < 7; ++d) {
+        const std::size_t at = Head + Block * static_cast<std::size_t>(w) + 2 * static_cast<std::size_t>(d);
+        const bool fixed = (w == 0 && d == 0) || (w == 1 && d == 2) || (w == 2 && d == 6);
+        ASSERT_FALSE(IsBlank(result.substr(at, 2)));
+        if (cleared[static_cast<std::size_t>(d)] == 'x' && !fixed) {
+          EXPECT_TRUE(IsBlank(working.substr(at, 2))) << "week " << w << " day " << d;
+        } else {
+          EXPECT_EQ(working.substr(at, 2), result.substr(at, 2)) << "week " << w << " day " << d;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(EngineInterfaceTest, MaxTablesZeroMakesNoPlan) {
