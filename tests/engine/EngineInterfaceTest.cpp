@@ -243,8 +243,8 @@ TEST_F(EngineInterfaceTest, RefusedInputGivesErrorOneAndComputesNothing) {
     p.shifts += ShiftRecord("  ", 0, 8, 16, 'M');
     cases.push_back({"a shift record without a name", p});
   }
-  for (const std::vector<std::string>& unreadable :
-       {std::vector<std::string>{"xy01"}, std::vector<std::string>{"", ""}, std::vector<std::string>{"xy01", "wb02", ""}}) {
+  using Strings = std::vector<std::string>;
+  for (const Strings& unreadable : {Strings{"xy01"}, Strings{"", ""}, Strings{"xy01", "wb02", "", "vs01"}}) {
     EngineProblem p = SmallFixedProblem();
     p.criteria = unreadable;
     cases.push_back({"criteria of which none can be read", p});
