@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int DaysPerWeek = 7;
 const ShiftName FreeShiftName("*");
 
 [[noreturn]] void Refuse() { throw ConditionException(TypeName<InputTransfer>::Get() + ": Eingabe unlesbar"); }
@@ -89,31 +88,31 @@ void InputTransfer::Transfer(ShiftTableMaking& engine, int& weeks, const char* s
 
   // Shifts: the first record of a name in this transfer defines it (a later
   // transfer's definition replaces an older one); every record adds demand.
-  VECTOR<ShiftSet> demand(DaysPerWeek);
+  VECTOR<ShiftSet> demand(Week_Day::DaysPerWeek);
   std::set<ShiftName> defined;
   for (int r = 0; r < records; ++r) {
     const ShiftString record(list, r);
     if (defined.insert(record.GetName()).second)
       Shift::Redefine(record.GetName(), record.GetType(), record.GetStart(), record.GetDuration());
     const Shift shift(record.GetName());
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       for (int n = record.GetDemand(d); n > 0; --n) demand[d].Insert(shift);
     }
   }
-  for (int d = 0; d < DaysPerWeek; ++d) engine.SetDemand(Week_Day(d), demand[d]);
+  for (int d = 0; d < Week_Day::DaysPerWeek; ++d) engine.SetDemand(Week_Day(d), demand[d]);
 
   const PlanString rows(planText);
   weeks = rows.GetWeeks();
   engine.SetWeeks(weeks);
 
   for (int w = 0; w < weeks; ++w) {
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       if (rows.IsFixed(w, d)) engine.SetFixed(TablePos(Week_Day(d), w), Shift(rows.GetName(w, d)));
     }
   }
 
   // Free-day top-up: one shift per week row on every weekday.
-  for (int d = 0; d < DaysPerWeek; ++d) {
+  for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
     if (demand[d].Size() < weeks) {
       const Shift free(FreeShiftName);
       while (demand[d].Size() < weeks) demand[d].Insert(free);
