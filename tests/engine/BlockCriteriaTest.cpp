@@ -510,7 +510,9 @@ TEST_F(BlockCriteriaTest, ClonesShareTheCursorsNotTheState) {
     const std::string before = StateOf(*a);
 
     Ref<Condition> b(a->Clone());
-    EXPECT_EQ(typeid(*b), typeid(*a));
+    const Condition& original = *a;
+    const Condition& copy = *b;
+    EXPECT_EQ(typeid(copy), typeid(original));
     EXPECT_EQ(b->GetCurrent().Get(), a->GetCurrent().Get());
     EXPECT_EQ(b->GetBegin().Get(), a->GetBegin().Get());
     EXPECT_EQ(StateOf(*b), before);

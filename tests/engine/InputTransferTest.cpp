@@ -97,7 +97,9 @@ TEST_P(DenseRankTest, NumbersTheGivenRanksFromTheLargestDown) {
   auto clone = search.GetRating().Criteria().begin();
   for (const Ref<Condition>& prototype : search.GetConditions()) {
     EXPECT_FALSE(*clone == prototype);
-    EXPECT_EQ(typeid(**clone), typeid(*prototype));
+    const Condition& copy = **clone;
+    const Condition& original = *prototype;
+    EXPECT_EQ(typeid(copy), typeid(original));
     EXPECT_EQ((*clone)->GetId(), prototype->GetId());
     EXPECT_EQ((*clone)->GetRank(), prototype->GetRank());
     ++clone;
