@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int DaysPerWeek = 7;
 const ShiftName FreeShiftName("*");
 
 [[noreturn]] void Refuse() { throw ConditionException(TypeName<InputTransfer>::Get() + ": Eingabe unlesbar"); }
@@ -66,44 +65,54 @@ int InputTransfer::DenseRanks::Of(int given) const {
 void InputTransfer::Transfer(ShiftTableMaking& engine, int& weeks, const char* shifts, const char* plan,
                              char* const* criteria, int count) {
   if (!shifts || !plan || (count > 0 && !criteria)) Refuse();
+  bool anyCriterion = false;
   for (int i = 0; i < count; ++i) {
     if (!criteria[i]) Refuse();
+    anyCriterion = anyCriterion || MakesCriterion(ConditionString(criteria[i]));
   }
+  // Criteria were given, but not one of them can be read.
+  if (count > 0 && !anyCriterion) Refuse();
   const std::string_view planText(plan);
   if (planText.size() < PlanString::RowLength) Refuse();
+
+  // A record needs a name, and the free day is the engine's own.
+  const std::string_view list(shifts);
+  const int records = ShiftString::RecordCount(list);
+  for (int r = 0; r < records; ++r) {
+    const ShiftString record(list, r);
+    if (record.GetName().IsEmpty() || record.GetName() == FreeShiftName) Refuse();
+  }
 
   engine.Reset();
   engine.ClearConditions();
 
   // Shifts: the first record of a name in this transfer defines it (a later
   // transfer's definition replaces an older one); every record adds demand.
-  const std::string_view list(shifts);
-  VECTOR<ShiftSet> demand(DaysPerWeek);
+  VECTOR<ShiftSet> demand(Week_Day::DaysPerWeek);
   std::set<ShiftName> defined;
-  const int records = ShiftString::RecordCount(list);
   for (int r = 0; r < records; ++r) {
     const ShiftString record(list, r);
     if (defined.insert(record.GetName()).second)
       Shift::Redefine(record.GetName(), record.GetType(), record.GetStart(), record.GetDuration());
     const Shift shift(record.GetName());
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       for (int n = record.GetDemand(d); n > 0; --n) demand[d].Insert(shift);
     }
   }
-  for (int d = 0; d < DaysPerWeek; ++d) engine.SetDemand(Week_Day(d), demand[d]);
+  for (int d = 0; d < Week_Day::DaysPerWeek; ++d) engine.SetDemand(Week_Day(d), demand[d]);
 
   const PlanString rows(planText);
   weeks = rows.GetWeeks();
   engine.SetWeeks(weeks);
 
   for (int w = 0; w < weeks; ++w) {
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       if (rows.IsFixed(w, d)) engine.SetFixed(TablePos(Week_Day(d), w), Shift(rows.GetName(w, d)));
     }
   }
 
   // Free-day top-up: one shift per week row on every weekday.
-  for (int d = 0; d < DaysPerWeek; ++d) {
+  for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
     if (demand[d].Size() < weeks) {
       const Shift free(FreeShiftName);
       while (demand[d].Size() < weeks) demand[d].Insert(free);
@@ -122,6 +131,22 @@ void InputTransfer::Transfer(ShiftTableMaking& engine, int& weeks, const char* s
     const ConditionString text(criteria[i]);
     if (text.IsEmpty()) continue;
     AddConditions(engine, text, i, ranks.Of(text.GetRank()));
+  }
+}
+
+bool InputTransfer::MakesCriterion(const ConditionString& text) {
+  using Code = ConditionString::Code;
+  switch (text.GetCode()) {
+    case Code::Skipped:
+      return false;
+    case Code::Vs:
+      return !text.GetPairs().empty();
+    case Code::Us:
+      return !text.GetSequences().empty();
+    case Code::Rr:
+      return !text.GetSuccessors().empty();
+    default:
+      return true;
   }
 }
 

@@ -16,9 +16,11 @@ class InputTransfer {
 public:
   // Fills the search object. weeks := the number of week rows, set as soon
   // as the pre-assignment rows are measured. Catches nothing: a failure
-  // leaves at once and what was done before stays done. Null texts, a null
-  // criterion entry and a pre-assignment text without one whole week row
-  // are refused before anything changes (ConditionException).
+  // leaves at once and what was done before stays done. Refused before
+  // anything changes (ConditionException): null texts, a null criterion
+  // entry, criterion strings of which none makes a criterion, a
+  // pre-assignment text without one whole week row, and a shift record
+  // whose name is blank or that of the free day "*".
   static void Transfer(ShiftTableMaking& engine, int& weeks, const char* shifts, const char* plan,
                        char* const* criteria, int count);
 
@@ -34,6 +36,11 @@ public:
   private:
     std::map<int, int> m_Ranks;
   };
+
+  // Whether the string makes at least one criterion object: empty strings,
+  // unknown codes and "vs", "us" or "rr" strings without a pair, sequence
+  // or successor make none.
+  static bool MakesCriterion(const ConditionString& text);
 
 private:
   static void AddConditions(ShiftTableMaking& engine, const ConditionString& text, int id, int rank);

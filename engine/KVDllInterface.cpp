@@ -162,12 +162,14 @@ void CKVDllInterface::BerechnungsStatus(double& done, double& total) const {
     plans = m_Engine->GetArchive().Count();
     status = m_Engine->GetStatus();
   }
-  // The first pass plans seven days; every later one replays four kept
-  // days and plans three.
+  // The first pass plans every day of the week; every later one replays the
+  // days it keeps and plans the look-ahead's days again.
+  constexpr double week = Week_Day::DaysPerWeek;
+  constexpr double replanned = ShiftTableMaking::LookAheadDays;
   if (plans == 0) {
-    done = status / 7.0;
+    done = status / week;
   } else {
-    done = plans + std::max(status - 4, 0) / 3.0;
+    done = plans + std::max(status - ShiftTableMaking::KeptDays, 0) / replanned;
   }
   total = ShiftTableMaking::GetMaxTables();
 }

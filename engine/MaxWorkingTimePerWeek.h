@@ -10,6 +10,7 @@
 #include "ShiftDurations.h"
 #include "TypeName.h"
 #include "VectorStack.h"
+#include "Week_Day.h"
 
 class MaxWorkingTimePerWeek : public Condition {
  public:
@@ -32,9 +33,10 @@ class MaxWorkingTimePerWeek : public Condition {
   const ShiftDuration& GetSum() const { return m_Sum; }
 
  private:
-  // Zero records standing for the days before the restart position.
-  static constexpr int LeadDays = 8;
-  static constexpr int WrapDays = 7;
+  // Zero records standing for the days before the restart position: a
+  // window and the day before it.
+  static constexpr int LeadDays = Week_Day::DaysPerWeek + 1;
+  static constexpr int WrapDays = Week_Day::DaysPerWeek;
 
   // Days pushed since the last reset.
   int Days() const { return m_Durations.GetTop() + 1 - LeadDays; }
@@ -45,7 +47,7 @@ class MaxWorkingTimePerWeek : public Condition {
 
   ShiftDuration m_Maximum;
   Ref<ShiftDurationCache> m_Cache;
-  VectorStack<ShiftDurations> m_Durations{7};
+  VectorStack<ShiftDurations> m_Durations{Week_Day::DaysPerWeek};
   ShiftDuration m_Sum;
   // Per pushed day: its window was over the maximum.
   VectorStack<bool> m_Over{16};

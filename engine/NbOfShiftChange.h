@@ -7,6 +7,7 @@
 #include "Shift.h"
 #include "TypeName.h"
 #include "VectorStack.h"
+#include "Week_Day.h"
 
 // One recorded change: the new working type, the number of the day it
 // happened on, and the criterion's count before that day.
@@ -57,7 +58,7 @@ class NbOfShiftChange : public Condition {
 
  private:
   // Changes within this many days before a change are in its window.
-  static constexpr int WindowDays = 7;
+  static constexpr int WindowDays = Week_Day::DaysPerWeek;
 
   // The number of recorded changes before the newest one whose day number
   // is at least `from`.

@@ -8,6 +8,7 @@
 #include "RatingValue.h"
 #include "ShiftDuration.h"
 #include "ShiftTable.h"
+#include "Week_Day.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ void PlanText::WriteCells(int week, const ShiftTable& table) {
   if (week < 0 || week >= table.GetRows()) return;
   const std::size_t start = WeekStart(week);
   if (start >= m_Size) return;
-  char cells[14];
+  char cells[2 * Week_Day::DaysPerWeek];
   std::memset(cells, ' ', sizeof cells);
-  const int days = std::min(table.GetCols(), 7);
+  const int days = std::min(table.GetCols(), static_cast<int>(Week_Day::DaysPerWeek));
   for (int d = 0; d < days; ++d) {
     const Shift& shift = table.Cell(week, Week_Day(d)).GetShift();
     if (shift.IsEmpty()) continue;
@@ -75,8 +76,8 @@ void PlanText::WriteMarks(int week, const ShiftTable& plan) {
   const std::size_t start = WeekStart(week) + MarkOffset;
   for (int j = 0; j < groups; ++j) {
     const VECTOR<bool>& days = errorDays[j];
-    for (int d = 0; d < 7; ++d) {
-      const int flag = 7 * week + d;
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
+      const int flag = Week_Day::DaysPerWeek * week + d;
       if (flag < days.GetSize() && days[flag]) Put(start + MarkGroupLength * static_cast<std::size_t>(j) + d, "*");
     }
   }

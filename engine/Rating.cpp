@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ConditionException.h"
+#include "Week_Day.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void Rating::WrapUpAll() {
 }
 
 void Rating::ErrorDays(int weeks, VECTOR<VECTOR<bool>>& flags, int& rows) {
-  const int days = weeks * 7;
+  const int days = weeks * Week_Day::DaysPerWeek;
   RestartAndRecord(2 * days);
   Ref<ShiftIterator> end = FirstIterator()->Clone();
   for (int i = 1; i < days; ++i) ++*end;

@@ -59,8 +59,8 @@ public:
   // The same with the start 06:00.
   static void Define(const ShiftName& name, ShiftType type, const ShiftDuration& duration);
   // Registers the name or replaces its kind, start and duration. A change of
-  // kind moves the name to a new code of the new kind; the old code keeps
-  // its data.
+  // kind moves the name to its code of the new kind (a new one the first
+  // time); the old code keeps its data.
   static void Redefine(const ShiftName& name, ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
 
   // Code blocks of the kinds.

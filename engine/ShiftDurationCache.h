@@ -28,7 +28,7 @@ private:
 
   ShiftDurations m_Entries[Shift::CodeCount];
   bool m_Known[Shift::CodeCount] = {};
-  const ShiftDurations m_Outside;
+  const ShiftDurations m_Outside{};
 };
 
 DRAVENKOR_TYPE_NAME(ShiftDurationCache);

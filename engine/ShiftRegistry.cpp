@@ -38,6 +38,7 @@ void ShiftRegistry::AddNew(const ShiftName& name, Shift::ShiftType type, const S
   data.Set(name, start, duration);
   m_ShiftDataRegistry[static_cast<std::size_t>(code)] = data;
   m_ShiftNameRegistry[name] = code;
+  m_CodesByKind[name][type] = code;
 }
 
 void ShiftRegistry::Define(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start,
@@ -50,12 +51,14 @@ void ShiftRegistry::Define(const ShiftName& name, Shift::ShiftType type, const S
 void ShiftRegistry::Redefine(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start,
                              const ShiftDuration& duration) {
   std::unique_lock lock(m_Mutex);
-  const auto it = m_ShiftNameRegistry.find(name);
-  if (it == m_ShiftNameRegistry.end() || Shift(it->second).GetType() != type) {
+  const auto held = m_CodesByKind.find(name);
+  const int code = held == m_CodesByKind.end() ? 0 : held->second[type];
+  if (code == 0) {
     AddNew(name, type, start, duration);
     return;
   }
   ShiftData data;
   data.Set(name, start, duration);
-  m_ShiftDataRegistry[static_cast<std::size_t>(it->second)] = data;
+  m_ShiftDataRegistry[static_cast<std::size_t>(code)] = data;
+  m_ShiftNameRegistry[name] = code;
 }

@@ -2,6 +2,7 @@
 // Every access takes the registry's lock; lookups never add entries.
 #pragma once
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -30,9 +31,15 @@ public:
   }
 
   void Define(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
+  // Registers the name or replaces its kind, start and duration. A name that
+  // changes to a kind it never had takes a new code of that kind; one that
+  // returns to a kind it had takes its old code of that kind again, so only
+  // a kind new to the name can meet a full block.
   void Redefine(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
 
 private:
+  static constexpr int KindCount = 5;
+
   ShiftRegistry();
 
   // Hands out the next code of the kind (lock held).
@@ -42,7 +49,10 @@ private:
 
   mutable std::shared_mutex m_Mutex;
   std::map<ShiftName, int> m_ShiftNameRegistry;
+  // Every code a name has held, per kind (0 for none): a name that returns
+  // to a kind takes its old code of that kind again.
+  std::map<ShiftName, std::array<int, KindCount>> m_CodesByKind;
   std::vector<ShiftData> m_ShiftDataRegistry;
-  int m_NextCode[5];
+  int m_NextCode[KindCount];
   const ShiftData m_Empty;
 };

@@ -10,6 +10,7 @@
 #include "ShiftDuration.h"
 #include "ShiftName.h"
 #include "Time.h"
+#include "Week_Day.h"
 
 class ShiftString {
 public:
@@ -50,7 +51,7 @@ private:
   ShiftName m_Name;
   char m_Letter;
   bool m_Timed;
-  std::array<int, 7> m_Demand{};
+  std::array<int, Week_Day::DaysPerWeek> m_Demand{};
   // Timed: start hours, start minutes, end hours, end minutes.
   // Time-less: duration hours and minutes, then unused.
   std::array<int, 4> m_Numbers{};

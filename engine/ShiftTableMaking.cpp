@@ -8,8 +8,6 @@ std::atomic<int> ShiftTableMaking::s_MaxTables{20};
 
 namespace {
 
-constexpr int DaysPerWeek = 7;
-
 void EmptyCells(ShiftTable& table) {
   for (int w = 0; w < table.GetRows(); ++w) {
     for (int d = 0; d < table.GetCols(); ++d) table(w, d) = ShiftTableEntry();
@@ -19,18 +17,21 @@ void EmptyCells(ShiftTable& table) {
 }  // namespace
 
 ShiftTableMaking::ShiftTableMaking(const ShiftTableMakingProgress* progress)
-    : m_Demand(DaysPerWeek), m_Distinct(DaysPerWeek), m_Progress(progress), m_Trees(DaysPerWeek) {
-  m_Demand.SetUsed(DaysPerWeek);
-  m_Distinct.SetUsed(DaysPerWeek);
-  m_Trees.SetUsed(DaysPerWeek);
+    : m_Demand(Week_Day::DaysPerWeek),
+      m_Distinct(Week_Day::DaysPerWeek),
+      m_Progress(progress),
+      m_Trees(Week_Day::DaysPerWeek) {
+  m_Demand.SetUsed(Week_Day::DaysPerWeek);
+  m_Distinct.SetUsed(Week_Day::DaysPerWeek);
+  m_Trees.SetUsed(Week_Day::DaysPerWeek);
 }
 
 void ShiftTableMaking::Reset() {
   {
     TableLock lock(m_Progress);
     const int rows = GetWeeks() < 1 ? 1 : GetWeeks();
-    m_Result.Resize(rows, DaysPerWeek);
-    m_Working.Resize(rows, DaysPerWeek);
+    m_Result.Resize(rows, Week_Day::DaysPerWeek);
+    m_Working.Resize(rows, Week_Day::DaysPerWeek);
     // GetPlan reads the overall rating under the table lock.
     m_Rating.DetachAll();
   }
@@ -49,7 +50,7 @@ void ShiftTableMaking::SetWeeks(int weeks) {
   TableLock lock(m_Progress);
   for (ShiftTable* table : {&m_Result, &m_Working}) {
     *table = ShiftTable();
-    table->Resize(weeks, DaysPerWeek);
+    table->Resize(weeks, Week_Day::DaysPerWeek);
     EmptyCells(*table);
   }
 }
@@ -68,7 +69,7 @@ void ShiftTableMaking::AddCondition(const Ref<Condition>& condition) {
 bool ShiftTableMaking::CheckPlannable() const {
   const int weeks = GetWeeks();
   std::map<Shift, int> fixed;
-  for (int d = 0; d < DaysPerWeek; ++d) {
+  for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
     const ShiftSet& demand = m_Demand[d];
     if (demand.Size() > weeks) return false;
     fixed.clear();

@@ -34,6 +34,8 @@ public:
 
   // Days planned ahead of the current day, and days re-planned per pass.
   static constexpr int LookAheadDays = 3;
+  // Days a pass after the first keeps from the plan before it.
+  static constexpr int KeptDays = Week_Day::DaysPerWeek - LookAheadDays;
 
   // Empty tables, seven empty demand and distinct sets, seven empty tree
   // vectors. The progress object is the caller's; a search object without
@@ -97,7 +99,7 @@ public:
   const TableArchive& GetArchive() const { return m_Archive; }
   Rating& GetRating() { return m_Rating; }
   const Rating& GetRating() const { return m_Rating; }
-  // Days pushed or planned in the current pass, 0 .. 7.
+  // Days pushed or planned in the current pass, 0 .. Week_Day::DaysPerWeek.
   int GetStatus() const { return m_Status; }
   // The number of week rows: the rows of the result table.
   int GetWeeks() const { return m_Result.GetRows(); }

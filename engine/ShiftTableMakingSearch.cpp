@@ -6,17 +6,11 @@
 #include "ShiftTableMaking.h"
 #include "TableIterators.h"
 
-namespace {
-
-constexpr int DaysPerWeek = 7;
-
-}  // namespace
-
 void ShiftTableMaking::CopyFixedCells() {
   TableLock lock(m_Progress);
   const int weeks = GetWeeks();
   for (int w = 0; w < weeks; ++w) {
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       const ShiftTableEntry& cell = m_Result(w, d);
       if (cell.IsFixed()) m_Working(w, d) = cell;
     }
@@ -54,8 +48,8 @@ void ShiftTableMaking::Compute() {
     if (m_Sequences.GetSize() < weeks) m_Sequences.Resize(weeks);
     m_Sequences.SetUsed(weeks);
     InitSequences(Week_Day(Week_Day::First));
-    if (m_Trees.GetSize() < DaysPerWeek) m_Trees.Resize(DaysPerWeek);
-    m_Trees.SetUsed(DaysPerWeek);
+    if (m_Trees.GetSize() < Week_Day::DaysPerWeek) m_Trees.Resize(Week_Day::DaysPerWeek);
+    m_Trees.SetUsed(Week_Day::DaysPerWeek);
   }
   Search(Week_Day(Week_Day::First));
   ArchiveLock lock(m_Progress);
@@ -66,7 +60,7 @@ void ShiftTableMaking::Rate() {
   BeginRun();
   const int weeks = GetWeeks();
   for (int w = 0; w < weeks; ++w) {
-    for (int d = 0; d < DaysPerWeek; ++d) {
+    for (int d = 0; d < Week_Day::DaysPerWeek; ++d) {
       if (!m_Working(w, d).IsFixed()) return;
     }
   }
@@ -114,7 +108,7 @@ void ShiftTableMaking::Search(Week_Day s) {
     m_Status = 0;
     for (int w = 0; w < weeks; ++w) m_Sequences[w].Clear();
     firstDay.Inc();
-    stopDay = firstDay.AddDays(DaysPerWeek - 1 - LookAheadDays);
+    stopDay = firstDay.AddDays(KeptDays - 1);
     for (int k = 1; k <= LookAheadDays; ++k) ClearDay(firstDay.SubDays(k));
   }
 }

@@ -13,16 +13,35 @@ WeekEndFreeShifts::WeekEndFreeShifts(int id, int rank, int n) : Condition(id, ra
 
 void WeekEndFreeShifts::WrapUp(int& count, VectorStack<bool>& changes) {
   count = -1;
+  const int counted = GetDepth();
   int pushed = 0;
   const int week = m_Current->GetWeek();
   const Week_Day day = m_Current->GetDay();
+  bool closed = false;
   while (m_Current->Current().IsFree()) {
     Push();
     ++pushed;
+    closed = !m_Last.IsFree();
     // Back on the day it started from: every day of the plan is free.
     if (m_Current->GetWeek() == week && m_Current->GetDay() == day) break;
   }
-  FinishWrapUp(pushed, count, changes);
+  count = m_Count;
+  changes = m_Changes;
+  // The block just closed ran on into the counted days' first block, which
+  // the count judged alone when it ended there: only the joined block
+  // counts, so that judgement is taken back, and its day keeps a mark only
+  // when the joined block is still short.
+  if (closed && pushed <= counted && m_Records[pushed].run == pushed - 1 && m_Records[pushed + 1].run == 0) {
+    // Records are 1-based from the bottom: k + 1 is the state after push k.
+    const int alone = m_Records[pushed + 1].count - m_Records[pushed].count;
+    const int joined = m_Records[0].count - m_Records[-1].count;
+    count -= alone;
+    if (alone != 0 && changes.GetTop() + 1 == counted + pushed) {
+      changes[pushed] = false;
+      changes[counted + pushed] = joined != 0;
+    }
+  }
+  for (int i = 0; i < pushed; ++i) Pop();
 }
 
 void WeekEndFreeShifts::Reset() {

@@ -17,8 +17,9 @@ public:
   ~WeekEndFreeShifts() override = default;
 
   // While the current day is free, pushes one more day, so that the free
-  // block running over the end of the cycle is judged whole; on a plan free
-  // on every day it stops after one full cycle.
+  // block running over the end of the cycle is judged whole, joined with the
+  // first block of the counted days, whose own judgement is then taken back;
+  // on a plan free on every day it stops after one full cycle.
   void WrapUp(int& count, VectorStack<bool>& changes) override;
   void Reset() override;
   void Forward() override;

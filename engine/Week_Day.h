@@ -5,7 +5,9 @@
 
 class Week_Day {
 public:
-  enum : int { First = 0, Last = 6, End = 7 };
+  // The days of a week: the one count of them in the engine.
+  static constexpr int DaysPerWeek = 7;
+  enum : int { First = 0, Last = DaysPerWeek - 1, End = DaysPerWeek };
 
   Week_Day(int day = First) : m_WT(day) {}
 
@@ -23,12 +25,12 @@ public:
   void PrevWrap(bool& wrapped);
 
   // Cyclic steps; never throw.
-  void Inc() { m_WT = (m_WT + 1) % 7; }
-  void Dec() { m_WT = (m_WT + 6) % 7; }
+  void Inc() { m_WT = (m_WT + 1) % DaysPerWeek; }
+  void Dec() { m_WT = (m_WT + Last) % DaysPerWeek; }
   // n >= 0.
-  Week_Day AddDays(int n) const { return Week_Day((m_WT + n) % 7); }
-  // 0 <= n <= 7.
-  Week_Day SubDays(int n) const { return Week_Day((m_WT - n + 7) % 7); }
+  Week_Day AddDays(int n) const { return Week_Day((m_WT + n) % DaysPerWeek); }
+  // 0 <= n <= DaysPerWeek.
+  Week_Day SubDays(int n) const { return Week_Day((m_WT - n + DaysPerWeek) % DaysPerWeek); }
 
   bool operator==(const Week_Day& other) const { return m_WT == other.m_WT; }
   bool operator!=(const Week_Day& other) const { return m_WT != other.m_WT; }

@@ -192,6 +192,12 @@ TEST_F(BlockCriteriaTest, CountsAndViolatedDaysOfSmallPlans) {
       {"we weekend joined over the end", We(3), {"* F F F F * * "}, 0, "......."},
       {"we weekend short of n", We(3), {"F F F F F * * "}, 1, "x......"},
       {"we both weekends", We(2), {"F F F F F F * ", "F F F F F * * "}, 2, "......./x......"},
+      // A whole free first week joined with the weekend at the end: one
+      // block of nine days, judged once, wherever the cycle starts.
+      {"we free first week joined over the end", We(9), {"* * * * * * * ", "F F F F F * * "}, 0,
+       "......./......."},
+      {"we the same cycle a week later", We(9), {"F F F F F * * ", "* * * * * * * "}, 0, "......./......."},
+      {"we joined block still short", We(10), {"* * * * * * * ", "F F F F F * * "}, 1, "......./x......"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -345,18 +351,58 @@ TEST_F(BlockCriteriaTest, AgreesWithANaiveJudgeOfEveryBlock) {
         ++judged;
       }
     }
-    // A free block of a whole week at the start holds a Sunday of its own:
-    // it is judged when it ends and again joined with a free block at the
-    // end of the cycle, which the naive judge does not copy.
-    bool freeFirstWeek = true;
-    for (int i = 0; i < 7; ++i) freeFirstWeek = freeFirstWeek && plan.Day(i).IsFree();
-    if (freeFirstWeek) continue;
+    if (AllDays(plan, [](const Shift& s) { return s.IsFree(); })) continue;
     for (int need = 1; need <= 4; ++need) {
       const Judged want = NaiveWeekends(plan, need);
       const Judged got = Rate(WeekEndFreeShifts(0, 1, need), plan);
       ASSERT_EQ(got.count, want.count) << "we " << need << " " << want.marks;
       ASSERT_EQ(got.marks, want.marks) << "we " << need;
       ++judged;
+    }
+  }
+  EXPECT_GT(judged, 5000);
+}
+
+// Mostly free plans, so that whole free weeks and free blocks over the end
+// of the cycle occur often.
+std::vector<std::string> MostlyFreeRows(std::mt19937& rng, int weeks) {
+  static const char* const cells[] = {"F ", "S ", "N ", "X ", ". "};
+  std::uniform_int_distribution<int> pick(0, 4);
+  std::bernoulli_distribution free(0.75);
+  std::vector<std::string> rows(static_cast<std::size_t>(weeks));
+  for (int i = 0; i < weeks * 7; ++i) rows[static_cast<std::size_t>(i / 7)] += free(rng) ? "* " : cells[pick(rng)];
+  return rows;
+}
+
+// The plan's rows started `by` rows later.
+std::vector<std::string> Rotated(const std::vector<std::string>& rows, int by) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) out.push_back(rows[(i + static_cast<std::size_t>(by)) % rows.size()]);
+  return out;
+}
+
+// "we" judges every free block of the cycle once, so its count does not
+// depend on the week row the cycle starts with, also when n exceeds a week
+// and a whole free week begins the plan.
+TEST_F(BlockCriteriaTest, WeekendsAgreeWithANaiveJudgeWhereverTheCycleStarts) {
+  std::mt19937 rng(20261219);
+  int judged = 0;
+  for (int round = 0; round < 600; ++round) {
+    const int weeks = 1 + round % 4;
+    const std::vector<std::string> rows = round % 3 == 0 ? RandomRows(rng, weeks) : MostlyFreeRows(rng, weeks);
+    for (const int need : {2, 7, 8, 9, 12, 16}) {
+      int first = -1;
+      for (int by = 0; by < weeks; ++by) {
+        Plan plan(Rotated(rows, by));
+        if (AllDays(plan, [](const Shift& s) { return s.IsFree(); })) continue;
+        const Judged want = NaiveWeekends(plan, need);
+        const Judged got = Rate(WeekEndFreeShifts(0, 1, need), plan);
+        ASSERT_EQ(got.count, want.count) << "we " << need << " rows rotated by " << by << " " << want.marks;
+        ASSERT_EQ(got.marks, want.marks) << "we " << need << " rows rotated by " << by;
+        if (first < 0) first = got.count;
+        ASSERT_EQ(got.count, first) << "we " << need << ": the cycle started " << by << " rows later";
+        ++judged;
+      }
     }
   }
   EXPECT_GT(judged, 5000);
@@ -464,7 +510,9 @@ TEST_F(BlockCriteriaTest, ClonesShareTheCursorsNotTheState) {
     const std::string before = StateOf(*a);
 
     Ref<Condition> b(a->Clone());
-    EXPECT_EQ(typeid(*b), typeid(*a));
+    const Condition& original = *a;
+    const Condition& copy = *b;
+    EXPECT_EQ(typeid(copy), typeid(original));
     EXPECT_EQ(b->GetCurrent().Get(), a->GetCurrent().Get());
     EXPECT_EQ(b->GetBegin().Get(), a->GetBegin().Get());
     EXPECT_EQ(StateOf(*b), before);

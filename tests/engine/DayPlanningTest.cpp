@@ -165,6 +165,29 @@ TEST_F(DayPlanningTest, LookAheadAndChoiceLeaveOnlyTheChosenDay) {
   EXPECT_EQ(progress.tableDepth, 0);
 }
 
+// The trees rate each row alone; the look-ahead shares the days' shifts
+// between the rows, so the rows fare worse on average than the trees hoped.
+// A choice whose estimate beat that average is made no better than it, and
+// the day goes the other way than the look-ahead placed it.
+TEST_F(DayPlanningTest, TheChoiceDistrustsWhatTheLookAheadRatedAboveTheAverage) {
+  // Every early shift counts 1; each day has one early shift and one free
+  // day for two rows. Either row's tree rates the early shift 1 and the
+  // free day 0, so both placements of a day cost 1 by the trees; after
+  // three days the rows hold three early shifts between them.
+  Prepare(search, 2, {"F-"}, {Ref<Condition>(new TypeCount(0, 1, Shift::Early))});
+  search.InitFirstDay(Week_Day(0));
+  dayplan::PushAll(search);
+  search.LookAhead(Week_Day(1));
+  ASSERT_EQ(search.GetLookAheadApplied(), 3);
+  const std::string placed = Column(search, Week_Day(1));
+  ASSERT_EQ(Sorted(placed), "-F");
+  VECTOR<Shift> a(2);
+  search.ChooseDay(Week_Day(1), a);
+  const std::string chosen = dayplan::Letters(a);
+  EXPECT_EQ(Sorted(chosen), "-F");
+  EXPECT_NE(chosen, placed);
+}
+
 TEST_F(DayPlanningTest, AWholePassMeetsTheDemandOfEveryDay) {
   std::mt19937 rng(5);
   const std::string kinds = "FSN-";

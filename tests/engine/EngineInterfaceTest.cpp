@@ -233,6 +233,22 @@ TEST_F(EngineInterfaceTest, RefusedInputGivesErrorOneAndComputesNothing) {
     p.plan.replace(16 * 3 + 0, 2, "F ");  // a second early shift on Monday
     cases.push_back({"fixed cells above the demand", p});
   }
+  for (const char type : {'*', 'F'}) {
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("*", 0, 6, 14, type);  // the free day is the engine's own
+    cases.push_back({"a shift record named *", p});
+  }
+  {
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("  ", 0, 8, 16, 'M');
+    cases.push_back({"a shift record without a name", p});
+  }
+  using Strings = std::vector<std::string>;
+  for (const Strings& unreadable : {Strings{"xy01"}, Strings{"", ""}, Strings{"xy01", "wb02", "", "vs01"}}) {
+    EngineProblem p = SmallFixedProblem();
+    p.criteria = unreadable;
+    cases.push_back({"criteria of which none can be read", p});
+  }
   for (Case& c : cases) {
     LockCheckingProgress local;
     CKVDllInterface engine(&local);
@@ -256,6 +272,90 @@ TEST_F(EngineInterfaceTest, RefusedInputGivesErrorOneAndComputesNothing) {
   engine.Bewerte(p.shifts.c_str(), nullptr, criteria.data(), 0, error);
   EXPECT_EQ(error, 1);
   EXPECT_EQ(progress.starts, 0);
+}
+
+// A refused record named "*" leaves the free day as it was for every later
+// engine object: a week of five 8-hour shifts and two free days works 40
+// hours and keeps a 40-hour limit.
+TEST_F(EngineInterfaceTest, AShiftRecordCannotRedefineTheFreeDay) {
+  for (const char type : {'*', 'F'}) {
+    SCOPED_TRACE(type);
+    EngineProblem p = SmallFixedProblem();
+    p.shifts += ShiftRecord("*", 0, 6, 14, type);
+    {
+      LockCheckingProgress local;
+      CKVDllInterface engine(&local);
+      EXPECT_EQ(Compute(engine, p), 1);
+      EXPECT_EQ(Rate(engine, p, std::string(64, ' ')), 1);
+    }
+    EngineProblem week = SmallFixedProblem();
+    week.criteria = {"wa014000"};
+    std::string rows;
+    for (int w = 0; w < 4; ++w) rows += "F F F F F * *   ";
+    CKVDllInterface engine(&progress);
+    ASSERT_EQ(Rate(engine, week, rows), 0);
+    const std::string plan = PlanOf(engine, 1);
+    EXPECT_EQ(RatingOf(plan), 0);
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(Hours(plan, w), "4000");
+  }
+}
+
+// Transfers that switch one name between two kinds again and again use two
+// codes only, and leave room for new shifts of both kinds.
+TEST_F(EngineInterfaceTest, ANameSwitchingKindsKeepsItsCodes) {
+  const std::string early = ShiftRecord("K1", 0, 6, 14, 'F');
+  const std::string night = ShiftRecord("K1", 0, 22, 8, 'N');
+  const std::string rows(16, ' ');
+  for (int i = 0; i < 300; ++i) {
+    CKVDllInterface engine(&progress);
+    int error = -1;
+    engine.Berechne((i % 2 ? night : early).c_str(), rows.c_str(), nullptr, 0, error);
+    ASSERT_EQ(error, 0) << "transfer " << i + 1;
+  }
+  // The name rates with the kind and times of the last transfer.
+  EngineProblem rating;
+  rating.criteria = {"vs01FN"};
+  for (const auto& [record, hours] : {std::pair{early, "5600"}, std::pair{night, "7000"}}) {
+    rating.shifts = record;
+    CKVDllInterface engine(&progress);
+    ASSERT_EQ(Rate(engine, rating, "K1K1K1K1K1K1K1  "), 0);
+    EXPECT_EQ(Hours(PlanOf(engine, 1), 0), hours);
+  }
+  // A new early and a new night shift still find codes.
+  CKVDllInterface engine(&progress);
+  int error = -1;
+  const std::string fresh = ShiftRecord("K2", 0, 6, 14, 'F') + ShiftRecord("K3", 0, 22, 6, 'N');
+  engine.Berechne(fresh.c_str(), rows.c_str(), nullptr, 0, error);
+  EXPECT_EQ(error, 0);
+}
+
+// Only the first "gs" criterion's marks are cleared in a finished plan; a
+// second one keeps its marks, and both count in the rating.
+TEST_F(EngineInterfaceTest, OnlyTheFirstDistributionCriterionLosesItsMarks) {
+  EngineProblem p = SmallFixedProblem();
+  // Two rows: Monday, Thursday and Sunday have the same kind in both rows;
+  // each such day marks the day after it.
+  const std::string rows = "F S N * F S N   F N S * S F N   ";
+  p.criteria = {"gs01", "vs02FS", "gs03"};
+  CKVDllInterface engine(&progress);
+  ASSERT_EQ(Rate(engine, p, rows), 0);
+  const std::string plan = PlanOf(engine, 1);
+  for (int w = 0; w < 2; ++w) {
+    const std::string marks = Marks(plan, w);
+    EXPECT_TRUE(IsBlank(marks.substr(0, 8))) << "week " << w;
+    EXPECT_EQ(marks.substr(16, 7), "**  *  ") << "week " << w;
+  }
+  // 12 for each "gs" criterion, weighed by the rank.
+  p.criteria = {"gs01"};
+  CKVDllInterface single(&progress);
+  ASSERT_EQ(Rate(single, p, rows), 0);
+  EXPECT_EQ(RatingOf(PlanOf(single, 1)), 12);
+  p.criteria = {"gs03"};
+  CKVDllInterface again(&progress);
+  ASSERT_EQ(Rate(again, p, rows), 0);
+  const std::string alone = PlanOf(again, 1);
+  EXPECT_TRUE(IsBlank(Marks(alone, 0)));
+  EXPECT_TRUE(IsBlank(Marks(alone, 1)));
 }
 
 TEST_F(EngineInterfaceTest, AFailingComputationGivesErrorTwoWithoutEnd) {
@@ -453,6 +553,73 @@ TEST_F(EngineInterfaceTest, StatusCountsThePasses) {
   EXPECT_DOUBLE_EQ(seen[1], 3.0);
   engine.BerechnungsStatus(done, total);
   EXPECT_DOUBLE_EQ(done, engine.AnzahlPlaene());
+}
+
+// What a progress bar shows: the first pass plans seven days from nothing,
+// every later pass replays four kept days and plans three, so the status
+// rises by sevenths of a pass first and by thirds later.
+TEST_F(EngineInterfaceTest, ProgressRisesBySeventhsFirstAndByThirdsLater) {
+  EngineProblem p = SmallFixedProblem();
+  CKVDllInterface engine(&progress);
+  engine.SetMaxTables(4);
+  std::vector<std::vector<double>> perPass(5);
+  progress.onStep = [&] {
+    double done = 0;
+    double total = 0;
+    engine.BerechnungsStatus(done, total);
+    EXPECT_EQ(total, 4);
+    std::vector<double>& seen = perPass[static_cast<std::size_t>(progress.finished.load())];
+    if (seen.empty() || seen.back() != done) seen.push_back(done);
+  };
+  ASSERT_EQ(Compute(engine, p), 0);
+  ASSERT_EQ(progress.finished, 4);
+  const auto expect = [](const std::vector<double>& seen, const std::vector<double>& want, int pass) {
+    ASSERT_EQ(seen.size(), want.size()) << "pass " << pass;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(seen[i], want[i], 1e-9) << "pass " << pass;
+  };
+  std::vector<double> first;
+  for (int k = 0; k < 7; ++k) first.push_back(k / 7.0);
+  expect(perPass[0], first, 1);
+  // A later pass begins with the clearing of the previous pass's last three
+  // columns.
+  for (int pass = 2; pass <= 4; ++pass) {
+    const double before = pass - 1;
+    expect(perPass[static_cast<std::size_t>(pass - 1)], {before, before + 1.0 / 3, before + 2.0 / 3}, pass);
+  }
+  // After the last pass only the clearing of its columns is left.
+  expect(perPass[4], {4}, 5);
+}
+
+// After each run the working table holds the last finished plan without the
+// three columns before the next pass's first weekday; fixed cells stay.
+TEST_F(EngineInterfaceTest, TheWorkingTableLacksTheThreeColumnsThatTheNextPassWouldPlan) {
+  for (int passes = 1; passes <= 8; ++passes) {
+    SCOPED_TRACE(passes);
+    EngineProblem p = SmallFixedProblem();
+    LockCheckingProgress local;
+    CKVDllInterface engine(&local);
+    engine.SetMaxTables(passes);
+    ASSERT_EQ(Compute(engine, p), 0);
+    engine.SetBerechnungsart(2);
+    const std::string result = PlanOf(engine, 0);
+    engine.SetBerechnungsart(1);
+    const std::string working = PlanOf(engine, 0);
+    // The next pass would start on weekday `passes` (mod 7).
+    std::string cleared(7, '.');
+    for (int k = 1; k <= 3; ++k) cleared[static_cast<std::size_t>((passes - k + 7 * 3) % 7)] = 'x';
+    for (int w = 0; w < 4; ++w) {
+      for (int d = 0; d < 7; ++d) {
+        const std::size_t at = Head + Block * static_cast<std::size_t>(w) + 2 * static_cast<std::size_t>(d);
+        const bool fixed = (w == 0 && d == 0) || (w == 1 && d == 2) || (w == 2 && d == 6);
+        ASSERT_FALSE(IsBlank(result.substr(at, 2)));
+        if (cleared[static_cast<std::size_t>(d)] == 'x' && !fixed) {
+          EXPECT_TRUE(IsBlank(working.substr(at, 2))) << "week " << w << " day " << d;
+        } else {
+          EXPECT_EQ(working.substr(at, 2), result.substr(at, 2)) << "week " << w << " day " << d;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(EngineInterfaceTest, MaxTablesZeroMakesNoPlan) {

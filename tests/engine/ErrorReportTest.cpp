@@ -48,10 +48,21 @@ TEST_F(ErrorReportTest, ReportExceptionOnceAndBareAndNull) {
   EXPECT_EQ(sink.reports[2].second, "Unbekannter Fehler!");
 }
 
+// Switching the sink off drops every later report: the sink that was
+// installed before hears nothing more, and the reporting code goes on.
 TEST(ErrorReportNoSink, ReportsAreDropped) {
+  RecordingSink sink;
+  SetErrorMsg(&sink);
+  ShowError("a", "b");
+  ASSERT_EQ(sink.reports.size(), 1u);
   SetErrorMsg(nullptr);
   EXPECT_FALSE(CatchAndReport("class X", [] { throw 1; }));
-  ShowError("a", "b");
+  EXPECT_FALSE(CatchAndReport("class X", [] { throw std::runtime_error("boom"); }));
+  ShowError("c", "d");
+  ReportError("e");
+  ConditionException e("class Shift: Schicht unbekannt");
+  ReportException("class X", &e);
+  EXPECT_EQ(sink.reports.size(), 1u);
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ TEST_P(DenseRankTest, NumbersTheGivenRanksFromTheLargestDown) {
   auto clone = search.GetRating().Criteria().begin();
   for (const Ref<Condition>& prototype : search.GetConditions()) {
     EXPECT_FALSE(*clone == prototype);
-    EXPECT_EQ(typeid(**clone), typeid(*prototype));
+    const Condition& copy = **clone;
+    const Condition& original = *prototype;
+    EXPECT_EQ(typeid(copy), typeid(original));
     EXPECT_EQ((*clone)->GetId(), prototype->GetId());
     EXPECT_EQ((*clone)->GetRank(), prototype->GetRank());
     ++clone;
@@ -319,8 +321,25 @@ TEST_F(InputTransferTest, RefusesUnreadableInputBeforeChangingAnything) {
   char gs[] = "gs01";
   char* withNull[] = {gs, nullptr};
   char* plain[] = {gs};
+  // Criteria of which none can be read.
+  char xy[] = "xy01";
+  char empty[] = "";
+  char vs[] = "vs01";
+  char us[] = "us01,,";
+  char rr[] = "rr01F,S";
+  char* unknown[] = {xy};
+  char* emptyOnly[] = {empty, empty};
+  char* unreadable[] = {xy, empty, vs, us, rr};
   const std::string shifts = Timed("H1", None, 600, 1400, 'F');
   const std::string row(16, ' ');
+  // Records that may not be: the free day is the engine's own, and a shift
+  // needs a name.
+  const std::string starEarly = shifts + Timed("* ", {1, 1, 1, 1, 1, 1, 1}, 600, 1400, 'F');
+  const std::string starFree = shifts + Timed("*", None, 600, 1400, '*');
+  const std::string starTimeless = Timeless("* ", None, 800, '*') + shifts;
+  const std::string blank = shifts + Timed("  ", {1, 0, 0, 0, 0, 0, 0}, 600, 1400, 'M');
+  const std::string blankTimeless = Timeless("  ", None, 2400, 'M');
+  const std::string tab = Timed("\t ", None, 600, 1400, 'F');
 
   struct Refusal {
     const char* name;
@@ -334,7 +353,16 @@ TEST_F(InputTransferTest, RefusesUnreadableInputBeforeChangingAnything) {
                               {"NullShifts", nullptr, row.c_str(), plain, 1},
                               {"NullPlan", shifts.c_str(), nullptr, plain, 1},
                               {"NullCriteria", shifts.c_str(), row.c_str(), nullptr, 1},
-                              {"NullEntry", shifts.c_str(), row.c_str(), withNull, 2}};
+                              {"NullEntry", shifts.c_str(), row.c_str(), withNull, 2},
+                              {"UnknownCode", shifts.c_str(), row.c_str(), unknown, 1},
+                              {"EmptyStrings", shifts.c_str(), row.c_str(), emptyOnly, 2},
+                              {"NothingReadable", shifts.c_str(), row.c_str(), unreadable, 5},
+                              {"StarAsEarly", starEarly.c_str(), row.c_str(), plain, 1},
+                              {"StarAsFree", starFree.c_str(), row.c_str(), plain, 1},
+                              {"StarTimeless", starTimeless.c_str(), row.c_str(), plain, 1},
+                              {"BlankName", blank.c_str(), row.c_str(), plain, 1},
+                              {"BlankTimeless", blankTimeless.c_str(), row.c_str(), plain, 1},
+                              {"TabName", tab.c_str(), row.c_str(), plain, 1}};
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);
     progress.calls.clear();
@@ -344,6 +372,15 @@ TEST_F(InputTransferTest, RefusesUnreadableInputBeforeChangingAnything) {
     EXPECT_TRUE(search.ResultTable().Cell(0, Week_Day(0)).IsFixed());
     EXPECT_EQ(search.GetConditions().size(), 1u);
   }
+  // The free day is still the free day, of no length, and H1 keeps its times.
+  const Shift free = Named("*");
+  EXPECT_TRUE(free.IsFree());
+  EXPECT_EQ(free.GetDuration(), ShiftDuration(0, 0));
+  EXPECT_EQ(Named("H1").GetDuration(), ShiftDuration(8, 0));
+  // One readable string among unreadable ones is enough.
+  char* oneReadable[] = {xy, empty, gs};
+  EXPECT_NO_THROW(InputTransfer::Transfer(search, weeks, shifts.c_str(), row.c_str(), oneReadable, 3));
+  EXPECT_EQ(IdsAndRanks(), (std::vector<std::pair<int, int>>{{2, 1}}));
   // Without criteria a null array is no entry at all.
   EXPECT_NO_THROW(InputTransfer::Transfer(search, weeks, shifts.c_str(), row.c_str(), nullptr, 0));
 }

@@ -18,16 +18,21 @@ std::string DefineText(const std::string& name, Shift::ShiftType type) {
 }
 
 TEST(ShiftBlockFullTest, BlocksFillAtTheirEnd) {
+  // W has been early and night before the blocks fill: codes 1 and 384.
+  Shift::Define("W", Shift::Early, ShiftDuration(8, 0));
+  Shift::Redefine("W", Shift::Night, ShiftTime(22, 0), ShiftDuration(8, 0));
+  ASSERT_EQ(Shift("W").GetCode(), 384);
+
   struct Case {
     Shift::ShiftType type;
     const char* prefix;
     int first, count;
   };
   const Case cases[] = {
-      {Shift::Early, "E", 1, 125},
+      {Shift::Early, "E", 2, 124},
       {Shift::Late, "L", 128, 126},
       {Shift::Free, "R", 256, 126},
-      {Shift::Night, "N", 384, 126},
+      {Shift::Night, "N", 385, 125},
       {Shift::Other, "O", 512, 126},
   };
   for (const Case& c : cases) {
@@ -45,13 +50,23 @@ TEST(ShiftBlockFullTest, BlocksFillAtTheirEnd) {
     // A name already registered is still no error.
     EXPECT_EQ(DefineText(c.prefix + std::string("0"), c.type), "");
   }
-  EXPECT_EQ(Shift("E124").GetCode(), 125);
+  EXPECT_EQ(Shift("E123").GetCode(), 125);
   EXPECT_EQ(Shift("L125").GetCode(), 253);
   EXPECT_TRUE(Shift(126).GetName().IsEmpty());
   EXPECT_TRUE(Shift(254).GetName().IsEmpty());
-  // A redefinition into a full block fails and keeps the old entry.
+  // A redefinition that needs a new code in a full block fails and keeps the
+  // old entry.
   EXPECT_THROW(Shift::Redefine("L0", Shift::Early, ShiftTime(6, 0), ShiftDuration(1, 0)), ConditionException);
   EXPECT_EQ(Shift("L0").GetCode(), 128);
+  // Redefinitions that need no new code still work with every block full:
+  // the same kind, and a kind the name had before.
+  Shift::Redefine("L0", Shift::Late, ShiftTime(13, 0), ShiftDuration(9, 0));
+  EXPECT_EQ(Shift("L0").GetDuration(), ShiftDuration(9, 0));
+  Shift::Redefine("W", Shift::Early, ShiftTime(5, 0), ShiftDuration(7, 0));
+  EXPECT_EQ(Shift("W").GetCode(), 1);
+  EXPECT_EQ(Shift("W").GetDuration(), ShiftDuration(7, 0));
+  Shift::Redefine("W", Shift::Night, ShiftTime(22, 0), ShiftDuration(8, 0));
+  EXPECT_EQ(Shift("W").GetCode(), 384);
 }
 
 }  // namespace

@@ -192,6 +192,33 @@ TEST(ShiftTest, RedefineReplacesDataOrMovesToTheNewKind) {
   EXPECT_TRUE(Shift("R2").IsLate());
 }
 
+TEST(ShiftTest, ANameReturningToAKindTakesItsOldCodeOfThatKind) {
+  Shift::Redefine("R3", Shift::Early, ShiftTime(6, 0), ShiftDuration(8, 0));
+  const Shift early("R3");
+  Shift::Redefine("R3", Shift::Night, ShiftTime(22, 0), ShiftDuration(8, 0));
+  const Shift night("R3");
+  ASSERT_TRUE(night.IsNight());
+  const Shift nextEarly = [] {
+    Shift::Define("R4", Shift::Early, ShiftDuration(1, 0));
+    return Shift("R4");
+  }();
+  for (int i = 0; i < 10; ++i) {
+    Shift::Redefine("R3", Shift::Early, ShiftTime(5, 0), ShiftDuration(9, 0));
+    EXPECT_EQ(Shift("R3"), early);
+    EXPECT_EQ(Ms(early.GetDuration()), 9 * H);
+    Shift::Redefine("R3", Shift::Night, ShiftTime(21, 0), ShiftDuration(10, 0));
+    EXPECT_EQ(Shift("R3"), night);
+    EXPECT_EQ(Ms(night.GetPartOnNextDay()), 7 * H);
+  }
+  // The codes handed out meanwhile: none.
+  Shift::Define("R5", Shift::Early, ShiftDuration(1, 0));
+  EXPECT_EQ(Shift("R5").GetCode(), nextEarly.GetCode() + 1);
+  // A third kind is new to the name: a new code of that kind.
+  Shift::Redefine("R3", Shift::Other, ShiftTime(9, 0), ShiftDuration(4, 0));
+  EXPECT_TRUE(Shift("R3").IsOther());
+  EXPECT_EQ(early.GetName().Text(), "R3");
+}
+
 TEST(ShiftTest, ConcurrentDefinitionsAndLookups) {
   std::atomic<bool> failed{false};
   std::vector<std::thread> threads;
