@@ -64,8 +64,13 @@ void BM_BerechneLocked(benchmark::State& state) {
   Compute(state, &progress);
 }
 
-BENCHMARK(BM_Berechne)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BerechneLocked)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+// 4 to 256 weeks, doubling.
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int weeks = 4; weeks <= 256; weeks *= 2) b->Arg(weeks);
+}
+
+BENCHMARK(BM_Berechne)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneLocked)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

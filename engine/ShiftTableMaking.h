@@ -9,8 +9,8 @@
 #include <map>
 
 #include "Condition.h"
-#include "DayAssignmentScratch.h"
-#include "DayAssignmentTypes.h"
+#include "DayAssignmentProgram.h"
+#include "DayAssignmentRatings.h"
 #include "Dravenkor.h"
 #include "LookAheadLevel.h"
 #include "Rating.h"
@@ -135,8 +135,8 @@ public:
   RowCycle SequenceRows() const;
 
   // Rows of the day assignment's linear programme.
-  static int WeekRow(int w) { return w + 2; }
-  int ShiftRow(int s) const { return GetWeeks() + s + 2; }
+  static int WeekRow(int w) { return DayAssignmentProgram::WeekRow(w); }
+  int ShiftRow(int s) const { return DayAssignmentProgram::ShiftRow(GetWeeks(), s); }
 
   // Distinct shifts of every weekday := each shift of its demand once.
   void AssignDistinct();
@@ -149,11 +149,12 @@ public:
   void RateTree(VECTOR<ShiftRatingTree>& trees, int level, Week_Day day, const VECTOR<bool>& blocked,
                 VECTOR<RatingValue>& best);
 
-  // Day assignment. RateMaps maps, per week row, each candidate to its
-  // level-1 rating and gives the cost of an impossible pair (the sum of the
-  // finite ratings plus 1). SolveDay leaves in out[w] the shift of row w (an
-  // empty shift for none); a cancelled search leaves out untouched.
-  void RateMaps(VECTOR<ShiftRatingTree>& trees, VECTOR<std::map<Shift, RatingValue>>& maps, double& maxCost);
+  // Day assignment. RateMaps gives, per week row, the level-1 rating of each
+  // of the day's distinct shifts and the cost of an impossible pair (the sum of
+  // the finite ratings plus 1). SolveDay leaves in out[w] the shift of row w
+  // (an empty shift for none); a cancelled search leaves out untouched.
+  void RateMaps(const VECTOR<ShiftRatingTree>& trees, Week_Day day, DayAssignmentRatings& maps,
+                double& maxCost) const;
   void SolveDay(VECTOR<ShiftRatingTree>& trees, Week_Day day, VECTOR<Shift>& out);
 
   // Day planning. A day is placed for every sequence at once, into empty
@@ -215,7 +216,10 @@ private:
   // Look-ahead scratch per level (1 .. LookAheadDays).
   LookAheadLevel m_LookAheadLevels[LookAheadDays + 1];
   int m_LookAheadApplied = 0;
-  DayAssignmentScratch m_Assignment;
+  // The day assignment's ratings and programme; their storage stays from
+  // day to day.
+  DayAssignmentRatings m_RatingMaps;
+  DayAssignmentProgram m_Program;
 
   static std::atomic<int> s_MaxTables;
 };

@@ -13,7 +13,7 @@ VECTOR<int> MakeIndexList(int size) { return VECTOR<int>(size > 0 ? size : 0); }
 
 }  // namespace
 
-SimplexAlgorithm::SimplexAlgorithm(const SimplexMatrix& tableau, int m, int n, int m1, int m2, int m3)
+SimplexAlgorithm::SimplexAlgorithm(SimplexMatrix& tableau, int m, int n, int m1, int m2, int m3)
     : m_Tableau(tableau),
       m_M(m),
       m_N(n),
@@ -22,7 +22,8 @@ SimplexAlgorithm::SimplexAlgorithm(const SimplexMatrix& tableau, int m, int n, i
       m_M3(m3),
       m_Izrov(MakeIndexList(n + 1)),
       m_Iposv(MakeIndexList(m + 1)),
-      m_PivotRows(MakeIndexList(tableau.Rows())) {}
+      m_PivotColumns(MakeIndexList(n + 1)),
+      m_PivotFactors(n + 1) {}
 
 int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute,
                                double& max) const {
@@ -30,10 +31,11 @@ int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool ab
     max = 0.0;
     return 0;
   }
+  const double* a = m_Tableau.Row(row);  // a[k]: column k + 1, variable k
   int best = l[1];
-  max = m_Tableau.At(row, best + 1);
+  max = a[best];
   for (int k = 2; k <= count; ++k) {
-    const double value = m_Tableau.At(row, l[k] + 1);
+    const double value = a[l[k]];
     const bool larger = absolute ? std::fabs(value) > std::fabs(max) : value > max;
     if (larger) {
       max = value;
@@ -75,40 +77,46 @@ int SimplexAlgorithm::FindPivotRow(int kp) const {
 
 void SimplexAlgorithm::ExchangePivot(int lastRow, int ip, int kp) {
   const int pr = ip + 1;
-  const int pc = kp + 1;
+  double* pivotRow = m_Tableau.Row(pr);
+  // Columns from 0 here; the pivot column is column kp. The tableaux of the
+  // day assignment are sparse: only the rows in which the pivot column is
+  // not 0 change, and in them only the columns in which the pivot row is not 0.
   const int cols = m_N + 1;
-  const double piv = 1.0 / m_Tableau.At(pr, pc);
-  double* pivotCol = &m_Tableau.At(1, pc);
-  // Row indices from 0 here. Only the rows in which the pivot column is not
-  // 0 change: the tableaux of the day assignment are sparse.
-  const int p = pr - 1;
-  int* rows = m_PivotRows.Elements();
+  const double piv = 1.0 / pivotRow[kp];
+  int* columns = m_PivotColumns.Elements();
+  double* factors = m_PivotFactors.Elements();
+  // One pass over the pivot row notes its elements that are not 0 (without a
+  // branch: about every other one is not) and gives each its new value.
+  pivotRow[kp] = 0.0;
   int nonZero = 0;
-  for (int r = 0; r < lastRow; ++r) {
-    if (r == p || pivotCol[r] == 0.0) continue;
-    pivotCol[r] *= piv;
-    rows[nonZero++] = r;
+  for (int c = 0; c < cols; ++c) {
+    const double factor = pivotRow[c];
+    columns[nonZero] = c;
+    factors[nonZero] = factor;
+    nonZero += factor != 0.0 ? 1 : 0;
+    pivotRow[c] = -factor * piv;
   }
-  for (int c = 1; c <= cols; ++c) {
-    if (c == pc) continue;
-    double* column = &m_Tableau.At(1, c);
-    const double factor = column[p];
-    if (factor != 0.0) {
-      for (int i = 0; i < nonZero; ++i) column[rows[i]] -= factor * pivotCol[rows[i]];
-    }
-    column[p] = -factor * piv;
+  pivotRow[kp] = piv;
+  for (int r = 1; r <= lastRow; ++r) {
+    double* row = m_Tableau.Row(r);
+    if (r == pr || row[kp] == 0.0) continue;
+    const double scaled = row[kp] * piv;
+    row[kp] = scaled;
+    for (int k = 0; k < nonZero; ++k) row[columns[k]] -= factors[k] * scaled;
   }
-  pivotCol[pr - 1] = piv;
   std::swap(m_Izrov[kp], m_Iposv[ip]);
 }
 
 void SimplexAlgorithm::AuxiliaryObjective() {
-  const int work = m_M + 2;
-  for (int c = 1; c <= m_N + 1; ++c) {
-    double sum = 0.0;
-    for (int i = m_M1 + 1; i <= m_M; ++i) sum += m_Tableau.At(i + 1, c);
-    m_Tableau.At(work, c) = -sum;
+  const int cols = m_N + 1;
+  double* work = m_Tableau.Row(m_M + 2);
+  for (int c = 0; c < cols; ++c) work[c] = 0.0;
+  // Row by row; each column's sum still adds its rows from the top.
+  for (int i = m_M1 + 1; i <= m_M; ++i) {
+    const double* row = m_Tableau.Row(i + 1);
+    for (int c = 0; c < cols; ++c) work[c] += row[c];
   }
+  for (int c = 0; c < cols; ++c) work[c] = -work[c];
 }
 
 bool SimplexAlgorithm::CountPivot() {
@@ -169,7 +177,8 @@ bool SimplexAlgorithm::PhaseOne(VECTOR<int>& l1, int& nl1) {
         // Constraints whose artificial never left: the surplus takes its place.
         for (int i = m_M1 + 1; i <= m_M1 + m_M2; ++i) {
           if (l3[i - m_M1] != 1) continue;
-          for (int c = 1; c <= m_N + 1; ++c) m_Tableau.At(i + 1, c) = -m_Tableau.At(i + 1, c);
+          double* row = m_Tableau.Row(i + 1);
+          for (int c = 0; c <= m_N; ++c) row[c] = -row[c];
         }
         return true;
       }

@@ -1,8 +1,9 @@
 // Two-phase simplex on a SimplexMatrix tableau (layout in SimplexMatrix.h).
 //
-// Usage: fill rows 1 to m + 1 of a SimplexMatrix, construct the solver (it
-// copies the tableau), call Solve once, read GetResult and, on kOptimal, the
-// basic variables and column 1 of the solved tableau.
+// Usage: fill rows 1 to m + 1 of a SimplexMatrix, construct the solver on it,
+// call Solve once, read GetResult and, on kOptimal, the basic variables and
+// column 1 of the solved tableau. The solver works on the caller's tableau,
+// which holds the solved tableau afterwards; it must outlive the solver.
 //
 // Pivoting: the entering column has the largest coefficient in the objective
 // (phase 1: the work row); the leaving row passes the minimum-ratio test, two
@@ -27,7 +28,7 @@ public:
 
   // m must equal m1 + m2 + m3 and every right-hand side must be 0 or more.
   // Throws ConditionException (": Mem") when the variable lists cannot be had.
-  SimplexAlgorithm(const SimplexMatrix& tableau, int m, int n, int m1, int m2, int m3);
+  SimplexAlgorithm(SimplexMatrix& tableau, int m, int n, int m1, int m2, int m3);
   virtual ~SimplexAlgorithm() = default;
 
   void Solve();
@@ -47,7 +48,8 @@ private:
   // Constraint (1..m) that limits the entering column kp; 0 when none does.
   int FindPivotRow(int kp) const;
   // Exchanges the variable basic in constraint ip with the one of column kp,
-  // updating tableau rows 1 to lastRow.
+  // updating tableau rows 1 to lastRow where the pivot row and column are
+  // not 0.
   void ExchangePivot(int lastRow, int ip, int kp);
   // Fills row m + 2 with minus the column sums of the constraints after the first m1.
   void AuxiliaryObjective();
@@ -57,7 +59,7 @@ private:
   bool CountPivot();
 
   int m_Result = kNotSolved;
-  SimplexMatrix m_Tableau;
+  SimplexMatrix& m_Tableau;
   int m_M;
   int m_N;
   int m_M1;
@@ -67,8 +69,10 @@ private:
   VECTOR<int> m_Iposv;  // 1..m: variable basic in each constraint
   SimplexEpsilons m_Eps;
   int m_Pivots = 0;
-  // Scratch of ExchangePivot: the rows in which the pivot column is not 0.
-  VECTOR<int> m_PivotRows;
+  // Scratch of ExchangePivot: the columns (from 0) in which the pivot row is
+  // not 0, and the pivot row's elements there.
+  VECTOR<int> m_PivotColumns;
+  VECTOR<double> m_PivotFactors;
 };
 
 DRAVENKOR_TYPE_NAME(SimplexAlgorithm);

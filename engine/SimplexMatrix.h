@@ -16,6 +16,14 @@ public:
   SimplexMatrix(int m, int n) : Matrix(m + 2, n + 1), m_M(m), m_N(n) {}
   ~SimplexMatrix() override = default;
 
+  // The tableau of another program, in the storage held where it fits
+  // (Matrix::Reshape); its elements are then undefined.
+  void Reshape(int m, int n) {
+    Matrix::Reshape(m + 2, n + 1);
+    m_M = m;
+    m_N = n;
+  }
+
   int M() const { return m_M; }
   int N() const { return m_N; }
 

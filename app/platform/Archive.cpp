@@ -81,26 +81,11 @@ std::string CArchiveException::GetMessage() const {
 
 // ---- writer -------------------------------------------------------------
 
-void CArchiveWriter::WriteByte(std::uint8_t value) { m_bytes.push_back(static_cast<char>(value)); }
-
-void CArchiveWriter::WriteUInt16(std::uint16_t value) {
-  WriteByte(static_cast<std::uint8_t>(value));
-  WriteByte(static_cast<std::uint8_t>(value >> 8));
-}
-
-void CArchiveWriter::WriteUInt32(std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) WriteByte(static_cast<std::uint8_t>(value >> shift));
-}
-
-void CArchiveWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
-
 void CArchiveWriter::WriteDouble(double value) {
   // The reader refuses these; a save must not write a file it cannot open.
   if (!std::isfinite(value))
     throw CArchiveException(CArchiveException::Kind::BadFormat, "a number that is not finite");
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  WriteUInt32(static_cast<std::uint32_t>(bits));
-  WriteUInt32(static_cast<std::uint32_t>(bits >> 32));
+  Append<8>(std::bit_cast<std::uint64_t>(value));
 }
 
 void CArchiveWriter::WriteText(std::string_view text) {
@@ -127,8 +112,6 @@ void CArchiveWriter::WriteTime(const CTimeValue& value) {
   }
   WriteInt32(static_cast<std::int32_t>(s));
 }
-
-void CArchiveWriter::WriteBytes(std::string_view bytes) { m_bytes.append(bytes); }
 
 void CArchiveWriter::SaveToFile(const std::filesystem::path& path) const { WriteFileReplacing(path, m_bytes); }
 

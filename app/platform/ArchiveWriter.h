@@ -11,10 +11,11 @@
 
 class CArchiveWriter {
  public:
-  void WriteByte(std::uint8_t value);
-  void WriteUInt16(std::uint16_t value);
-  void WriteInt32(std::int32_t value);
-  void WriteUInt32(std::uint32_t value);
+  void WriteByte(std::uint8_t value) { m_bytes.push_back(static_cast<char>(value)); }
+  void WriteUInt16(std::uint16_t value) { Append<2>(value); }
+  void WriteInt32(std::int32_t value) { Append<4>(static_cast<std::uint32_t>(value)); }
+  void WriteUInt32(std::uint32_t value) { Append<4>(value); }
+  // Throws CArchiveException (BadFormat) for a number that is not finite.
   void WriteDouble(double value);
   // Length (one byte below 255; 0xFF and 16 bits below 0xFFFE; 0xFF, 0xFFFF
   // and 32 bits) followed by the bytes.
@@ -22,7 +23,7 @@ class CArchiveWriter {
   // Four bytes; throws CArchiveException (BadFormat) for a value that does
   // not fit 32 bits.
   void WriteTime(const CTimeValue& value);
-  void WriteBytes(std::string_view bytes);
+  void WriteBytes(std::string_view bytes) { m_bytes.append(bytes); }
 
   const std::string& GetBytes() const { return m_bytes; }
 
@@ -32,6 +33,14 @@ class CArchiveWriter {
   void SaveToFile(const std::filesystem::path& path) const;
 
  private:
+  // The low Size bytes of value, least significant first, appended at once.
+  template <int Size>
+  void Append(std::uint64_t value) {
+    char bytes[Size];
+    for (int i = 0; i < Size; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+    m_bytes.append(bytes, Size);
+  }
+
   std::string m_bytes;
 };
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "DayPlanningSetup.h"
+#include "EngineProblems.h"
 
 namespace {
 
@@ -202,18 +203,37 @@ TEST_F(DayAssignmentTest, RateMapsAndTheRatingTooLargeReport) {
   dayplan::SinkScope scope;
   Prepare(search, 2, {"FS"}, {});
   MakeTrees(trees, {{{'F', 3}, {'S', -1}}, {{'F', 4}, {'S', -2}}}, {1, 0});
-  VECTOR<std::map<Shift, RatingValue>> maps;
+  DayAssignmentRatings maps;
   double maxCost = 0;
-  search.RateMaps(trees, maps, maxCost);
-  ASSERT_EQ(maps.GetSize(), 2);
-  EXPECT_DOUBLE_EQ(maps[1].at(Of('F')).GetValue(), 3.0);
-  EXPECT_TRUE(maps[1].at(Of('S')).IsWorst());
-  EXPECT_DOUBLE_EQ(maps[0].at(Of('F')).GetValue(), 4.0);
+  search.RateMaps(trees, Week_Day(0), maps, maxCost);
+  ASSERT_EQ(maps.Weeks(), 2);
+  ASSERT_EQ(maps.Shifts(), 2);
+  EXPECT_EQ(maps.ShiftAt(0), Of('F'));  // code order
+  EXPECT_EQ(maps.ShiftAt(1), Of('S'));
+  EXPECT_DOUBLE_EQ(maps.At(1, 0).GetValue(), 3.0);
+  EXPECT_TRUE(maps.At(1, 1).IsWorst());
+  EXPECT_DOUBLE_EQ(maps.At(0, 0).GetValue(), 4.0);
+  EXPECT_FALSE(maps.At(0, 1).IsRated());
   // Only rated, reachable ratings add up.
   EXPECT_DOUBLE_EQ(maxCost, 8.0);
   EXPECT_TRUE(scope.sink.reports.empty());
 
+  // A candidate the day does not demand adds to the cost but has no place;
+  // a row without a tree keeps WorstRating.
+  Prepare(search, 3, {"FS-"}, {});
+  MakeTrees(trees, {{{'N', 5}, {'S', 1}}, {{'-', 2}}}, {2, 0});
+  search.RateMaps(trees, Week_Day(0), maps, maxCost);
+  ASSERT_EQ(maps.Shifts(), 3);
+  EXPECT_DOUBLE_EQ(maxCost, 9.0);
+  EXPECT_EQ(maps.ShiftAt(2), Of('-'));  // early, late, free
+  EXPECT_DOUBLE_EQ(maps.At(2, 1).GetValue(), 1.0);
+  EXPECT_DOUBLE_EQ(maps.At(0, 2).GetValue(), 2.0);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(maps.At(1, s).IsWorst());
+  EXPECT_TRUE(maps.At(2, 0).IsWorst());
+  EXPECT_TRUE(maps.At(2, 2).IsWorst());
+
   // Ratings so large that adding 1 is lost: reported, then solved anyway.
+  Prepare(search, 2, {"FS"}, {});
   MakeTrees(trees, {{{'F', 0}, {'S', 0}}, {{'F', 0}, {'S', 0}}}, {0, 1});
   RatingValue huge;
   huge.SetBase(SearchRatingBase);
@@ -242,6 +262,46 @@ TEST_F(DayAssignmentTest, CandidatesInAnyOrderAndMissingOnesCostWhatTheTreesSay)
   MakeTrees(trees, {{{'F', 4}, {'-', 0}}, {{'-', 2}, {'F', 0}}}, {0, 1});
   search.SolveDay(trees, Week_Day(0), out);
   EXPECT_EQ(dayplan::Letters(out), "-F");
+}
+
+// The day assignment's pivots decide which plans a computation finds: the
+// plan texts of these problems are pinned, so that a change in how the
+// programme is stored or solved cannot change a result unnoticed.
+TEST(DayAssignmentPinnedTest, ThePlansOfKnownProblemsStayTheSame) {
+  struct PinnedCase {
+    const char* name;
+    EngineProblem problem;
+    int plans;
+    std::uint64_t hash;  // FNV-1a over the plan texts, best first
+  };
+  const PinnedCase cases[] = {
+      {"four weeks, three fixed cells", SmallFixedProblem(), 13, 0x65104e4383b5e0acull},
+      {"six weeks", ThreeShiftProblem(6), 18, 0xd64b567112600d8bull},
+  };
+  const int maxTables = ShiftTableMaking::GetMaxTables();
+  for (PinnedCase c : cases) {
+    SCOPED_TRACE(c.name);
+    CKVDllInterface engine(nullptr);
+    engine.SetMaxTables(20);
+    std::vector<char*> criteria = c.problem.CriterionPointers();
+    int error = -1;
+    engine.Berechne(c.problem.shifts.c_str(), c.problem.plan.c_str(), criteria.data(),
+                    static_cast<int>(criteria.size()), error);
+    ASSERT_EQ(error, 0);
+    ASSERT_EQ(engine.AnzahlPlaene(), c.plans);
+    const std::size_t length = 64 + 512 * static_cast<std::size_t>(engine.AnzahlWochen());
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int k = 1; k <= engine.AnzahlPlaene(); ++k) {
+      std::string text(length + 16, '#');
+      engine.GetPlan(k, text.data(), static_cast<int>(text.size()));
+      for (std::size_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(text[i]);
+        hash *= 1099511628211ull;
+      }
+    }
+    EXPECT_EQ(hash, c.hash);
+  }
+  ShiftTableMaking::SetMaxTables(maxTables);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DayAssignmentProgram.h"
 #include "Matrix.h"
 #include "SimplexAlgorithm.h"
 #include "SimplexMatrix.h"
@@ -28,15 +29,47 @@ TEST(MatrixTest, SmallMatricesLiveInlineLargerOnesOnTheHeap) {
   EXPECT_EQ(SimplexMatrix(2, 3).Count(), 16);
 }
 
-TEST(MatrixTest, ElementsAreStoredColumnByColumn) {
+TEST(MatrixTest, ElementsAreStoredRowByRow) {
   for (int rows : {2, 5}) {
     Matrix a(rows, 3);
-    for (int j = 1; j <= 3; ++j)
-      for (int i = 1; i <= rows; ++i) a.At(i, j) = 10 * i + j;
+    for (int i = 1; i <= rows; ++i)
+      for (int j = 1; j <= 3; ++j) a.At(i, j) = 10 * i + j;
     const double* base = &a.At(1, 1);
-    for (int j = 1; j <= 3; ++j)
-      for (int i = 1; i <= rows; ++i) EXPECT_EQ(base[(j - 1) * rows + (i - 1)], 10 * i + j);
+    for (int i = 1; i <= rows; ++i) {
+      EXPECT_EQ(a.Row(i), base + (i - 1) * 3);
+      for (int j = 1; j <= 3; ++j) EXPECT_EQ(base[(i - 1) * 3 + (j - 1)], 10 * i + j);
+    }
   }
+}
+
+TEST(MatrixTest, ReshapeKeepsHeapStorageThatIsLargeEnough) {
+  Matrix a(10, 10);
+  const double* storage = &a.At(1, 1);
+  a.Reshape(5, 20);  // as many elements
+  EXPECT_EQ(&a.At(1, 1), storage);
+  a.Reshape(3, 7);  // fewer
+  EXPECT_EQ(&a.At(1, 1), storage);
+  EXPECT_EQ(a.Rows(), 3);
+  EXPECT_EQ(a.Cols(), 7);
+  EXPECT_EQ(a.Count(), 21);
+  EXPECT_EQ(&a.At(2, 1), storage + 7);
+  a.Reshape(2, 2);  // small enough for the inline store
+  EXPECT_FALSE(a.OnHeap());
+  a.Reshape(10, 10);  // the heap storage is still there
+  EXPECT_EQ(&a.At(1, 1), storage);
+  a.Reshape(11, 10);  // more than it ever held
+  EXPECT_TRUE(a.OnHeap());
+  EXPECT_EQ(a.Count(), 110);
+  for (int i = 1; i <= 11; ++i)
+    for (int j = 1; j <= 10; ++j) a.At(i, j) = i * 100 + j;
+  EXPECT_EQ(a.At(11, 10), 1110);
+
+  SimplexMatrix t(3, 4);
+  t.Reshape(6, 2);
+  EXPECT_EQ(t.M(), 6);
+  EXPECT_EQ(t.N(), 2);
+  EXPECT_EQ(t.Rows(), 8);
+  EXPECT_EQ(t.Cols(), 3);
 }
 
 TEST(MatrixTest, CopiesAreIndependent) {
@@ -203,7 +236,7 @@ TEST(SimplexTest, OneVariableEqualToOne) {
   EXPECT_DOUBLE_EQ(s.GetTableauValue(1, 1), -2.5);
 }
 
-TEST(SimplexTest, ResultBeforeSolvingAndCallersTableauUntouched) {
+TEST(SimplexTest, ResultBeforeSolvingAndTheSolvedTableauIsTheCallers) {
   SimplexMatrix t(2, 2);
   const double values[4][3] = {{0, 3, 2}, {4, -1, -1}, {6, -1, -3}, {0, 0, 0}};
   for (int i = 1; i <= 4; ++i)
@@ -211,11 +244,14 @@ TEST(SimplexTest, ResultBeforeSolvingAndCallersTableauUntouched) {
   SimplexAlgorithm s(t, 2, 2, 2, 0, 0);
   EXPECT_EQ(s.GetResult(), SimplexAlgorithm::kNotSolved);
   EXPECT_EQ(s.GetResult(), -2);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(t.At(i, j), values[i - 1][j - 1]);
   s.Solve();
   EXPECT_EQ(s.GetResult(), 0);
   EXPECT_DOUBLE_EQ(s.GetTableauValue(1, 1), 12.0);  // x1 = 4
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(t.At(i, j), values[i - 1][j - 1]);
+  // Solved in place: no copy of the tableau.
+  EXPECT_EQ(t.At(1, 1), s.GetTableauValue(1, 1));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(t.At(i, 1), s.GetTableauValue(i, 1));
 }
 
 // Two "<=" rows limit x1 with ratios 1e-13 apart: they are tied, and the
@@ -425,87 +461,127 @@ double BruteForceMinimum(const Assignment& a) {
   return best;
 }
 
-TEST(SimplexTest, RandomAssignmentProgramsFindTheBruteForceOptimum) {
-  std::mt19937 rng(7);
+// The programme of a random day: cost ranges, demand and impossible pairs.
+Assignment RandomAssignment(std::mt19937& rng, int round, int maxWeeks) {
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Assignment a;
+  a.weeks = uniform(1, maxWeeks);
+  a.shifts = uniform(1, std::min(4, a.weeks));
+  a.demand.assign(a.shifts, 1);
+  for (int extra = a.weeks - a.shifts; extra > 0; --extra) ++a.demand[uniform(0, a.shifts - 1)];
+  // Narrow cost ranges give many ties and degenerate pivots; some pairs are impossible.
+  const int top = round % 2 == 0 ? 3 : 50;
+  double sum = 0.0;
+  std::vector<std::vector<bool>> impossible(a.weeks, std::vector<bool>(a.shifts, false));
+  a.cost.assign(a.weeks, std::vector<double>(a.shifts, 0.0));
+  for (int w = 0; w < a.weeks; ++w)
+    for (int s = 0; s < a.shifts; ++s) {
+      impossible[w][s] = uniform(0, 5) == 0;
+      a.cost[w][s] = uniform(0, top);
+      if (!impossible[w][s]) sum += a.cost[w][s];
+    }
+  const double maxCost = sum + 1.0;
+  for (int w = 0; w < a.weeks; ++w)
+    for (int s = 0; s < a.shifts; ++s)
+      if (impossible[w][s]) a.cost[w][s] = maxCost;
+  return a;
+}
+
+void Fill(DayAssignmentProgram& program, const Assignment& a) {
+  program.Reset(a.weeks, a.shifts);
+  for (int s = 0; s < a.shifts; ++s) program.SetDemand(s, a.demand[s]);
+  for (int w = 0; w < a.weeks; ++w)
+    for (int s = 0; s < a.shifts; ++s) program.SetCost(w, s, a.cost[w][s]);
+}
+
+TEST(DayAssignmentProgramTest, TheTableauHoldsTheProgrammeAtItsNamedPlaces) {
+  DayAssignmentProgram program;
+  // A larger programme first: the next one reuses its storage.
+  Fill(program, {5, 3, {1, 2, 2}, std::vector<std::vector<double>>(5, {7, 8, 9})});
+  ASSERT_EQ(program.Solve(), SimplexAlgorithm::kOptimal);
+
+  program.Reset(2, 2);
+  program.SetDemand(0, 1);
+  program.SetDemand(1, 1);
+  program.SetCost(0, 0, 3);
+  program.SetCost(0, 1, 4);
+  program.SetCost(1, 0, 5);
+  program.SetCost(1, 1, 6.5);
+  EXPECT_EQ(program.Constraints(), 4);
+  EXPECT_EQ(program.Variables(), 4);
+  EXPECT_EQ(DayAssignmentProgram::WeekRow(1), 3);
+  EXPECT_EQ(program.ShiftRow(0), 4);
+  EXPECT_EQ(DayAssignmentProgram::ShiftRow(2, 1), 5);
+  EXPECT_EQ(program.Variable(1, 0), 3);
+  EXPECT_EQ(program.Column(1, 0), 4);
+  // Rows 1 to m + 1; the solver fills the work row.
+  const double expected[5][5] = {{0, -3, -4, -5, -6.5},  // objective: minus the costs
+                                 {1, -1, -1, 0, 0},      // row 0 takes one shift
+                                 {1, 0, 0, -1, -1},      // row 1 takes one shift
+                                 {1, -1, 0, -1, 0},      // shift 0 once
+                                 {1, 0, -1, 0, -1}};     // shift 1 once
+  const SimplexMatrix& t = program.Tableau();
+  ASSERT_EQ(t.M(), 4);
+  ASSERT_EQ(t.N(), 4);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(t.At(i, j), expected[i - 1][j - 1]) << i << ", " << j;
+
+  ASSERT_EQ(program.Solve(), SimplexAlgorithm::kOptimal);
+  EXPECT_EQ(program.AssignedShift(0), 1);
+  EXPECT_EQ(program.AssignedShift(1), 0);
+  EXPECT_DOUBLE_EQ(program.Tableau().At(DayAssignmentProgram::kObjectiveRow, DayAssignmentProgram::kValueColumn),
+                   -9.0);
+}
+
+TEST(DayAssignmentProgramTest, RandomProgrammesFindTheBruteForceOptimum) {
+  std::mt19937 rng(7);
+  DayAssignmentProgram reused;
   int heapTableaus = 0;
   for (int round = 0; round < 400; ++round) {
-    Assignment a;
-    a.weeks = uniform(1, 7);
-    a.shifts = uniform(1, std::min(4, a.weeks));
-    a.demand.assign(a.shifts, 1);
-    for (int extra = a.weeks - a.shifts; extra > 0; --extra) ++a.demand[uniform(0, a.shifts - 1)];
-    // Narrow cost ranges give many ties and degenerate pivots; some pairs are impossible.
-    const int top = round % 2 == 0 ? 3 : 50;
-    double sum = 0.0;
-    std::vector<std::vector<bool>> impossible(a.weeks, std::vector<bool>(a.shifts, false));
-    a.cost.assign(a.weeks, std::vector<double>(a.shifts, 0.0));
-    for (int w = 0; w < a.weeks; ++w)
-      for (int s = 0; s < a.shifts; ++s) {
-        impossible[w][s] = uniform(0, 5) == 0;
-        a.cost[w][s] = uniform(0, top);
-        if (!impossible[w][s]) sum += a.cost[w][s];
-      }
-    const double maxCost = sum + 1.0;
-    for (int w = 0; w < a.weeks; ++w)
-      for (int s = 0; s < a.shifts; ++s)
-        if (impossible[w][s]) a.cost[w][s] = maxCost;
-
-    const int n = a.weeks * a.shifts;
-    const int m = a.weeks + a.shifts;
-    SimplexMatrix t(m, n);
-    heapTableaus += t.OnHeap() ? 1 : 0;
-    t.At(1, 1) = 0.0;
-    for (int w = 0; w < a.weeks; ++w) t.At(w + 2, 1) = 1.0;
-    for (int s = 0; s < a.shifts; ++s) t.At(a.weeks + s + 2, 1) = a.demand[s];
-    for (int w = 0; w < a.weeks; ++w)
-      for (int s = 0; s < a.shifts; ++s) {
-        const int c = w * a.shifts + s + 2;
-        t.At(1, c) = -a.cost[w][s];
-        for (int r = 0; r < a.weeks; ++r) t.At(r + 2, c) = r == w ? -1.0 : 0.0;
-        for (int u = 0; u < a.shifts; ++u) t.At(a.weeks + u + 2, c) = u == s ? -1.0 : 0.0;
-      }
-    SimplexAlgorithm solver(t, m, n, 0, 0, m);
-    solver.Solve();
-
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(solver.GetResult(), 0);
-    std::vector<int> shiftOf(a.weeks, -1);
-    for (int i = 1; i <= m; ++i) {
-      const int v = solver.GetBasicVariable(i);
-      const double x = solver.GetTableauValue(i + 1, 1);
-      if (v <= n && std::fabs(x - 1.0) < 0.1) {
-        const int w = (v - 1) / a.shifts;
-        ASSERT_EQ(shiftOf[w], -1) << "row " << w << " assigned twice";
-        shiftOf[w] = (v - 1) % a.shifts;
-      } else {
-        EXPECT_NEAR(x, 0.0, 1e-9);
-      }
+    // Now and then a large programme, whose storage the small ones reuse.
+    const Assignment a = RandomAssignment(rng, round, round % 25 == 0 ? 40 : 7);
+    DayAssignmentProgram fresh;
+    Fill(fresh, a);
+    Fill(reused, a);
+    heapTableaus += fresh.Tableau().OnHeap() ? 1 : 0;
+    ASSERT_EQ(fresh.Solve(), SimplexAlgorithm::kOptimal);
+    ASSERT_EQ(reused.Solve(), SimplexAlgorithm::kOptimal);
+
+    // The basic solution is whole: every constraint's variable is 0 or 1.
+    for (int i = 1; i <= fresh.Constraints(); ++i) {
+      const double x = fresh.Tableau().At(i + 1, DayAssignmentProgram::kValueColumn);
+      EXPECT_TRUE(std::fabs(x) < 1e-9 || std::fabs(x - 1.0) < 1e-9) << x;
     }
     std::vector<int> count(a.shifts, 0);
     double total = 0.0;
     for (int w = 0; w < a.weeks; ++w) {
-      ASSERT_GE(shiftOf[w], 0) << "row " << w << " left empty";
-      ++count[shiftOf[w]];
-      total += a.cost[w][shiftOf[w]];
+      const int s = fresh.AssignedShift(w);
+      ASSERT_GE(s, 0) << "row " << w << " left empty";
+      EXPECT_EQ(reused.AssignedShift(w), s);
+      ++count[s];
+      total += a.cost[w][s];
     }
     EXPECT_EQ(count, a.demand);
-    const double best = BruteForceMinimum(a);
-    EXPECT_DOUBLE_EQ(total, best);
-    EXPECT_NEAR(solver.GetTableauValue(1, 1), -best, 1e-6 * (1.0 + best));
+    // The assignment costs what the programme's optimum says: no assignment costs less.
+    EXPECT_NEAR(fresh.Tableau().At(1, 1), -total, 1e-6 * (1.0 + total));
+    if (a.weeks <= 8) {
+      EXPECT_DOUBLE_EQ(total, BruteForceMinimum(a));
+    }
   }
   EXPECT_GT(heapTableaus, 300);
 }
 
-TEST(SimplexTest, AssignmentWithMoreDemandThanRowsIsInfeasible) {
+TEST(DayAssignmentProgramTest, MoreDemandThanRowsIsInfeasibleAndAssignsNothing) {
   // Two rows, one shift demanded three times.
-  SimplexMatrix t(3, 2);
-  const double values[5][3] = {{0, -1, -2}, {1, -1, 0}, {1, 0, -1}, {3, -1, -1}, {0, 0, 0}};
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 3; ++j) t.At(i, j) = values[i - 1][j - 1];
-  SimplexAlgorithm s(t, 3, 2, 0, 0, 3);
-  s.Solve();
-  EXPECT_EQ(s.GetResult(), -1);
+  DayAssignmentProgram program;
+  program.Reset(2, 1);
+  program.SetDemand(0, 3);
+  program.SetCost(0, 0, 1);
+  program.SetCost(1, 0, 2);
+  EXPECT_EQ(program.Solve(), SimplexAlgorithm::kInfeasible);
+  EXPECT_EQ(program.AssignedShift(0), -1);
+  EXPECT_EQ(program.AssignedShift(1), -1);
 }
 
 }  // namespace

@@ -212,6 +212,45 @@ TEST(ArchiveFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(r.ReadText(), "neu");
 }
 
+TEST(ArchiveFile, ALargeSaveIsWrittenWholeAndReadsBack) {
+  CTempFolder folder;
+  const auto path = folder.Path() / "jahr.tnd";
+  std::ofstream(path, std::ios::binary) << "alt";
+  CArchiveWriter w;
+  const std::string long16(300, 'x');
+  const std::string long32(70000, 'y');
+  constexpr int kRecords = 100000;
+  for (int i = 0; i < kRecords; ++i) {
+    w.WriteInt32(-i);
+    w.WriteUInt16(static_cast<std::uint16_t>(i));
+    w.WriteDouble(i * 0.25);
+    w.WriteText("F S N * ");
+    w.WriteTime(CTimeValue(i));
+    if (i % 10000 == 0) {
+      w.WriteText(long16);
+      w.WriteText(long32);
+    }
+  }
+  ASSERT_GT(w.GetBytes().size(), 3000000u);
+  w.SaveToFile(path);
+  EXPECT_EQ(ReadWholeFile(path), w.GetBytes());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+  CArchiveReader r = CArchiveReader::FromFile(path);
+  for (int i = 0; i < kRecords; ++i) {
+    ASSERT_EQ(r.ReadInt32(), -i);
+    ASSERT_EQ(r.ReadUInt16(), static_cast<std::uint16_t>(i));
+    ASSERT_EQ(r.ReadDouble(), i * 0.25);
+    ASSERT_EQ(r.ReadText(), "F S N * ");
+    ASSERT_EQ(r.ReadTime(), CTimeValue(i));
+    if (i % 10000 == 0) {
+      ASSERT_EQ(r.ReadText(), long16);
+      ASSERT_EQ(r.ReadText(), long32);
+    }
+  }
+  EXPECT_TRUE(r.AtEnd());
+}
+
 TEST(ArchiveFile, FailedSaveKeepsTheOldAndCleansUp) {
   CTempFolder folder;
   // The target is a folder with content: the final rename fails.
