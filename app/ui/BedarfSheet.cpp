@@ -5,6 +5,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
+#include "DialogBausteine.h"
 #include "BedarfIstPage.h"
 #include "BedarfSollPage.h"
 #include "WxText.h"
@@ -12,8 +13,8 @@
 CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int ersteSeite) {
   Create(parent, wxID_ANY, FromCp1252(titel));
   CreateButtons(wxOK | wxCANCEL);
-  if (auto* ok = FindWindow(wxID_OK)) ok->SetLabel("OK");
-  if (auto* abbrechen = FindWindow(wxID_CANCEL)) abbrechen->SetLabel("Abbrechen");
+  SetzeKnopfText(FindWindow(wxID_OK), "OK");
+  SetzeKnopfText(FindWindow(wxID_CANCEL), "Abbrechen");
   wxBookCtrlBase* buch = GetBookCtrl();
   m_soll = new CBedarfSollPage(buch);
   m_ist = new CBedarfIstPage(buch);
