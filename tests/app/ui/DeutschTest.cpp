@@ -12,6 +12,7 @@
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
@@ -177,6 +178,10 @@ class CPruefer {
         spalte.SetMask(wxLIST_MASK_TEXT);
         liste->GetColumn(s, spalte);
         Text(w, Utf8(spalte.GetText()));
+        // A heading and the cells below it within their column.
+        const int platz = liste->GetColumnWidth(s) - liste->FromDIP(8);
+        Passt(w, spalte.GetText(), platz);
+        for (long i = 0; i < liste->GetItemCount(); ++i) Passt(w, liste->GetItemText(i, s), platz);
       }
       for (long i = 0; i < liste->GetItemCount(); ++i) {
         for (int s = 0; s < liste->GetColumnCount(); ++s) Text(w, Utf8(liste->GetItemText(i, s)));
@@ -192,6 +197,12 @@ class CPruefer {
       }
     } else if (auto* auswahl = dynamic_cast<wxChoice*>(&w)) {
       for (unsigned i = 0; i < auswahl->GetCount(); ++i) Text(w, Utf8(auswahl->GetString(i)));
+      // (A combo box's own field scrolls its text.)
+      if (auswahl->IsShown() && dynamic_cast<wxComboBox*>(auswahl) == nullptr &&
+          auswahl->GetSize().x < auswahl->GetBestSize().x) {
+        Fehler(w, "narrower than its entries: " + std::to_string(auswahl->GetSize().x) + " px of " +
+                      std::to_string(auswahl->GetBestSize().x));
+      }
     } else if (auto* box = dynamic_cast<wxStaticBox*>(&w)) {
       const wxString titel = wxControl::RemoveMnemonics(box->GetLabel());
       Text(w, Utf8(titel));
