@@ -5,9 +5,9 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
-#include "DialogBausteine.h"
 #include "BedarfIstPage.h"
 #include "BedarfSollPage.h"
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int ersteSeite) {
