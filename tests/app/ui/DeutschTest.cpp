@@ -353,6 +353,31 @@ TEST_F(DeutschTest, SmallDialogs) {
   }
 }
 
+TEST_F(DeutschTest, EscapeAndEnterKeepTheirMeaning) {
+  // The buttons keep their ids: Escape is "Abbrechen", Enter the default "OK".
+  {
+    CZeitenDlg d(nullptr);
+    EXPECT_EQ(RunModal(d,
+                       [](wxDialog& dialog) {
+                         EXPECT_TRUE(ShowActive(dialog));
+                         PressKey(WXK_ESCAPE);
+                         WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                       }),
+              wxID_CANCEL);
+  }
+  {
+    CJahresplanDlg d(nullptr);
+    d.Vorbelegen(m_doc.GetDaten());
+    EXPECT_EQ(RunModal(d,
+                       [](wxDialog& dialog) {
+                         EXPECT_TRUE(ShowActive(dialog));
+                         PressKey(WXK_RETURN);
+                         WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                       }),
+              wxID_OK);
+  }
+}
+
 TEST_F(DeutschTest, DateDialogsShowDayMonthYear) {
   CFeiertagListe liste;
   liste.Add({6, 1, 2027, "Heilige Drei K\xF6nige"});
