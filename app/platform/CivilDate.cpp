@@ -18,6 +18,45 @@ CCivilDate CCivilDate::FromTime(const CTimeValue& time) {
 
 CTimeValue CCivilDate::ToLocalMidnight() const { return CTimeValue::FromLocal(m_year, m_month, m_day, 0, 0, 0); }
 
+std::string CCivilDate::ToText() const {
+  // "%02d.%02d.%04d" without the process locale.
+  std::string text;
+  auto digits = [&text](int value, int width) {
+    std::string part = std::to_string(value < 0 ? -value : value);
+    if (value < 0) text.push_back('-');
+    if (part.size() < static_cast<std::size_t>(width)) text.append(static_cast<std::size_t>(width) - part.size(), '0');
+    text += part;
+  };
+  digits(m_day, 2);
+  text.push_back('.');
+  digits(m_month, 2);
+  text.push_back('.');
+  digits(m_year, 4);
+  return text;
+}
+
+bool CCivilDate::FromText(std::string_view text, CCivilDate& date) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int parts[3] = {0, 0, 0};
+  std::size_t i = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (p > 0) {
+      if (i >= text.size() || text[i] != '.') return false;
+      ++i;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') parts[p] = parts[p] * 10 + (text[i++] - '0');
+    const std::size_t length = i - start;
+    if (p < 2 ? (length < 1 || length > 2) : length != 4) return false;
+  }
+  if (i != text.size() || parts[2] == 0) return false;
+  const CCivilDate read(parts[2], parts[1], parts[0]);
+  if (!read.IsValid()) return false;
+  date = read;
+  return true;
+}
+
 int CCivilDate::GetDayOfYear() const {
   int day = m_day - 1;
   for (int m = 1; m < m_month; ++m) day += DaysInMonth(m_year, m);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <compare>
+#include <string>
+#include <string_view>
 
 #include "TimeValue.h"
 
@@ -23,6 +25,14 @@ class CCivilDate {
   int GetMonth() const { return m_month; }
   int GetDay() const { return m_day; }
   bool IsValid() const;
+
+  // "TT.MM.JJJJ", the form in which dates are shown and typed.
+  std::string ToText() const;
+  // A typed date: day and month of one or two digits and a year of four
+  // digits, separated by points, blanks around it allowed ("6.1.2027",
+  // "06.01.2027"). False (date unchanged) for anything else, year 0000 or a
+  // day its month does not have.
+  static bool FromText(std::string_view text, CCivilDate& date);
 
   int GetDayOfYear() const;  // 1 January is day 0
   int GetWeekday() const;    // Monday = 0 ... Sunday = 6

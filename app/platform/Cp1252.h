@@ -18,3 +18,7 @@ std::string Cp1252ToUtf8(std::string_view text);
 // False (out unchanged) for a malformed UTF-8 text or a character that
 // Windows-1252 cannot write.
 bool Utf8ToCp1252(std::string_view utf8, std::string& out);
+
+// The capital of a letter when Windows-1252 can write both (a-z, à-þ,
+// ÿ, š, œ, ž); every other code point unchanged (ß and µ have none there).
+char32_t UpperCaseCp1252(char32_t codePoint);

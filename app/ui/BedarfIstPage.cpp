@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "StringTable.h"
 #include "WxText.h"
 
@@ -30,10 +31,10 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   };
 
   auto* oben = new wxBoxSizer(wxHORIZONTAL);
-  auto* laufzeit = new wxStaticBoxSizer(wxHORIZONTAL, this, "Laufzeit/Schichtplan (Wochen)");
+  auto* laufzeit = ErzeugeGruppe(this, wxHORIZONTAL, "Laufzeit/Schichtplan (Wochen)");
   laufzeit->Add(feld(laufzeit->GetStaticBox(), M::kWochen, 56), 0, wxALL, 4);
   oben->Add(laufzeit, 0, wxRIGHT, 4);
-  auto* berechnet = new wxStaticBoxSizer(wxHORIZONTAL, this, "Berechnet");
+  auto* berechnet = ErzeugeGruppe(this, wxHORIZONTAL, "Berechnet");
   wxWindow* rahmen = berechnet->GetStaticBox();
   berechnet->Add(new wxStaticText(rahmen, wxID_ANY, "Wochen- Arbeitszeit:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
   m_wochenarbeitszeit = new wxTextCtrl(rahmen, IDC_WOCHENARBEITSZEIT, "", wxDefaultPosition, wxSize(72, -1), wxTE_READONLY);
@@ -44,13 +45,13 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   oben->Add(berechnet);
   haupt->Add(oben, 0, wxBOTTOM, 4);
 
-  auto* bedarf = new wxStaticBoxSizer(wxVERTICAL, this, "Schichtbedarf");
+  auto* bedarf = ErzeugeGruppe(this, wxVERTICAL, "Schichtbedarf");
   m_liste = new wxListCtrl(bedarf->GetStaticBox(), IDC_LISTE, wxDefaultPosition, wxSize(-1, 150),
                            wxLC_REPORT | wxLC_SINGLE_SEL);
   bedarf->Add(m_liste, 1, wxEXPAND | wxALL, 4);
   haupt->Add(bedarf, 1, wxEXPAND | wxBOTTOM, 4);
 
-  auto* daten = new wxStaticBoxSizer(wxVERTICAL, this, "Schichtdaten");
+  auto* daten = ErzeugeGruppe(this, wxVERTICAL, "Schichtdaten");
   rahmen = daten->GetStaticBox();
   auto* gitter = new wxFlexGridSizer(12, 2, 4);
   const char* kKoepfe[] = {"Schicht:", "Beginn:", "Ende:", "Pause:", "Dauer:", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};

@@ -7,13 +7,14 @@
 
 #include "BedarfIstPage.h"
 #include "BedarfSollPage.h"
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int ersteSeite) {
   Create(parent, wxID_ANY, FromCp1252(titel));
   CreateButtons(wxOK | wxCANCEL);
-  if (auto* ok = FindWindow(wxID_OK)) ok->SetLabel("OK");
-  if (auto* abbrechen = FindWindow(wxID_CANCEL)) abbrechen->SetLabel("Abbrechen");
+  SetzeKnopfText(FindWindow(wxID_OK), "OK");
+  SetzeKnopfText(FindWindow(wxID_CANCEL), "Abbrechen");
   wxBookCtrlBase* buch = GetBookCtrl();
   m_soll = new CBedarfSollPage(buch);
   m_ist = new CBedarfIstPage(buch);

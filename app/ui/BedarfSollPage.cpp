@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogBausteine.h"
 #include "StringTable.h"
 #include "WxText.h"
 
@@ -34,7 +35,7 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
     return text;
   };
   const auto box = [this](const char* titel, int richtung = wxHORIZONTAL) {
-    return new wxStaticBoxSizer(richtung, this, U(titel));
+    return ErzeugeGruppe(this, richtung, U(titel));
   };
 
   auto* beschreibung = box("Beschreibung");

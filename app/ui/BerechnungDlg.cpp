@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "Berechnungslauf.h"
+#include "DialogBausteine.h"
 #include "Fortschrittsanzeige.h"
 #include "KelvaranDoc.h"
 #include "PromptService.h"
@@ -61,14 +62,13 @@ CBerechnungDlg::CBerechnungDlg(wxWindow* parent, CKelvaranDoc* doc, std::unique_
   haupt->Add(hinweis, 0, wxALL, 12);
 
   auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
+  auto* ok = ErzeugeStandardKnopf(this, wxID_OK, "OK");
   ok->Hide();
   auto* x = new wxButton(this, IDC_ABBRUCH, "X");
   x->Hide();
   knoepfe->Add(ok);
   knoepfe->Add(x);
-  knoepfe->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"));
+  knoepfe->Add(ErzeugeKnopf(this, wxID_CANCEL, "Abbrechen"));
   haupt->Add(knoepfe, 0, wxALIGN_CENTER | wxBOTTOM, 12);
 
   SetSizerAndFit(haupt);

@@ -48,4 +48,25 @@ void FuelleBewertungsListe(wxListCtrl& liste, const CBewertungsliste::Koepfe& ko
       liste.SetColumnWidth(spalte, std::max(inhalt, liste.GetColumnWidth(spalte)));
     }
   }
+  ZeigeAlleZeilen(liste);
+}
+
+void ZeigeAlleZeilen(wxListCtrl& liste) {
+  const long zeilen = liste.GetItemCount();
+  if (zeilen == 0) return;
+  wxRect letzte;
+  if (!liste.GetItemRect(zeilen - 1, letzte)) return;
+  int breite = 0;
+  for (int s = 0; s < liste.GetColumnCount(); ++s) breite += liste.GetColumnWidth(s);
+  // The item rectangles count from the top of the list, its header included.
+  const wxSize rahmen = liste.GetSize() - liste.GetClientSize();
+  wxSize soll(breite + rahmen.x + liste.FromDIP(4), letzte.GetBottom() + 1 + rahmen.y + liste.FromDIP(4));
+  soll.IncTo(liste.GetMinSize());
+  if (soll == liste.GetMinSize()) return;
+  liste.SetMinSize(soll);
+  if (wxWindow* dialog = wxGetTopLevelParent(&liste); dialog != nullptr && dialog->GetSizer() != nullptr) {
+    dialog->GetSizer()->SetSizeHints(dialog);
+    dialog->Layout();
+    dialog->CentreOnParent();
+  }
 }

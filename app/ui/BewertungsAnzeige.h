@@ -21,5 +21,7 @@ wxListCtrl* LegeBewertungsDialogAn(wxDialog* dialog, wxSizer* gruppe, int listeI
 
 // Columns with the headings, then the rows; columns 0 and 3 as wide as the
 // larger of heading and content, columns 1 and 2 as their content.
+// The list then grows to show every row and column, and its dialog with it.
 void FuelleBewertungsListe(wxListCtrl& liste, const CBewertungsliste::Koepfe& koepfe,
                            const std::vector<CBewertungsZeile>& zeilen);
+void ZeigeAlleZeilen(wxListCtrl& liste);

@@ -8,6 +8,7 @@
 
 #include "BewertungsAnzeige.h"
 #include "Bewertungsliste.h"
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 namespace {
@@ -31,7 +32,7 @@ CEinzelschichtbewertungDlg::CEinzelschichtbewertungDlg(wxWindow* parent, const C
       m_plan(plan),
       m_tag(tag),
       m_woche(woche) {
-  auto* gruppe = new wxStaticBoxSizer(wxVERTICAL, this, "Selektierte Schicht");
+  auto* gruppe = ErzeugeGruppe(this, wxVERTICAL, "Selektierte Schicht");
   auto* raster = new wxFlexGridSizer(2, 4, 8);
   m_planText = Feld(gruppe, raster, "Schichtplannr.:", IDC_PLAN, 40);
   m_tagText = Feld(gruppe, raster, "Tag:", IDC_TAG, 60);

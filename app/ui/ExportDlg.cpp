@@ -29,7 +29,7 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Schichtpläne exportieren")), m_pDoc(doc) {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
 
-  auto* format = new wxStaticBoxSizer(wxVERTICAL, this, "Dateiformat");
+  auto* format = ErzeugeGruppe(this, wxVERTICAL, "Dateiformat");
   auto* raster = new wxFlexGridSizer(2, 4, 8);
   raster->AddGrowableCol(1);
   raster->Add(new wxStaticText(format->GetStaticBox(), wxID_ANY, "Typ:"), 0, wxALIGN_CENTER_VERTICAL);
@@ -45,7 +45,7 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
   format->Add(raster, 0, wxEXPAND | wxALL, 4);
   haupt->Add(format, 0, wxEXPAND | wxALL, 8);
 
-  auto* datei = new wxStaticBoxSizer(wxHORIZONTAL, this, "Dateiname");
+  auto* datei = ErzeugeGruppe(this, wxHORIZONTAL, "Dateiname");
   m_dateiname = new wxTextCtrl(datei->GetStaticBox(), IDC_DATEINAME, wxEmptyString, wxDefaultPosition,
                                ConvertDialogToPixels(wxSize(180, -1)));
   datei->Add(m_dateiname, 1, wxEXPAND | wxALL, 4);
@@ -54,8 +54,8 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
              0, wxALL, 4);
   haupt->Add(datei, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
-  auto* angaben = new wxStaticBoxSizer(new wxStaticBox(this, IDC_ANGABEN, wxString::FromUTF8("Zusätzliche Angaben")),
-                                       wxVERTICAL);
+  auto* angaben =
+      ErzeugeGruppe(new wxStaticBox(this, IDC_ANGABEN, wxString::FromUTF8("Zusätzliche Angaben")), wxVERTICAL);
   m_angaben = angaben->GetStaticBox();
   m_bewertung = new wxCheckBox(m_angaben, IDC_BEWERTUNG, "Schichtplanbewertung");
   m_wochenarbeitszeit = new wxCheckBox(m_angaben, IDC_WOCHENARBEITSZEIT, "Wochenarbeitszeit");
@@ -63,8 +63,8 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
   angaben->Add(m_wochenarbeitszeit, 0, wxALL, 4);
   haupt->Add(angaben, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
-  auto* jahr = new wxStaticBoxSizer(
-      new wxStaticBox(this, IDC_ANGABEN_JAHR, wxString::FromUTF8("Zusätzliche Angaben")), wxVERTICAL);
+  auto* jahr =
+      ErzeugeGruppe(new wxStaticBox(this, IDC_ANGABEN_JAHR, wxString::FromUTF8("Zusätzliche Angaben")), wxVERTICAL);
   m_angabenJahr = jahr->GetStaticBox();
   m_jahresplan = new wxCheckBox(m_angabenJahr, IDC_JAHRESPLAN, "Jahresschichtplan exportieren");
   jahr->Add(m_jahresplan, 0, wxALL, 4);

@@ -2,12 +2,13 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DatumFeld.h"
+#include "DialogBausteine.h"
 #include "FeiertagListe.h"
 #include "WxText.h"
 
@@ -35,8 +36,7 @@ CFeiertageDlg::CFeiertageDlg(wxWindow* parent, CFeiertagListe& liste, std::funct
   haupt->Add(links, 1, wxEXPAND | wxALL, 8);
 
   auto* rechts = new wxBoxSizer(wxVERTICAL);
-  m_datum = new wxDatePickerCtrl(this, IDC_DATUM, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+  m_datum = new CDatumFeld(this, IDC_DATUM);
   rechts->Add(m_datum, 0, wxEXPAND | wxBOTTOM, 4);
   m_jedesJahr = new wxCheckBox(this, IDC_JEDES_JAHR, "Jedes Jahr");
   rechts->Add(m_jedesJahr, 0, wxBOTTOM, 4);
@@ -48,11 +48,9 @@ CFeiertageDlg::CFeiertageDlg(wxWindow* parent, CFeiertagListe& liste, std::funct
   knoepfe->Add(new wxButton(this, IDC_ANPASSEN, "Anpassen"), 0, wxEXPAND);
   rechts->Add(knoepfe, 0, wxEXPAND | wxBOTTOM, 8);
   rechts->AddStretchSpacer();
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  rechts->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
-  rechts->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND | wxBOTTOM, 4);
-  rechts->Add(new wxButton(this, wxID_HELP, "Hilfe"), 0, wxEXPAND);
+  rechts->Add(ErzeugeStandardKnopf(this, wxID_OK, "OK"), 0, wxEXPAND | wxBOTTOM, 4);
+  rechts->Add(ErzeugeKnopf(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND | wxBOTTOM, 4);
+  rechts->Add(ErzeugeKnopf(this, wxID_HELP, "Hilfe"), 0, wxEXPAND);
   haupt->Add(rechts, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
@@ -93,17 +91,14 @@ void CFeiertageDlg::FuelleListe(long auswahl) {
 long CFeiertageDlg::Auswahl() const { return m_liste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
 
 bool CFeiertageDlg::LiesEingabe(CFeiertagTabelle::Eingabe& eingabe) {
+  if (!m_datum->LiesDatum(eingabe.datum)) return false;
   if (!TakeCp1252(m_name->GetValue(), eingabe.name)) return false;
-  const wxDateTime d = m_datum->GetValue();
-  eingabe.datum = d.IsValid() ? CCivilDate(d.GetYear(), d.GetMonth() + 1, d.GetDay()) : Heute();
   eingabe.jedesJahr = m_jedesJahr->GetValue();
   return true;
 }
 
 void CFeiertageDlg::ZeigeEingabe(const CFeiertagTabelle::Eingabe& eingabe) {
-  const CCivilDate& d = eingabe.datum;
-  m_datum->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.GetDay()),
-                               static_cast<wxDateTime::Month>(d.GetMonth() - 1), d.GetYear()));
+  m_datum->SetDatum(eingabe.datum);
   m_jedesJahr->SetValue(eingabe.jedesJahr);
   m_name->ChangeValue(FromCp1252(eingabe.name));
 }

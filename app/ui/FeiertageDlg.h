@@ -8,9 +8,9 @@
 
 #include "FeiertagTabelle.h"
 
+class CDatumFeld;
 class CFeiertagListe;
 class wxCheckBox;
-class wxDatePickerCtrl;
 class wxListCtrl;
 class wxListEvent;
 class wxTextCtrl;
@@ -36,7 +36,8 @@ class CFeiertageDlg : public wxDialog {
 
  private:
   void FuelleListe(long auswahl);
-  // The controls' values; false when the name cannot be written in Windows-1252.
+  // The controls' values; false (reported) when the date is none or the
+  // name cannot be written in Windows-1252.
   bool LiesEingabe(CFeiertagTabelle::Eingabe& eingabe);
   void ZeigeEingabe(const CFeiertagTabelle::Eingabe& eingabe);
   long Auswahl() const;
@@ -51,7 +52,7 @@ class CFeiertageDlg : public wxDialog {
   CFeiertagTabelle m_tabelle;
   std::function<void(int)> m_hilfe;
   wxListCtrl* m_liste;
-  wxDatePickerCtrl* m_datum;
+  CDatumFeld* m_datum;
   wxCheckBox* m_jedesJahr;
   wxTextCtrl* m_name;
   // While the list is refilled its selection is set by the code, not clicked.

@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "ProgramPath.h"
+#include "WxUpperCase.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
       const int breite = f == M::kKurz ? 40 : f == M::kBeschreibung ? 180 : f == M::kDauer ? 60 : 36;
       const long stil = f == M::kDauer ? wxTE_READONLY : 0;
       auto* feld = new wxTextCtrl(rahmen, kFeldIds[i][f], "", wxDefaultPosition, wxSize(breite, -1), stil);
-      if (f == M::kKurz) feld->SetMaxLength(3);
+      if (f == M::kKurz) {
+        feld->SetMaxLength(3);
+        ForceUpperCase(*feld);
+      }
       m_felder[static_cast<std::size_t>(i)][static_cast<std::size_t>(f)] = feld;
       gitter->Add(feld, 0, f == M::kBeschreibung ? wxEXPAND : 0);
       if (f == M::kDauer) continue;

@@ -47,7 +47,7 @@ CJahresSchichtDlg::CJahresSchichtDlg(wxWindow* parent)
 
   auto* knoepfe = new wxBoxSizer(wxVERTICAL);
   knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, FromCp1252("\xC4ndern")), 0, wxEXPAND | wxBOTTOM, 4);
-  knoepfe->Add(new wxButton(this, wxID_CANCEL, "Fertig"), 0, wxEXPAND | wxBOTTOM, 4);
+  knoepfe->Add(ErzeugeKnopf(this, wxID_CANCEL, "Fertig"), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, IDC_SCHICHTTYPEN, "Schichttypen..."), 0, wxEXPAND);
   haupt->Add(knoepfe, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);

@@ -7,8 +7,6 @@
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
-#include <wx/intl.h>
-#include <wx/translation.h>
 
 #include "AboutDlg.h"
 #include "ArbZGDlg.h"
@@ -27,6 +25,7 @@
 #include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "WillkommenDlg.h"
+#include "WxGermanTexts.h"
 #include "WxProfile.h"
 #include "WxPromptService.h"
 #include "ZeitenDlg.h"
@@ -85,12 +84,7 @@ bool CKelvaranApp::InitInstance() {
   CStartbildWnd::EnableStartbild(!einbettung);
 
   // 2. The toolkit's German labels, pictures and the help book's archive.
-  if (wxTranslations::Get() == nullptr) {
-    auto* uebersetzungen = new wxTranslations;
-    uebersetzungen->SetLanguage("de");
-    uebersetzungen->AddStdCatalog();
-    wxTranslations::Set(uebersetzungen);
-  }
+  LoadGermanToolkitTexts();
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   static bool archivHandler = false;
   if (!archivHandler) {

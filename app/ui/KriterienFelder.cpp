@@ -10,6 +10,7 @@
 #include "Cp1252.h"
 #include "KriterienEdit.h"
 #include "WxText.h"
+#include "WxUpperCase.h"
 
 namespace {
 
@@ -46,9 +47,15 @@ CKriterienFelder::CKriterienFelder(wxWindow* parent, std::function<bool(int)> pr
     auto neben = [&](const char* t) {
       if (*t != '\0') zeile->Add(Label(parent, t), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     };
-    auto feld = [&](int id, const wxSize& groesse, bool gross) {
+    // muster: the widest value a number field shows, which must fit.
+    auto feld = [&](int id, const wxSize& groesse, bool gross, const char* muster = "") {
       auto* ctrl = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, groesse);
-      if (gross) ctrl->ForceUpper();
+      if (*muster != '\0') {
+        wxSize passend = ctrl->GetSizeFromTextSize(ctrl->GetTextExtent(muster));
+        passend.IncTo(groesse);
+        ctrl->SetMinSize(passend);
+      }
+      if (gross) ForceUpperCase(*ctrl);
       ctrl->Bind(wxEVT_KILL_FOCUS, &CKriterienFelder::OnKillFocus, this);
       m_felder[id] = ctrl;
       zeile->Add(ctrl, gross ? 1 : 0, wxALIGN_CENTER_VERTICAL);
@@ -59,9 +66,9 @@ CKriterienFelder::CKriterienFelder(wxWindow* parent, std::function<bool(int)> pr
         feld(z.feld, text, true);
         break;
       case E::Feldart::Bereich:
-        feld(z.feld, zahl, false);
+        feld(z.feld, zahl, false, "000");
         neben("bis");
-        feld(z.feld2, zahl, false);
+        feld(z.feld2, zahl, false, "000");
         break;
       case E::Feldart::Tage: {
         wxChoice* tage = Liste(parent, z.feld);
@@ -70,8 +77,10 @@ CKriterienFelder::CKriterienFelder(wxWindow* parent, std::function<bool(int)> pr
         break;
       }
       case E::Feldart::Anzahl:
+        feld(z.feld, zahl, false, "000");
+        break;
       case E::Feldart::Stunden:
-        feld(z.feld, zahl, false);
+        feld(z.feld, zahl, false, "000.00");
         break;
     }
     neben(z.nach);

@@ -7,6 +7,7 @@
 
 #include "BewertungsAnzeige.h"
 #include "Bewertungsliste.h"
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 CPlanbewertungDlg::CPlanbewertungDlg(wxWindow* parent, const CKelvaranDaten* daten, int plan)
@@ -14,7 +15,7 @@ CPlanbewertungDlg::CPlanbewertungDlg(wxWindow* parent, const CKelvaranDaten* dat
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_daten(daten),
       m_plan(plan) {
-  auto* gruppe = new wxStaticBoxSizer(wxHORIZONTAL, this, "Selektierter Schichtplan");
+  auto* gruppe = ErzeugeGruppe(this, wxHORIZONTAL, "Selektierter Schichtplan");
   m_planText = new wxTextCtrl(gruppe->GetStaticBox(), IDC_PLAN, wxEmptyString, wxDefaultPosition,
                               ConvertDialogToPixels(wxSize(40, -1)), wxTE_READONLY);
   gruppe->Add(m_planText, 0, wxALL, 4);

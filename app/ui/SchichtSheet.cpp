@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "DialogBausteine.h"
 #include "FertigPage.h"
 #include "GrunddatenPage.h"
 #include "KelvaranDaten.h"
@@ -49,9 +50,9 @@ std::string CSchichtSheet::GetSeitenTitel(int schritt) {
 }
 
 void CSchichtSheet::SetzeKnoepfe() {
-  if (m_btnPrev != nullptr) m_btnPrev->SetLabel(wxString::FromUTF8("\u2039 Zur\u00fcck"));
-  if (m_btnNext != nullptr) m_btnNext->SetLabel(m_page != nullptr && !HasNextPage(m_page) ? m_finishLabel : m_nextLabel);
-  if (wxWindow* abbrechen = FindWindow(wxID_CANCEL)) abbrechen->SetLabel("Abbrechen");
+  SetzeKnopfText(m_btnPrev, wxString::FromUTF8("\u2039 Zur\u00fcck"));
+  SetzeKnopfText(m_btnNext, m_page != nullptr && !HasNextPage(m_page) ? m_finishLabel : m_nextLabel);
+  SetzeKnopfText(FindWindow(wxID_CANCEL), "Abbrechen");
 }
 
 bool CSchichtSheet::ShowPage(wxWizardPage* page, bool goingForward) {

@@ -4,11 +4,11 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "DatumFeld.h"
 #include "DialogBausteine.h"
 #include "ExportDlg.h"
 #include "FeiertagListe.h"
@@ -23,18 +23,6 @@ namespace {
 constexpr int kBreiteTag = 32;
 constexpr int kBreiteDatum = 72;
 constexpr int kBreiteGruppe = 30;
-
-wxDateTime AlsWx(const CCivilDate& d) {
-  return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.GetDay()), static_cast<wxDateTime::Month>(d.GetMonth() - 1),
-                    d.GetYear());
-}
-
-// The picked day alone: its time of day plays no part.
-CCivilDate AlsDatum(const wxDatePickerCtrl& picker) {
-  wxDateTime d = picker.GetValue();
-  if (!d.IsValid()) d = wxDateTime::Today();
-  return CCivilDate(d.GetYear(), d.GetMonth() + 1, d.GetDay());
-}
 
 CCivilDate Heute() {
   const wxDateTime heute = wxDateTime::Today();
@@ -74,12 +62,10 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   m_gruppe = new wxChoice(this, IDC_GRUPPE);
   felder->Add(m_gruppe, 1, wxEXPAND);
   felder->Add(new wxStaticText(this, wxID_ANY, "Anfangsdatum:"), 0, wxALIGN_CENTER_VERTICAL);
-  m_beginn = new wxDatePickerCtrl(this, IDC_BEGINN, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                  wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+  m_beginn = new CDatumFeld(this, IDC_BEGINN);
   felder->Add(m_beginn, 1, wxEXPAND);
   felder->Add(new wxStaticText(this, wxID_ANY, "Endedatum:"), 0, wxALIGN_CENTER_VERTICAL);
-  m_ende = new wxDatePickerCtrl(this, IDC_ENDE, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+  m_ende = new CDatumFeld(this, IDC_ENDE);
   felder->Add(m_ende, 1, wxEXPAND);
   links->Add(felder, 0, wxEXPAND | wxBOTTOM, 8);
 
@@ -95,14 +81,13 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   rechts->Add(new wxButton(this, IDC_ANZEIGEN, "Anzeigen"), 0, wxEXPAND | wxBOTTOM, 4);
   rechts->Add(new wxButton(this, IDC_DRUCKEN, "Drucken..."), 0, wxEXPAND | wxBOTTOM, 4);
   rechts->Add(new wxButton(this, IDC_EXPORTIEREN, "Exportieren..."), 0, wxEXPAND | wxBOTTOM, 4);
-  rechts->Add(new wxButton(this, wxID_HELP, "Hilfe"), 0, wxEXPAND);
+  rechts->Add(ErzeugeKnopf(this, wxID_HELP, "Hilfe"), 0, wxEXPAND);
   haupt->Add(rechts, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
   SetSizerAndFit(haupt);
   CentreOnParent();
 
-  const wxDateTime heute = AlsWx(Heute());
-  m_beginn->SetValue(heute);
-  m_ende->SetValue(heute);
+  m_beginn->SetDatum(Heute());
+  m_ende->SetDatum(Heute());
   // The groups of the longest plan (the plans of one computation share
   // their number of weeks, which the planning data may since have changed).
   const int plaene = m_pDoc != nullptr ? m_pDoc->GetDaten().GetAnzahlPlaene() : 0;
@@ -146,8 +131,9 @@ int CSchichtkalenderDlg::GewaehlterPlan() const {
 }
 
 void CSchichtkalenderDlg::OnAnzeigen(wxCommandEvent&) {
-  const CCivilDate beginn = AlsDatum(*m_beginn);
-  const CCivilDate ende = AlsDatum(*m_ende);
+  CCivilDate beginn;
+  CCivilDate ende;
+  if (!m_beginn->LiesDatum(beginn) || !m_ende->LiesDatum(ende)) return;
   const int plan = GewaehlterPlan();
   const int gruppe = std::max(0, m_gruppe->GetSelection());
   const std::string meldung = CSchichtkalender::Pruefe(beginn, ende, plan);

@@ -13,10 +13,10 @@
 #include "KalenderDruck.h"
 #include "Schichtplan.h"
 
+class CDatumFeld;
 class CFeiertagListe;
 class CKelvaranDoc;
 class wxChoice;
-class wxDatePickerCtrl;
 class wxListCtrl;
 
 class CSchichtkalenderDlg : public wxDialog {
@@ -71,7 +71,7 @@ class CSchichtkalenderDlg : public wxDialog {
   CKalenderInhalt m_inhalt;
   wxChoice* m_planAuswahl;
   wxChoice* m_gruppe;
-  wxDatePickerCtrl* m_beginn;
-  wxDatePickerCtrl* m_ende;
+  CDatumFeld* m_beginn;
+  CDatumFeld* m_ende;
   wxListCtrl* m_liste;
 };

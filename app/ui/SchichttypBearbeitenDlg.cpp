@@ -36,7 +36,7 @@ CSchichttypBearbeitenDlg::CSchichttypBearbeitenDlg(wxWindow* parent, const CKelv
   auto* haupt = new wxBoxSizer(wxHORIZONTAL);
   auto* links = new wxBoxSizer(wxVERTICAL);
 
-  auto* selektiert = new wxStaticBoxSizer(wxVERTICAL, this, "Selektierte Schicht");
+  auto* selektiert = ErzeugeGruppe(this, wxVERTICAL, "Selektierte Schicht");
   wxWindow* box = selektiert->GetStaticBox();
   auto* raster = new wxFlexGridSizer(2, 4, 8);
   raster->AddGrowableCol(1);
@@ -47,7 +47,7 @@ CSchichttypBearbeitenDlg::CSchichttypBearbeitenDlg(wxWindow* parent, const CKelv
   selektiert->Add(raster, 0, wxEXPAND | wxALL, 4);
   links->Add(selektiert, 0, wxEXPAND | wxBOTTOM, 8);
 
-  auto* veraendern = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("verändern zu"));
+  auto* veraendern = ErzeugeGruppe(this, wxVERTICAL, wxString::FromUTF8("verändern zu"));
   box = veraendern->GetStaticBox();
   auto* raster2 = new wxFlexGridSizer(2, 4, 8);
   raster2->AddGrowableCol(1);

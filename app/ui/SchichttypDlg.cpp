@@ -7,6 +7,7 @@
 #include "DialogBausteine.h"
 #include "Schichttyp.h"
 #include "WxText.h"
+#include "WxUpperCase.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ CSchichttypDlg::CSchichttypDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "S
     });
   }
   Feld(Feld::kKurz)->SetMaxLength(2);
-  Feld(Feld::kKurz)->ForceUpper();
+  ForceUpperCase(*Feld(Feld::kKurz));
   haupt->Add(gitter, 1, wxEXPAND | wxALL, 8);
 
   haupt->Add(ErzeugeOkAbbrechenSpalte(this), 0, wxTOP | wxRIGHT | wxBOTTOM, 8);

@@ -8,6 +8,7 @@
 
 #include "GrunddatenPage.h"
 #include "SchichtbedarfPage.h"
+#include "WxUpperCase.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ CVorbelegungsplanPage::CVorbelegungsplanPage(wxWizard* parent, const CGrunddaten
     for (int d = 0; d < 7; ++d) {
       auto* zelle = new wxTextCtrl(planRahmen, kZellenIds[i][d], "", wxDefaultPosition, wxSize(40, -1));
       zelle->SetMaxLength(4);
+      ForceUpperCase(*zelle);
       m_zellen[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = zelle;
       plan->Add(zelle);
       BindeFeld(zelle, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });

@@ -56,7 +56,7 @@ CVorgabenDlg::CVorgabenDlg(wxWindow* parent)
   mitte->Add(rahmen, 1, wxEXPAND | wxALL, 8);
   auto* knoepfe = new wxBoxSizer(wxVERTICAL);
   knoepfe->Add(ErzeugeStandardKnopf(this, wxID_OK, "OK"), 0, wxEXPAND | wxBOTTOM, 4);
-  knoepfe->Add(new wxButton(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND | wxBOTTOM, 16);
+  knoepfe->Add(ErzeugeKnopf(this, wxID_CANCEL, "Abbrechen"), 0, wxEXPAND | wxBOTTOM, 16);
   knoepfe->Add(new wxButton(this, IDC_LADEN, "Laden..."), 0, wxEXPAND | wxBOTTOM, 4);
   knoepfe->Add(new wxButton(this, IDC_SPEICHERN, "Speichern..."), 0, wxEXPAND);
   mitte->Add(knoepfe, 0, wxTOP | wxRIGHT, 8);

@@ -19,13 +19,13 @@ CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& k
              0, wxALL, 8);
 
   auto* spalten = new wxBoxSizer(wxHORIZONTAL);
-  auto* links = new wxStaticBoxSizer(wxVERTICAL, this, "Turnora-Konfiguration");
+  auto* links = ErzeugeGruppe(this, wxVERTICAL, "Turnora-Konfiguration");
   m_konfiguration = std::make_unique<CZeitenFelder>(
       links->GetStaticBox(),
       CZeitenFelderIds{IDC_KONFIG_NACHT_BEGINN, IDC_KONFIG_NACHT_ENDE, IDC_KONFIG_WOCHENENDE_BEGINN,
                        IDC_KONFIG_WOCHENENDE_ENDE, IDC_KONFIG_WOCHENENDE_BEGINN_TAG, IDC_KONFIG_WOCHENENDE_ENDE_TAG},
       links);
-  auto* rechts = new wxStaticBoxSizer(wxVERTICAL, this, "Datei");
+  auto* rechts = ErzeugeGruppe(this, wxVERTICAL, "Datei");
   m_datei = std::make_unique<CZeitenFelder>(
       rechts->GetStaticBox(),
       CZeitenFelderIds{IDC_DATEI_NACHT_BEGINN, IDC_DATEI_NACHT_ENDE, IDC_DATEI_WOCHENENDE_BEGINN,

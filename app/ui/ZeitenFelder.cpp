@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/timectrl.h>
 
+#include "DialogBausteine.h"
 #include "WxText.h"
 
 namespace {
@@ -31,7 +32,7 @@ void ZeigeTag(wxChoice* choice, int tag) { choice->SetSelection(tag >= 0 && tag 
 }  // namespace
 
 CZeitenFelder::CZeitenFelder(wxWindow* parent, const CZeitenFelderIds& ids, wxSizer* sizer) {
-  auto* nacht = new wxStaticBoxSizer(wxVERTICAL, parent, "Nacharbeitszeit");
+  auto* nacht = ErzeugeGruppe(parent, wxVERTICAL, "Nacharbeitszeit");
   wxWindow* nachtBox = nacht->GetStaticBox();
   auto* nachtGrid = new wxFlexGridSizer(2, wxSize(8, 6));
   m_nachtBeginn = new wxTimePickerCtrl(nachtBox, ids.nachtBeginn);
@@ -42,7 +43,7 @@ CZeitenFelder::CZeitenFelder(wxWindow* parent, const CZeitenFelderIds& ids, wxSi
   nachtGrid->Add(m_nachtEnde);
   nacht->Add(nachtGrid, 0, wxALL, 6);
 
-  auto* wochenende = new wxStaticBoxSizer(wxVERTICAL, parent, "Wochenende");
+  auto* wochenende = ErzeugeGruppe(parent, wxVERTICAL, "Wochenende");
   wxWindow* weBox = wochenende->GetStaticBox();
   auto* weGrid = new wxFlexGridSizer(4, wxSize(8, 6));
   m_wochenendeBeginn = new wxTimePickerCtrl(weBox, ids.wochenendeBeginn);

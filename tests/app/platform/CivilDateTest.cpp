@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CivilDate.h"
 #include "TimeValue.h"
 
@@ -62,4 +64,26 @@ TEST(CivilDate, LocalTimeAcrossSummerTime) {
   EXPECT_EQ(CCivilDate::FromTime(t), CCivilDate(2001, 1, 2));
   EXPECT_EQ(t.GetHour(), 1);
   EXPECT_EQ(t.GetMinute(), 30);
+}
+
+TEST(CivilDate, ShownAndTypedAsDayMonthYear) {
+  EXPECT_EQ(CCivilDate(2027, 1, 6).ToText(), "06.01.2027");
+  EXPECT_EQ(CCivilDate(2026, 12, 19).ToText(), "19.12.2026");
+  EXPECT_EQ(CCivilDate(987, 3, 4).ToText(), "04.03.0987");
+
+  const std::pair<const char*, CCivilDate> gut[] = {
+      {"06.01.2027", {2027, 1, 6}}, {"6.1.2027", {2027, 1, 6}},     {" 19.12.2026 ", {2026, 12, 19}},
+      {"29.02.2024", {2024, 2, 29}}, {"31.12.9999", {9999, 12, 31}}, {"01.01.0001", {1, 1, 1}}};
+  for (const auto& [text, erwartet] : gut) {
+    CCivilDate datum;
+    EXPECT_TRUE(CCivilDate::FromText(text, datum)) << text;
+    EXPECT_EQ(datum, erwartet) << text;
+  }
+  for (const char* schlecht : {"", "12/19/2026", "2026-12-19", "19.12.26", "19.12.20261", "019.12.2026", "19..2026",
+                               "29.02.2023", "31.04.2026", "0.1.2026", "1.13.2026", "1.1.0000", "1.1.2026x",
+                               "1. 1.2026", "+1.1.2026", "19.12.2026.", "TT.MM.JJJJ"}) {
+    CCivilDate datum(2000, 5, 5);
+    EXPECT_FALSE(CCivilDate::FromText(schlecht, datum)) << schlecht;
+    EXPECT_EQ(datum, CCivilDate(2000, 5, 5)) << schlecht;
+  }
 }

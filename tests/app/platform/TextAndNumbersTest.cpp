@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "Cp1252.h"
 #include "Numbers.h"
@@ -27,6 +29,38 @@ TEST(Cp1252, UnwritableOrMalformedInputIsRefused) {
     std::string out = "unchanged";
     EXPECT_FALSE(Utf8ToCp1252(bad, out)) << bad;
     EXPECT_EQ(out, "unchanged");
+  }
+}
+
+TEST(Cp1252, UpperCaseStaysInsideTheCodePage) {
+  const std::pair<char32_t, char32_t> cases[] = {{U'a', U'A'},
+                                                 {U'z', U'Z'},
+                                                 {U'\u00e4', U'\u00c4'},
+                                                 {U'\u00f6', U'\u00d6'},
+                                                 {U'\u00fc', U'\u00dc'},
+                                                 {U'\u00e9', U'\u00c9'},
+                                                 {U'\u00fe', U'\u00de'},
+                                                 {U'\u00ff', U'\u0178'},
+                                                 {U'\u0161', U'\u0160'},
+                                                 {U'\u0153', U'\u0152'},
+                                                 {U'\u017e', U'\u017d'},
+                                                 // No capital in the code page, or no letter at all: unchanged.
+                                                 {U'\u00df', U'\u00df'},
+                                                 {U'\u00b5', U'\u00b5'},
+                                                 {U'\u00f7', U'\u00f7'},
+                                                 {U'A', U'A'},
+                                                 {U'1', U'1'},
+                                                 {U',', U','},
+                                                 {U'*', U'*'},
+                                                 {U'\u03b1', U'\u03b1'}};
+  for (const auto& [klein, gross] : cases) {
+    EXPECT_EQ(static_cast<std::uint32_t>(UpperCaseCp1252(klein)), static_cast<std::uint32_t>(gross))
+        << std::hex << static_cast<std::uint32_t>(klein);
+  }
+  // Every capital of a Windows-1252 letter is itself Windows-1252.
+  for (int b = 0; b < 256; ++b) {
+    char byte = 0;
+    EXPECT_TRUE(CodePointToCp1252(UpperCaseCp1252(Cp1252ToCodePoint(static_cast<unsigned char>(b))), byte)) << b;
   }
 }
 

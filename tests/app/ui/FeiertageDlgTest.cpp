@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
-#include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
+#include "DatumFeld.h"
 #include "FeiertagListe.h"
 #include "FeiertageDlg.h"
 #include "GuiTest.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
 
 namespace {
 
 wxListCtrl* Liste(wxDialog& d) { return dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE)); }
-wxDatePickerCtrl* Datum(wxDialog& d) { return dynamic_cast<wxDatePickerCtrl*>(d.FindWindow(CFeiertageDlg::IDC_DATUM)); }
+CDatumFeld* Datum(wxDialog& d) { return dynamic_cast<CDatumFeld*>(d.FindWindow(CFeiertageDlg::IDC_DATUM)); }
 wxCheckBox* JedesJahr(wxDialog& d) { return dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR)); }
 wxTextCtrl* Name(wxDialog& d) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME)); }
 
@@ -27,7 +29,7 @@ std::vector<std::pair<std::string, std::string>> Zeilen(wxDialog& d) {
 }
 
 void Eingeben(wxDialog& d, int tag, int monat, int jahr, bool jedesJahr, const char* name) {
-  Datum(d)->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(tag), static_cast<wxDateTime::Month>(monat - 1), jahr));
+  Datum(d)->SetDatum(CCivilDate(jahr, monat, tag));
   JedesJahr(d)->SetValue(jedesJahr);
   Name(d)->SetValue(wxString::FromUTF8(name));
 }
@@ -61,7 +63,7 @@ TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
     EXPECT_EQ(Zeilen(d), (Rows{{"01.01.0000", "Neujahr"}, {"03.10.2024", "Tag der Deutschen Einheit"}}));
     EXPECT_TRUE(Name(d)->GetValue().empty());
     EXPECT_FALSE(JedesJahr(d)->GetValue());
-    EXPECT_TRUE(Datum(d)->GetValue().IsSameDate(wxDateTime::Today()));
+    EXPECT_EQ(Datum(d)->GetValue(), wxDateTime::Today().Format("%d.%m.%Y"));
 
     // Without a selection a new row goes to the top.
     Eingeben(d, 25, 12, 2025, true, "1. Weihnachtstag");
@@ -76,13 +78,10 @@ TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
     Waehle(d, 1);
     EXPECT_EQ(Name(d)->GetValue(), "Neujahr");
     EXPECT_TRUE(JedesJahr(d)->GetValue());
-    const wxDateTime gezeigt = Datum(d)->GetValue();
-    EXPECT_EQ(gezeigt.GetYear(), wxDateTime::Today().GetYear());
-    EXPECT_EQ(gezeigt.GetMonth(), wxDateTime::Jan);
-    EXPECT_EQ(gezeigt.GetDay(), 1);
+    EXPECT_EQ(Datum(d)->GetValue(), wxDateTime::Today().Format("01.01.%Y"));
     Waehle(d, 3);
     EXPECT_FALSE(JedesJahr(d)->GetValue());
-    EXPECT_EQ(Datum(d)->GetValue().GetYear(), 2024);
+    EXPECT_EQ(Datum(d)->GetValue(), "03.10.2024");
     Eingeben(d, 3, 10, 2025, false, wxString::FromUTF8("Einheit (geändert)").utf8_str());
     ClickButton(d, CFeiertageDlg::IDC_ANPASSEN);
     Waehle(d, 2);
@@ -165,6 +164,48 @@ TEST(FeiertageDlg, NameOutsideWindows1252IsRefusedAndHelpIsCalled) {
   });
   EXPECT_EQ(prompt.GetMessages().size(), 1u);
   EXPECT_EQ(hilfe, CFeiertageDlg::IDD);
+}
+
+TEST(FeiertageDlg, TheDateIsTypedAsDayMonthYear) {
+  CFeiertagListe liste = Start();
+  CFeiertageDlg dlg(nullptr, liste);
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Ok);
+  RunModal(dlg, [&prompt](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    CDatumFeld& datum = *Datum(d);
+    // Typed with real keys over the whole text; leaving writes it in full.
+    ClickAt(datum);
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("6.1.2027");
+    TypeInto(*Name(d), "dreik");
+    EXPECT_EQ(datum.GetValue().utf8_string(), "06.01.2027");
+    // Up and Down step by a day, across the month's end too.
+    ClickAt(datum);
+    for (int i = 0; i < 6; ++i) PressKey(WXK_DOWN);
+    EXPECT_EQ(datum.GetValue().utf8_string(), "31.12.2026");
+    PressKey(WXK_UP);
+    EXPECT_EQ(datum.GetValue().utf8_string(), "01.01.2027");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    EXPECT_EQ(Zeilen(d)[0], (std::pair<std::string, std::string>{"01.01.2027", "dreik"}));
+
+    // A text that is no date: a German message, nothing added, the field
+    // focused with its text selected.
+    ClickAt(datum);
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("12/19/2026");
+    ClickButton(d, CFeiertageDlg::IDC_HINZU);
+    Settle();
+    ASSERT_EQ(prompt.GetMessages().size(), 1u);
+    EXPECT_EQ(prompt.GetLastTextUtf8(),
+              "Das Datum ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein, zum Beispiel 24.12.2026.");
+    EXPECT_EQ(Zeilen(d).size(), 3u);
+    EXPECT_EQ(wxWindow::FindFocus(), &datum);
+    EXPECT_EQ(datum.GetValue(), "12/19/2026");
+    EXPECT_EQ(datum.GetStringSelection(), "12/19/2026");
+    ClickButton(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(liste.GetSize(), 2u);
 }
 
 }  // namespace

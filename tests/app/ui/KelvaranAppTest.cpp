@@ -9,7 +9,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
-#include <wx/datectrl.h>
 #include <wx/dcscreen.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
@@ -25,6 +24,7 @@
 #include <wx/toolbar.h>
 
 #include "BefehlsIds.h"
+#include "DatumFeld.h"
 #include "FeiertageDlg.h"
 #include "FreiBringDlg.h"
 #include "GuiTest.h"
@@ -419,8 +419,7 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
     EXPECT_EQ(d.GetTitle(), "Feiertage festlegen");
     auto* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE));
     EXPECT_EQ(liste->GetItemCount(), 1);
-    dynamic_cast<wxDatePickerCtrl*>(d.FindWindow(CFeiertageDlg::IDC_DATUM))
-        ->SetValue(wxDateTime(1, wxDateTime::Jan, 2030));
+    dynamic_cast<CDatumFeld*>(d.FindWindow(CFeiertageDlg::IDC_DATUM))->SetDatum(CCivilDate(2030, 1, 1));
     dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR))->SetValue(true);
     dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME))->SetValue("Neujahr");
     ClickButton(d, CFeiertageDlg::IDC_HINZU);

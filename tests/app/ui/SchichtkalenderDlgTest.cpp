@@ -3,7 +3,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/datectrl.h>
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
@@ -11,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "BefehlsIds.h"
+#include "DatumFeld.h"
 #include "ExportDlg.h"
 #include "FeiertagListe.h"
 #include "GuiTest.h"
@@ -60,9 +60,10 @@ std::vector<std::string> Eintraege(wxChoice* auswahl) {
   return e;
 }
 
-void Zeitraum(wxDialog& d, const wxDateTime& beginn, const wxDateTime& ende) {
-  Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_BEGINN)->SetValue(beginn);
-  Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_ENDE)->SetValue(ende);
+// As typed into the two date fields.
+void Zeitraum(wxDialog& d, const char* beginn, const char* ende) {
+  Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->ChangeValue(beginn);
+  Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->ChangeValue(ende);
 }
 
 void Waehle(wxDialog& d, int id, const char* text) {
@@ -72,10 +73,7 @@ void Waehle(wxDialog& d, int id, const char* text) {
   auswahl->SetSelection(i);
 }
 
-wxDateTime Tag(int tag, int monat, int jahr, int stunde = 0) {
-  return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(tag), static_cast<wxDateTime::Month>(monat - 1), jahr,
-                    static_cast<wxDateTime::wxDateTime_t>(stunde));
-}
+std::string Heute() { return wxDateTime::Today().Format("%d.%m.%Y").utf8_string(); }
 
 class SchichtkalenderDlgTest : public ::testing::Test {
  protected:
@@ -112,8 +110,8 @@ TEST_F(SchichtkalenderDlgTest, OpensWithTodayAllGroupsAndNoPlan) {
   CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
   EXPECT_EQ(dlg.GetTitle(), "Schichtkalender");
   RunModal(dlg, [](wxDialog& d) {
-    EXPECT_TRUE(Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_BEGINN)->GetValue().IsSameDate(wxDateTime::Today()));
-    EXPECT_TRUE(Feld<wxDatePickerCtrl>(d, CSchichtkalenderDlg::IDC_ENDE)->GetValue().IsSameDate(wxDateTime::Today()));
+    EXPECT_EQ(Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->GetValue().utf8_string(), Heute());
+    EXPECT_EQ(Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->GetValue().utf8_string(), Heute());
     EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
     wxChoice* plan = Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_PLAN);
     EXPECT_EQ(Eintraege(plan), (std::vector<std::string>{" 1", " 2"}));
@@ -137,8 +135,7 @@ TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
     EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
     Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 2");
 
-    // Picked late in the evening: only the day counts.
-    Zeitraum(d, Tag(31, 12, 2025, 23), Tag(12, 1, 2026, 1));
+    Zeitraum(d, "31.12.2025", "12.1.2026");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     ASSERT_EQ(Liste(d)->GetItemCount(), 13);
     // 31 December 2025 is a Wednesday: group 1 works week 1's Wednesday (free),
@@ -150,19 +147,26 @@ TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
     EXPECT_EQ(static_cast<CSchichtkalenderDlg&>(d).GetInhalt().zeilen.size(), 13u);
 
     m_prompt.QueueAnswer(PromptAnswer::Ok);
-    Zeitraum(d, Tag(2, 1, 2026), Tag(1, 1, 2026));
+    Zeitraum(d, "02.01.2026", "01.01.2026");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Fehler: Das Anfangsdatum muss vor dem Endedatum liegen.");
     EXPECT_EQ(Liste(d)->GetItemCount(), 13);  // kept
+    // A date that does not exist is reported, and the list kept.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    Zeitraum(d, "05.01.2026", "31.02.2026");
+    ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(),
+              "Das Datum ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein, zum Beispiel 24.12.2026.");
+    EXPECT_EQ(Liste(d)->GetItemCount(), 13);
 
-    Zeitraum(d, Tag(5, 1, 2026), Tag(5, 1, 2026));
+    Zeitraum(d, "05.01.2026", "05.01.2026");
     Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 3");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 3"}));
     ASSERT_EQ(Liste(d)->GetItemCount(), 1);
     EXPECT_EQ(Zeile(d, 0), (std::vector<std::string>{"Mo", "05.01.2026", "* "}));
     // Group 5 starts in week 5, whose Friday is its working day.
-    Zeitraum(d, Tag(9, 1, 2026), Tag(9, 1, 2026));
+    Zeitraum(d, "09.01.2026", "09.01.2026");
     Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 5");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 5"}));
@@ -200,7 +204,7 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
   RunModal(dlg, [&](wxDialog& d) {
     Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
     Waehle(d, CSchichtkalenderDlg::IDC_GRUPPE, " 2");
-    Zeitraum(d, Tag(5, 1, 2026), Tag(6, 1, 2026));
+    Zeitraum(d, "05.01.2026", "06.01.2026");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     ExpectModal([&](wxDialog& e) {
       EXPECT_EQ(e.GetTitle(), "Dargestellten Schichtkalender exportieren");
@@ -272,7 +276,7 @@ TEST_F(SchichtkalenderDlgTest, PrintsTheShownRowsAndReportsAPrinterFailure) {
   });
   RunModal(dlg, [&](wxDialog& d) {
     Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
-    Zeitraum(d, Tag(1, 3, 2026), Tag(29, 4, 2026));
+    Zeitraum(d, "01.03.2026", "29.04.2026");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     ClickButton(d, CSchichtkalenderDlg::IDC_DRUCKEN);
     EXPECT_TRUE(m_prompt.GetMessages().empty());

@@ -1,0 +1,66 @@
+#include "GtkAnzeige.h"
+
+#include <dlfcn.h>
+#include <wx/window.h>
+
+namespace {
+
+// GTK is loaded with wx; its functions are looked up at run time, so the
+// tests need no GTK headers.
+template <class F>
+F Gtk(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+struct GList {
+  void* data;
+  GList* next;
+  GList* prev;
+};
+
+bool IstTyp(void* widget, const char* typFunktion) {
+  auto typ = Gtk<unsigned long (*)()>(typFunktion);
+  auto istA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+  return widget != nullptr && typ != nullptr && istA != nullptr && istA(widget, typ()) != 0;
+}
+
+// The texts of every label inside the widget, in order.
+void Labels(void* widget, std::string& text) {
+  if (IstTyp(widget, "gtk_label_get_type")) {
+    const char* t = Gtk<const char* (*)(void*)>("gtk_label_get_text")(widget);
+    if (t != nullptr && *t != '\0') text += (text.empty() ? "" : " ") + std::string(t);
+    return;
+  }
+  if (!IstTyp(widget, "gtk_container_get_type")) return;
+  GList* kinder = Gtk<GList* (*)(void*)>("gtk_container_get_children")(widget);
+  for (GList* k = kinder; k != nullptr; k = k->next) Labels(k->data, text);
+  Gtk<void (*)(GList*)>("g_list_free")(kinder);
+}
+
+}  // namespace
+
+CGtkKnopf GtkKnopf(void* knopf) {
+  CGtkKnopf ergebnis;
+  if (knopf == nullptr) return ergebnis;
+  ergebnis.stock = Gtk<int (*)(void*)>("gtk_button_get_use_stock")(knopf) != 0;
+  Labels(knopf, ergebnis.text);
+  return ergebnis;
+}
+
+CGtkKnopf GtkKnopf(const wxWindow& knopf) { return GtkKnopf(static_cast<void*>(knopf.GetHandle())); }
+
+int GtkTextBreite(const wxWindow& feld) {
+  void* entry = feld.GetHandle();
+  if (!IstTyp(entry, "gtk_entry_get_type")) return -1;
+  struct {
+    int x, y, width, height;
+  } bereich{};
+  Gtk<void (*)(void*, void*)>("gtk_entry_get_text_area")(entry, &bereich);
+  return bereich.width;
+}
+
+void* GtkDialogKnopf(void* dialog, int antwort) {
+  return Gtk<void* (*)(void*, int)>("gtk_dialog_get_widget_for_response")(dialog, antwort);
+}
+
+void GtkDialogAntwort(void* dialog, int antwort) { Gtk<void (*)(void*, int)>("gtk_dialog_response")(dialog, antwort); }

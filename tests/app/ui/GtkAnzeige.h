@@ -1,0 +1,28 @@
+// What GTK draws, read from the widgets themselves (wx only knows what it
+// was told): the text a button shows, and whether the button is drawn as a
+// toolkit stock item (whose text follows the process locale).
+#pragma once
+
+#include <string>
+
+class wxWindow;
+
+struct CGtkKnopf {
+  bool stock = false;  // drawn as a stock item
+  std::string text;    // the text on screen, UTF-8, without mnemonic marks
+};
+
+// The button's GTK widget (wxButton's handle, or a GtkButton of a native
+// dialog given as pointer).
+CGtkKnopf GtkKnopf(const wxWindow& knopf);
+CGtkKnopf GtkKnopf(void* gtkButton);
+
+// The width of the area in which a single-line field draws its text (a
+// wxTextCtrl's GtkEntry), in pixels; -1 when it is no entry.
+int GtkTextBreite(const wxWindow& feld);
+
+// The button of a native GTK dialog (wxMessageDialog, wxFileDialog ...)
+// for a GTK response id (GTK_RESPONSE_YES = -8, NO = -9, CANCEL = -6,
+// OK = -5, ACCEPT = -3), or null; and the answer given as a click would.
+void* GtkDialogKnopf(void* gtkDialog, int antwort);
+void GtkDialogAntwort(void* gtkDialog, int antwort);
