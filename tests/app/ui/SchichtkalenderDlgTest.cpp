@@ -187,7 +187,7 @@ TEST_F(SchichtkalenderDlgTest, PlansKeptAfterTheWeeksChangedShowTheirOwnGroups) 
     EXPECT_EQ(Eintraege(Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE)),
               (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
     Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
-    Zeitraum(d, Tag(5, 1, 2026), Tag(8, 2, 2026));
+    Zeitraum(d, "05.01.2026", "08.02.2026");
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     EXPECT_EQ(Spalten(d).size(), 7u);
     // Thursday of the fourth calendar week: group 1 is in plan week 4, which
