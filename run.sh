@@ -6,7 +6,9 @@ cd "$(dirname "$0")"
 turnora_install_deps
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+# Only what is started: the program with its content files and the engine
+# library, and the launcher (no tests, no benchmark).
+cmake --build --preset release -j "$(nproc)" --target Turnora turnora_resources Dravenkor Lumbrix
 
 if [ -x build/release/bin/Turnora ]; then
   exec build/release/bin/Turnora "$@"

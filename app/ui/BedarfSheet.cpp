@@ -36,12 +36,18 @@ CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int erste
     event.Skip();
     wxBookCtrlBase* buch = GetBookCtrl();
     Aktiviere(GetAktiveSeite());
+    // Sheet and panel side by side on the screen.
+    m_info.PlatziereMitSheet();
     if (ersteSeite > 0 && ersteSeite < static_cast<int>(buch->GetPageCount()) && buch->GetSelection() != ersteSeite)
       CallAfter([buch, ersteSeite] { buch->SetSelection(static_cast<std::size_t>(ersteSeite)); });
   });
   Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
     event.Skip();
     m_info.Positioniere();
+  });
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    event.Skip();
+    if (event.GetActive()) m_info.SheetAktiviert();
   });
 }
 
@@ -50,7 +56,11 @@ void CBedarfSheet::LadeAusDokument(const CKelvaranDaten& daten) {
   m_soll->LadeAusDokument(daten);
 }
 
-bool CBedarfSheet::DoModal() { return ShowModal() == wxID_OK; }
+bool CBedarfSheet::DoModal() {
+  const bool ok = ShowModal() == wxID_OK;
+  m_info.Verberge();
+  return ok;
+}
 
 CBedarfSeite* CBedarfSheet::GetAktiveSeite() const {
   return dynamic_cast<CBedarfSeite*>(GetBookCtrl()->GetCurrentPage());

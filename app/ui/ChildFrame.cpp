@@ -5,11 +5,13 @@
 #include "Menues.h"
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName()) {
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, Titel(*doc)) {
   SetMenuBar(ErzeugeDokumentMenue());
+  AktualisiereLetzteDateien(GetMenuBar());
   SetAcceleratorTable(ErzeugeTastenkuerzel());
   if (const wxIconBundle icons = LadeProgrammIcons(); !icons.IsEmpty()) SetIcons(icons);
-  Bind(wxEVT_MENU_OPEN, &CChildFrame::OnMenuOpen, this);
+  // Before the document frame's own close handling, which closes the document.
+  Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
 }
 
 CChildFrame* CChildFrame::Erzeuge(wxDocument* doc, wxView* view) {
@@ -18,7 +20,21 @@ CChildFrame* CChildFrame::Erzeuge(wxDocument* doc, wxView* view) {
   return new CChildFrame(doc, view, parent);
 }
 
-void CChildFrame::OnMenuOpen(wxMenuEvent& event) {
-  AktualisiereLetzteDateien(GetMenuBar());
+wxString CChildFrame::Titel(const wxDocument& doc) {
+  wxString titel = doc.GetUserReadableName();
+  if (doc.IsModified()) titel += "*";
+  return titel;
+}
+
+void CChildFrame::OnClose(wxCloseEvent& event) {
+  wxView* view = m_childView;
+  if (m_childDocument != nullptr && view != nullptr && m_childDocument->GetViewsVector().size() > 1) {
+    // Another window still shows the document: only this window and its
+    // view go, without a question.
+    view->Activate(false);
+    view->SetDocChildFrame(nullptr);
+    m_childView = nullptr;
+    delete view;
+  }
   event.Skip();
 }

@@ -1,4 +1,6 @@
-// The window of one document view: menu 129 with its accelerators.
+// The window of one document view: menu 129 with its accelerators. A
+// document may have several; closing one that is not the document's last
+// leaves the document as it is.
 #pragma once
 
 #include <wx/docmdi.h>
@@ -11,6 +13,9 @@ class CChildFrame : public wxDocMDIChildFrame {
   // when there is no main frame.
   static CChildFrame* Erzeuge(wxDocument* doc, wxView* view);
 
+  // The tab's text: the document's name, with "*" while it is modified.
+  static wxString Titel(const wxDocument& doc);
+
  private:
-  void OnMenuOpen(wxMenuEvent& event);
+  void OnClose(wxCloseEvent& event);
 };

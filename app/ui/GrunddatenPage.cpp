@@ -8,7 +8,7 @@
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
+#include <wx/generic/statbmpg.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -67,7 +67,9 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
 
   const wxBitmap stab = LadeZeilenmarke(ProgramFolder() / "res" / "Zauberstab.png");
   for (int i = 0; i < M::kSichtbar; ++i) {
-    auto* marker = new wxStaticBitmap(rahmen, kMarkerIds[i], stab);
+    // A picture with a window of its own: on GTK a plain static bitmap has
+    // none, and a right click on it would go to the group box.
+    auto* marker = new wxGenericStaticBitmap(rahmen, kMarkerIds[i], stab);
     marker->Bind(wxEVT_RIGHT_UP, &CGrunddatenPage::OnRechtsklick, this);
     m_marker[static_cast<std::size_t>(i)] = marker;
     gitter->Add(marker, 0, wxALIGN_CENTER_VERTICAL);

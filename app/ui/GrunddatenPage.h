@@ -17,7 +17,7 @@ class wxBitmap;
 class wxMenu;
 class wxMouseEvent;
 class wxScrollBar;
-class wxStaticBitmap;
+class wxGenericStaticBitmap;
 class wxTextCtrl;
 
 class CGrunddatenPage : public CWizardSeite {
@@ -79,5 +79,5 @@ class CGrunddatenPage : public CWizardSeite {
   wxTextCtrl* m_notiz = nullptr;
   wxScrollBar* m_scroll = nullptr;
   std::array<std::array<wxTextCtrl*, CGrunddatenModell::kAnzahlFelder>, CGrunddatenModell::kSichtbar> m_felder{};
-  std::array<wxStaticBitmap*, CGrunddatenModell::kSichtbar> m_marker{};
+  std::array<wxGenericStaticBitmap*, CGrunddatenModell::kSichtbar> m_marker{};
 };

@@ -1,5 +1,6 @@
 #include "InfoWnd.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -74,8 +75,8 @@ bool CInfoWnd::ErzeugeInfo(int nummer, wxWindow* sheet) {
   m_sheet = sheet;
   if (!LadeText()) return true;
   if (!m_fenster) m_fenster = new CInfoFenster(sheet, this);
-  m_fenster->Show();
-  Positioniere();
+  Zeige(true);
+  Platziere(true);
   return true;
 }
 
@@ -83,33 +84,88 @@ bool CInfoWnd::ZeigeInfo(int nummer) {
   m_nummer = nummer;
   const bool geladen = LadeText();
   if (!m_fenster) return true;
-  m_fenster->Show(geladen);
-  Positioniere();
+  Zeige(geladen);
+  Platziere(true);
   m_fenster->Refresh(true);
   m_fenster->Update();
   return true;
 }
 
-void CInfoWnd::Positioniere() {
-  if (!m_fenster || !m_bild) return;
-  const int breite = m_bild->GetBreite();
-  const int hoehe = m_bild->GetHoehe();
-  wxPoint ort = m_fenster->GetPosition();
-  if (m_sheet != nullptr) {
-    const wxRect sheet = m_sheet->GetScreenRect();
-    const int nr = wxDisplay::GetFromWindow(m_sheet);
-    const wxRect schirm = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
-    // Right of the sheet, else left of it, else as far right as the screen
-    // allows.
-    ort = wxPoint(sheet.GetRight() + 8, sheet.GetTop());
-    if (ort.x + breite > schirm.GetRight()) {
-      ort.x = sheet.GetLeft() - 8 - breite;
-      if (ort.x < schirm.GetLeft()) ort.x = std::max(schirm.GetLeft(), schirm.GetRight() - breite);
-    }
-    ort.y = std::max(schirm.GetTop(), std::min(ort.y, schirm.GetBottom() - hoehe));
+namespace {
+
+// Room for the panel right and left of a sheet.
+int RaumRechts(const wxRect& sheet, const wxRect& schirm) {
+  return schirm.x + schirm.width - (sheet.x + sheet.width) - CInfoWnd::kAbstand;
+}
+int RaumLinks(const wxRect& sheet, const wxRect& schirm) { return sheet.x - schirm.x - CInfoWnd::kAbstand; }
+
+}  // namespace
+
+CInfoWnd::CPlatz CInfoWnd::BerechnePlatz(const wxRect& sheet, const wxSize& panel, const wxRect& schirm,
+                                         bool sheetVerschieben) {
+  CPlatz platz{sheet, wxRect(wxPoint(0, 0), panel)};
+  if (sheetVerschieben && panel.x > RaumRechts(sheet, schirm) && panel.x > RaumLinks(sheet, schirm)) {
+    const int paar = sheet.width + kAbstand + panel.x;
+    platz.sheet.x = schirm.x + std::max(0, (schirm.width - paar) / 2);
+    platz.sheet.y = std::max(schirm.y, std::min(sheet.y, schirm.y + schirm.height - sheet.height));
   }
-  m_fenster->SetSize(ort.x, ort.y, breite, hoehe);
-  m_fenster->SetClientSize(breite, hoehe);
+  const wxRect& s = platz.sheet;
+  const int rechts = RaumRechts(s, schirm);
+  const int links = RaumLinks(s, schirm);
+  if (panel.x <= rechts || (panel.x > links && rechts >= links)) {
+    platz.panel.x = s.x + s.width + kAbstand;
+  } else {
+    platz.panel.x = s.x - kAbstand - panel.x;
+  }
+  platz.panel.y = std::max(schirm.y, std::min(s.y, schirm.y + schirm.height - panel.y));
+  return platz;
+}
+
+void CInfoWnd::Positioniere() { Platziere(false); }
+
+void CInfoWnd::PlatziereMitSheet() {
+  m_ueberSheet = false;
+  Platziere(true);
+}
+
+void CInfoWnd::Zeige(bool zeigen) {
+  // The panel never takes the keyboard from its sheet.
+  if (!zeigen) {
+    m_fenster->Hide();
+  } else if (!m_fenster->IsShown()) {
+    m_fenster->ShowWithoutActivating();
+  }
+}
+
+void CInfoWnd::Verberge() {
+  if (m_fenster) m_fenster->Hide();
+}
+
+void CInfoWnd::SheetAktiviert() {
+  if (!m_fenster || !m_fenster->IsShown()) return;
+  if (!m_ueberSheet) {
+    m_ueberSheet = true;
+    m_fenster->Hide();
+    Zeige(true);
+    Platziere(false);
+  }
+  m_fenster->Refresh(true);
+}
+
+void CInfoWnd::Platziere(bool sheetVerschieben) {
+  if (!m_fenster || !m_bild) return;
+  const wxSize groesse(m_bild->GetBreite(), m_bild->GetHoehe());
+  if (m_sheet == nullptr) {
+    m_fenster->SetSize(wxRect(m_fenster->GetPosition(), groesse));
+    return;
+  }
+  const int nr = wxDisplay::GetFromWindow(m_sheet);
+  const wxRect schirm = wxDisplay(nr == wxNOT_FOUND ? 0u : static_cast<unsigned>(nr)).GetClientArea();
+  const wxRect sheet = m_sheet->GetRect();
+  const CPlatz platz = BerechnePlatz(sheet, groesse, schirm, sheetVerschieben);
+  if (platz.sheet.GetPosition() != sheet.GetPosition()) m_sheet->Move(platz.sheet.GetPosition());
+  m_fenster->SetSize(platz.panel);
+  m_fenster->SetClientSize(groesse);
 }
 
 bool CInfoWnd::LadeText() {

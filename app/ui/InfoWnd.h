@@ -4,13 +4,16 @@
 //
 // The sheet owns the panel. The first page calls ErzeugeInfo while
 // GetNummer() is 0, every later activation ZeigeInfo; the sheet calls
-// Positioniere when it moves.
+// PlatziereMitSheet before it shows itself, SheetAktiviert when it becomes
+// active, Positioniere when it moves and Verberge when it has ended. Sheet
+// and panel stand side by side, the panel never over the sheet.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <wx/gdicmn.h>
 #include <wx/weakref.h>
 
 #include "InfoText.h"
@@ -34,9 +37,29 @@ class CInfoWnd {
   // Loads text nummer; the window is shown when that worked, hidden
   // otherwise, placed and repainted.
   virtual bool ZeigeInfo(int nummer);
-  // Puts the window beside the sheet (right of it, or left when the screen
-  // has no room there).
+  // Puts the window beside the sheet: right of it, else left of it, else
+  // on the side with more room (the sheet stays where the user put it).
   void Positioniere();
+  // Where sheet and panel go when the sheet may move: the panel beside the
+  // sheet; when it fits on neither side, the pair centred on the screen
+  // (the sheet at its left edge when even the pair is wider).
+  void PlatziereMitSheet();
+  // Hides the window: its sheet has ended. The next text shows it again.
+  void Verberge();
+  // The sheet has become active: the panel is repainted, and the first
+  // time after the sheet was shown it is shown anew, over the sheet (shown
+  // before the sheet was on the screen, the window manager may have put it
+  // beneath the sheet's owner).
+  void SheetAktiviert();
+
+  // The placement: the sheet's new rectangle (moved only when
+  // sheetVerschieben) and the panel's, on the display area schirm.
+  struct CPlatz {
+    wxRect sheet;
+    wxRect panel;
+  };
+  static constexpr int kAbstand = 8;
+  static CPlatz BerechnePlatz(const wxRect& sheet, const wxSize& panel, const wxRect& schirm, bool sheetVerschieben);
 
   int GetNummer() const { return m_nummer; }
   const CInfoText& GetText() const { return m_text; }
@@ -52,6 +75,8 @@ class CInfoWnd {
 
   bool LadeText();
   void Rendere();
+  void Platziere(bool sheetVerschieben);
+  void Zeige(bool zeigen);
 
   std::filesystem::path m_ordner;
   wxWindow* m_sheet = nullptr;
@@ -60,5 +85,6 @@ class CInfoWnd {
   std::unique_ptr<CBitmapDC> m_bild;
   int m_cx = 0;
   int m_cy = 0;
+  bool m_ueberSheet = false;  // shown anew since the sheet was last shown
   wxWeakRef<CInfoFenster> m_fenster;
 };

@@ -2,6 +2,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/cshelp.h>
+#include <wx/dialog.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
@@ -33,6 +34,10 @@
 namespace {
 
 constexpr int kStartTimerId = 1;
+constexpr int kZeigeTimerId = 2;
+// How long the start-up waits for the window manager to show the main window
+// and make it active (none may do so).
+constexpr int kZeigenHoechstensMs = 1500;
 
 }  // namespace
 
@@ -45,6 +50,7 @@ wxBEGIN_EVENT_TABLE(CKelvaranApp, wxApp)
   EVT_MENU(ID_WILLKOMMEN, CKelvaranApp::OnWillkommen)
   EVT_MENU(ID_ARBEITSZEITGESETZ, CKelvaranApp::OnArbeitszeitgesetz)
   EVT_TIMER(kStartTimerId, CKelvaranApp::OnStartTimer)
+  EVT_TIMER(kZeigeTimerId, CKelvaranApp::OnZeigeTimer)
 wxEND_EVENT_TABLE()
 
 bool CKelvaranApp::IstEinbettungsSchalter(const wxString& argument) {
@@ -59,7 +65,7 @@ bool CKelvaranApp::IstEinbettungsSchalter(const wxString& argument) {
   return a == "embedding" || a == "automation";
 }
 
-CKelvaranApp::CKelvaranApp() : m_startTimer(this, kStartTimerId) {}
+CKelvaranApp::CKelvaranApp() : m_startTimer(this, kStartTimerId), m_zeigeTimer(this, kZeigeTimerId) {}
 
 CKelvaranApp::~CKelvaranApp() = default;
 
@@ -92,7 +98,7 @@ bool CKelvaranApp::InitInstance() {
     archivHandler = true;
   }
   wxHelpProvider::Set(new wxSimpleHelpProvider);
-  m_prompt = std::make_unique<CWxPromptService>();
+  m_prompt = std::make_unique<CWxPromptService>([this] { return GetMeldungsEltern(); });
   m_promptScope = std::make_unique<CPromptServiceScope>(*m_prompt);
 
   // 3. The profile "Zop/Turnora" and the recent-file list of four entries.
@@ -131,6 +137,7 @@ bool CKelvaranApp::InitInstance() {
   // 7. A plain start opens no document, nor does a file named on the
   // command line. 8. The main window is shown after the wait.
   m_gestartet = false;
+  m_wartetAufHauptfenster = false;
   m_startTimer.StartOnce(std::max(m_wartezeitMs, 1));
   return true;
 }
@@ -141,6 +148,31 @@ void CKelvaranApp::NachDerWartezeit() {
   if (m_pMainFrame == nullptr) return;
   m_pMainFrame->Show();
   m_pMainFrame->Update();
+  // GTK holds the window back until the window manager has told it the
+  // frame's size, and the window manager raises it over anything shown
+  // before: the welcome dialog comes once the main window is active.
+  m_wartetAufHauptfenster = true;
+  m_pMainFrame->Bind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
+  m_zeigeTimer.StartOnce(kZeigenHoechstensMs);
+  if (m_pMainFrame->IsActive()) CallAfter(&CKelvaranApp::NachDemZeigen);
+}
+
+void CKelvaranApp::OnHauptfensterAktiv(wxActivateEvent& event) {
+  event.Skip();
+  // After the frame's own handling of its activation.
+  if (event.GetActive()) CallAfter(&CKelvaranApp::NachDemZeigen);
+}
+
+void CKelvaranApp::OnZeigeTimer(wxTimerEvent&) { NachDemZeigen(); }
+
+void CKelvaranApp::NachDemZeigen() {
+  if (!m_wartetAufHauptfenster) return;
+  m_wartetAufHauptfenster = false;
+  m_zeigeTimer.Stop();
+  if (m_pMainFrame == nullptr) return;
+  m_pMainFrame->Unbind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
+  // The splash has stayed up until now.
+  CStartbildWnd::BesitzerGezeigt();
   // 9. The rich-text control needs no set-up. 10. The welcome dialog.
   if (ProfileKeys::kStartupDialog.Read() != 0) {
     CWillkommenDlg dialog(nullptr, ProgramFolder());
@@ -158,6 +190,8 @@ void CKelvaranApp::NachDerWartezeit() {
 
 int CKelvaranApp::ExitInstance() {
   m_startTimer.Stop();
+  m_zeigeTimer.Stop();
+  m_wartetAufHauptfenster = false;
   if (m_pDocManager != nullptr) {
     if (m_profil) m_profil->SaveRecentFiles(*m_pDocManager->GetFileHistory());
     delete m_pDocManager;
@@ -184,6 +218,14 @@ void CKelvaranApp::ZeigeStartDialog(int delta) {
   } else {
     m_pStartDlg->Hide();
   }
+}
+
+wxWindow* CKelvaranApp::GetMeldungsEltern() const {
+  for (auto knoten = wxTopLevelWindows.GetLast(); knoten != nullptr; knoten = knoten->GetPrevious()) {
+    auto* dialog = dynamic_cast<wxDialog*>(knoten->GetData());
+    if (dialog != nullptr && dialog->IsModal() && dialog->IsShown()) return dialog;
+  }
+  return GetTopWindow();
 }
 
 void CKelvaranApp::WinHelp(int data, int command) {

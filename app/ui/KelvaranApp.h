@@ -42,7 +42,8 @@ class CKelvaranApp : public wxApp {
   int FilterEvent(wxEvent& event) override;
 
   // Start-up up to the wait before the main window is shown; the rest
-  // follows on a timer (see NachDerWartezeit). False ends the program.
+  // follows on a timer (see NachDerWartezeit) and once the main window is on
+  // the screen (NachDemZeigen). False ends the program.
   bool InitInstance();
   // Frees what InitInstance built (the main frame must be gone).
   int ExitInstance();
@@ -51,6 +52,10 @@ class CKelvaranApp : public wxApp {
   // the main window is not minimised; else hides it.
   void ZeigeStartDialog(int delta);
   void WinHelp(int data, int command);
+  // The window message boxes and file dialogs belong to: the innermost
+  // modal dialog that is shown, else the main window. The window manager
+  // keeps them above it and above whatever belongs to it.
+  wxWindow* GetMeldungsEltern() const;
 
   bool GetPlanSpeichern() const { return m_bPlanSpeichern; }
   CFeiertagListe& GetFeiertage() { return m_feiertage; }
@@ -67,7 +72,10 @@ class CKelvaranApp : public wxApp {
 
  private:
   void NachDerWartezeit();
+  void NachDemZeigen();
   void OnStartTimer(wxTimerEvent& event);
+  void OnZeigeTimer(wxTimerEvent& event);
+  void OnHauptfensterAktiv(wxActivateEvent& event);
 
   void OnAbout(wxCommandEvent& event);
   void OnFeiertage(wxCommandEvent& event);
@@ -91,6 +99,10 @@ class CKelvaranApp : public wxApp {
   bool m_gestartet = false;
   int m_wartezeitMs = 2000;
   wxTimer m_startTimer;
+  // After the main window was asked to show: until it is active (or the
+  // timer gives up waiting), the welcome dialog waits.
+  bool m_wartetAufHauptfenster = false;
+  wxTimer m_zeigeTimer;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -211,6 +211,15 @@ bool CKelvaranDoc::OnSaveModified() {
   }
 }
 
+void CKelvaranDoc::Modify(bool mod) {
+  const bool anders = mod != IsModified();
+  wxDocument::Modify(mod);
+  if (!anders) return;
+  for (wxView* view : GetViewsVector()) {
+    if (view != GetFirstView()) view->OnChangeFilename();
+  }
+}
+
 bool CKelvaranDoc::SaveAs() {
   CFileDialogRequest anfrage;
   anfrage.save = true;

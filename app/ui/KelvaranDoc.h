@@ -56,6 +56,8 @@ class CKelvaranDoc : public wxDocument {
   bool OnOpenDocument(const wxString& file) override;
   bool OnSaveModified() override;
   bool SaveAs() override;
+  // Every window of the document shows the modified mark, not only the first.
+  void Modify(bool mod) override;
 
  protected:
   bool DoOpenDocument(const wxString& file) override;

@@ -8,6 +8,7 @@
 #include <wx/filehistory.h>
 
 #include "BefehlsIds.h"
+#include "Menues.h"
 #include "Numbers.h"
 #include "PromptService.h"
 #include "WxText.h"
@@ -49,6 +50,16 @@ bool CKelvaranDocManager::IstAnsichtsBefehl(int id) {
 }
 
 wxFileHistory* CKelvaranDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }
+
+void CKelvaranDocManager::AddFileToHistory(const wxString& file) {
+  wxDocManager::AddFileToHistory(file);
+  AktualisiereLetzteDateienUeberall();
+}
+
+void CKelvaranDocManager::RemoveFileFromHistory(size_t i) {
+  wxDocManager::RemoveFileFromHistory(i);
+  AktualisiereLetzteDateienUeberall();
+}
 
 wxString CKelvaranDocManager::MakeNewDocumentName() { return wxString::Format("Plan%d", ++m_neuNummer); }
 

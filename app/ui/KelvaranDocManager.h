@@ -10,6 +10,10 @@ class CKelvaranDocManager : public wxDocManager {
   CKelvaranDocManager();
 
   wxFileHistory* OnCreateFileHistory() override;
+  // The recent files change: every file menu shows them at once (never while
+  // a menu opens, when GTK has already sized it).
+  void AddFileToHistory(const wxString& file) override;
+  void RemoveFileFromHistory(size_t i) override;
   wxString MakeNewDocumentName() override;
   // Open: the file dialog of the prompt service; the one document type reads
   // the chosen file whatever its extension.

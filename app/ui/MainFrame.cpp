@@ -37,7 +37,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MOVE(CMainFrame::OnMove)
   EVT_SIZE(CMainFrame::OnSize)
   EVT_ICONIZE(CMainFrame::OnIconize)
-  EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
+  EVT_ACTIVATE(CMainFrame::OnActivate)
   EVT_MENU(ID_SYMBOLLEISTE, CMainFrame::OnSymbolleiste)
   EVT_MENU(ID_STATUSLEISTE, CMainFrame::OnStatusleiste)
   EVT_UPDATE_UI(ID_SYMBOLLEISTE, CMainFrame::OnUpdateSymbolleiste)
@@ -74,6 +74,7 @@ CMainFrame::~CMainFrame() { MerkePosition(); }
 
 bool CMainFrame::Erzeuge() {
   SetMenuBar(ErzeugeHauptMenue());
+  AktualisiereLetzteDateien(GetMenuBar());
   SetAcceleratorTable(ErzeugeTastenkuerzel());
   if (const wxIconBundle icons = LadeProgrammIcons(); !icons.IsEmpty()) SetIcons(icons);
   if (!ErzeugeWerkzeugleiste() || !ErzeugeStatusleiste()) return false;
@@ -133,6 +134,16 @@ void CMainFrame::AktualisiereTastenstatus(bool caps, bool num, bool scroll) {
   }
 }
 
+wxString CMainFrame::Titel(const wxDocument* aktiv) {
+  const wxString programm = "Turnora";
+  return aktiv != nullptr ? programm + " - " + aktiv->GetUserReadableName() : programm;
+}
+
+wxDocument* CMainFrame::GetAktivesDokument() const {
+  auto* kind = dynamic_cast<wxDocMDIChildFrame*>(GetActiveChild());
+  return kind != nullptr ? kind->GetDocument() : nullptr;
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   // A document came or went: the start dialog follows.
   const std::size_t dokumente = GetDocumentManager()->GetDocumentsVector().size();
@@ -140,6 +151,8 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
     m_dokumente = dokumente;
     if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
   }
+  // Another document window became active, or the document was renamed.
+  if (const wxString titel = Titel(GetAktivesDokument()); titel != GetTitle()) SetTitle(titel);
   AktualisiereTastenstatus(wxGetKeyState(WXK_CAPITAL), wxGetKeyState(WXK_NUMLOCK), wxGetKeyState(WXK_SCROLL));
   event.Skip();
 }
@@ -175,6 +188,7 @@ void CMainFrame::StellePositionWieder() {
   SetSize(rect);
   m_normal = rect;
   m_positionBekannt = true;
+  m_positionAnwenden = true;
   if (zeigen == kZeigeMaximiert) Maximize(true);
 }
 
@@ -191,7 +205,7 @@ void CMainFrame::MerkePosition() {
 }
 
 void CMainFrame::OnMove(wxMoveEvent& event) {
-  if (!IsMaximized() && !IsIconized() && IsShown()) {
+  if (!IsMaximized() && !IsIconized() && IsShown() && !m_positionAnwenden) {
     m_normal.SetPosition(GetPosition());
     m_positionBekannt = true;
   }
@@ -202,7 +216,7 @@ void CMainFrame::OnMove(wxMoveEvent& event) {
 void CMainFrame::OnSize(wxSizeEvent& event) {
   m_maximiert = IsMaximized();
   m_minimiert = IsIconized();
-  if (!m_maximiert && !m_minimiert && IsShown()) {
+  if (!m_maximiert && !m_minimiert && IsShown() && !m_positionAnwenden) {
     m_normal = GetRect();
     m_positionBekannt = true;
   }
@@ -216,9 +230,27 @@ void CMainFrame::OnIconize(wxIconizeEvent& event) {
   event.Skip();
 }
 
-void CMainFrame::OnMenuOpen(wxMenuEvent& event) {
-  AktualisiereLetzteDateien(GetMenuBar());
+void CMainFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
+  if (event.GetActive() && m_positionAnwenden) {
+    m_positionAnwenden = false;
+    if (!IsMaximized() && GetRect() != m_normal) SetSize(m_normal);
+  }
+  // Back from a dialog that a document window opened (the wizard of New,
+  // say): the keyboard goes to the active document window again.
+  if (event.GetActive()) CallAfter(&CMainFrame::FokusInsDokument);
+}
+
+void CMainFrame::FokusInsDokument() {
+  wxMDIChildFrame* kind = GetActiveChild();
+  wxWindow* fokus = FindFocus();
+  if (kind == nullptr || !IsActive() || (fokus != nullptr && wxGetTopLevelParent(fokus) == this)) return;
+  for (wxWindow* fenster : kind->GetChildren()) {
+    if (fenster->IsShown() && fenster->AcceptsFocus()) {
+      fenster->SetFocus();
+      return;
+    }
+  }
 }
 
 void CMainFrame::OnSymbolleiste(wxCommandEvent&) {
@@ -253,11 +285,19 @@ void CMainFrame::OnUpdateNeuesFenster(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnNaechstesFenster(wxCommandEvent& event) {
-  if (event.GetId() == wxID_MDI_WINDOW_NEXT) {
-    ActivateNext();
-  } else {
-    ActivatePrevious();
+  // From the last window on to the first, and back from the first to the
+  // last (GTK's tabs stop at either end).
+  std::vector<wxMDIChildFrame*> fenster;
+  if (wxMDIClientWindowBase* client = GetClientWindow()) {
+    for (wxWindow* kind : client->GetChildren()) {
+      if (auto* rahmen = dynamic_cast<wxMDIChildFrame*>(kind)) fenster.push_back(rahmen);
+    }
   }
+  const auto aktiv = std::find(fenster.begin(), fenster.end(), GetActiveChild());
+  if (fenster.size() < 2 || aktiv == fenster.end()) return;
+  const std::size_t n = fenster.size();
+  const std::size_t i = static_cast<std::size_t>(aktiv - fenster.begin());
+  fenster[event.GetId() == wxID_MDI_WINDOW_NEXT ? (i + 1) % n : (i + n - 1) % n]->Activate();
 }
 
 void CMainFrame::OnHilfethemen(wxCommandEvent&) {

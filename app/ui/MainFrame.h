@@ -32,6 +32,11 @@ class CMainFrame : public wxDocMDIParentFrame {
   // The lock-key panes as they are shown ("UF", "NUM", "RF" or empty).
   void AktualisiereTastenstatus(bool caps, bool num, bool scroll);
 
+  // The caption: the program's name and the active document's, if any
+  // ("Turnora - Plan1").
+  static wxString Titel(const wxDocument* aktiv);
+  wxDocument* GetAktivesDokument() const;
+
  private:
   bool ErzeugeWerkzeugleiste();
   bool ErzeugeStatusleiste();
@@ -42,7 +47,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnMove(wxMoveEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnIconize(wxIconizeEvent& event);
-  void OnMenuOpen(wxMenuEvent& event);
+  void OnActivate(wxActivateEvent& event);
+  void FokusInsDokument();
   void OnSymbolleiste(wxCommandEvent& event);
   void OnStatusleiste(wxCommandEvent& event);
   void OnUpdateSymbolleiste(wxUpdateUIEvent& event);
@@ -59,6 +65,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_maximiert = false;
   bool m_minimiert = false;
   bool m_positionBekannt = false;
+  // The kept position waits to be applied again once the window is on the
+  // screen: the window manager places a window that GTK shows late itself.
+  bool m_positionAnwenden = false;
   std::size_t m_dokumente = 0;  // open documents at the last idle time
 
   wxDECLARE_EVENT_TABLE();

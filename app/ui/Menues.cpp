@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
@@ -204,6 +205,12 @@ void AktualisiereLetzteDateien(wxMenuBar* leiste) {
     pfad.Replace("&", "&&");
     const wxString text = wxString::Format("&%zu %s", n + 1, pfad);
     datei->Insert(static_cast<size_t>(stelle) + n, wxID_FILE1 + static_cast<int>(n), text, StatusText(57616));
+  }
+}
+
+void AktualisiereLetzteDateienUeberall() {
+  for (wxWindow* fenster : wxTopLevelWindows) {
+    if (auto* rahmen = dynamic_cast<wxFrame*>(fenster)) AktualisiereLetzteDateien(rahmen->GetMenuBar());
   }
 }
 

@@ -17,8 +17,11 @@ wxAcceleratorTable ErzeugeTastenkuerzel();
 
 // Puts the document manager's recent files in place of the entry
 // "Letzte Datei" of the file menu (which stays, disabled, while there are
-// none).
+// none). Called when a menu bar is made and whenever the list changes, never
+// while the menu opens: GTK has sized it by then.
 void AktualisiereLetzteDateien(wxMenuBar* menue);
+// The same for the menu bar of every frame.
+void AktualisiereLetzteDateienUeberall();
 
 // The status-line text of a command number (the string table's text before
 // its line break) and its tool tip (after it).

@@ -41,6 +41,15 @@ CSchichtSheet::CSchichtSheet(const std::string& titel, wxWindow* parent)
     event.Skip();
     m_info.Positioniere();
   });
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    event.Skip();
+    if (event.GetActive()) m_info.SheetAktiviert();
+  });
+  // Before each showing: sheet and panel side by side on the screen.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    m_info.PlatziereMitSheet();
+  });
 }
 
 CSchichtSheet::~CSchichtSheet() = default;
@@ -103,5 +112,7 @@ int CSchichtSheet::DoModal() {
     m_page = nullptr;
   }
   for (CWizardSeite* seite : m_seiten) seite->Initialisiere();
-  return RunWizard(m_grunddaten) ? ID_WIZFINISH : wxID_CANCEL;
+  const bool fertig = RunWizard(m_grunddaten);
+  m_info.Verberge();
+  return fertig ? ID_WIZFINISH : wxID_CANCEL;
 }

@@ -85,4 +85,12 @@ void CStartbildWnd::OnPaint(wxPaintEvent&) {
   dc.Blit(0, 0, m_bitmap.GetWidth(), m_bitmap.GetHeight(), &speicher, 0, 0);
 }
 
-void CStartbildWnd::OnTimer(wxTimerEvent&) { VerbergeStartbild(); }
+void CStartbildWnd::OnTimer(wxTimerEvent&) {
+  // An owner that is still hidden would leave an empty screen.
+  m_abgelaufen = true;
+  if (GetParent() == nullptr || GetParent()->IsShown()) VerbergeStartbild();
+}
+
+void CStartbildWnd::BesitzerGezeigt() {
+  if (s_startbild != nullptr && s_startbild->m_abgelaufen) VerbergeStartbild();
+}

@@ -1,7 +1,8 @@
 // The splash window: a borderless picture centred over the main frame while
 // the program starts, gone after 750 ms or at the first key or mouse press.
-// At most one exists; the application's event filter gives it every event
-// first.
+// While its owner is not yet shown, the 750 ms keep it up until the owner is
+// on the screen (BesitzerGezeigt). At most one exists; the application's
+// event filter gives it every event first.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,8 @@ class CStartbildWnd : public wxFrame {
   // else, or no splash, gives false.
   static bool PreTranslateAppMessage(const wxEvent& event);
   static void VerbergeStartbild();
+  // The owner is on the screen now: a splash whose time is up goes.
+  static void BesitzerGezeigt();
   // The splash that is up, or null.
   static CStartbildWnd* GetStartbild() { return s_startbild; }
 
@@ -40,6 +43,7 @@ class CStartbildWnd : public wxFrame {
 
   wxBitmap m_bitmap;
   wxTimer m_timer;
+  bool m_abgelaufen = false;  // the 750 ms are over
 
   static CStartbildWnd* s_startbild;
   static bool s_enabled;

@@ -223,17 +223,14 @@ TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
   docs[0]->DeleteAllViews();
   EXPECT_TRUE(WaitFor([this] { return Dokumente() == 0 && StartDialogSichtbar(); }));
 
-  // Minimising hides it, restoring shows it again (where the display's
-  // window manager minimises at all).
+  // Minimising hides it, restoring shows it again: the window manager
+  // minimises, and the frame follows what it did.
   App().GetMainFrame()->Iconize(true);
-  if (WaitFor([] { return App().GetMainFrame()->IsIconized(); }, 500)) {
-    App().ZeigeStartDialog(0);
-    EXPECT_FALSE(StartDialogSichtbar());
-    App().GetMainFrame()->Iconize(false);
-    WaitFor([] { return !App().GetMainFrame()->IsIconized(); }, 500);
-    App().ZeigeStartDialog(0);
-    EXPECT_TRUE(StartDialogSichtbar());
-  }
+  ASSERT_TRUE(WaitFor([] { return App().GetMainFrame()->IsIconized(); }, 3000)) << "no window manager minimised";
+  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }, 2000));
+  App().GetMainFrame()->Iconize(false);
+  ASSERT_TRUE(WaitFor([] { return !App().GetMainFrame()->IsIconized(); }, 3000));
+  EXPECT_TRUE(WaitFor([this] { return StartDialogSichtbar(); }, 2000));
 }
 
 TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {

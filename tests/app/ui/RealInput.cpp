@@ -1,6 +1,7 @@
 #include "RealInput.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -14,12 +15,38 @@ bool ShowActive(wxTopLevelWindow& window) {
   return WaitFor([&] { return window.IsActive(); }, 3000);
 }
 
+namespace {
+
+// One pass of the event loop. Inside a yield (a GTK pop-up menu runs its own
+// loop inside the yield that delivered the click) a second yield would do
+// nothing, so the loop's events are dispatched directly.
+void OnePass() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  if (loop != nullptr && loop->IsYielding()) {
+    wxTheApp->ProcessPendingEvents();
+    while (loop->Pending()) loop->Dispatch();
+  } else {
+    wxTheApp->Yield(true);
+  }
+}
+
+}  // namespace
+
 void Settle(long ms) {
   wxStopWatch watch;
   do {
-    wxTheApp->Yield(true);
+    OnePass();
     wxMilliSleep(5);
   } while (watch.Time() < ms);
+}
+
+bool SettleUntil(const std::function<bool()>& done, long ms) {
+  wxStopWatch watch;
+  while (!done() && watch.Time() < ms) {
+    OnePass();
+    wxMilliSleep(5);
+  }
+  return done();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // until the events have arrived.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/gdicmn.h>
@@ -15,8 +16,11 @@ class wxWindow;
 // the active window. False when it never became active.
 bool ShowActive(wxTopLevelWindow& window);
 
-// Lets queued events (and the X server's answers) arrive.
+// Lets queued events (and the X server's answers) arrive; also inside the
+// loop of a pop-up menu.
 void Settle(long ms = 50);
+// Lets events arrive until done() holds or ms milliseconds have passed.
+bool SettleUntil(const std::function<bool()>& done, long ms = 3000);
 
 // Moves the pointer to a point of the window (client coordinates; the
 // centre by default) and clicks the given mouse button there.

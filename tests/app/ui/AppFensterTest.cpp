@@ -1,0 +1,505 @@
+// The application's windows on a desktop, driven with real input under the
+// window manager: the start-up with its splash and welcome dialog, the file
+// menu after the menu bar changed, the caption, a document's second window,
+// the info panel beside its sheet and a page's message over both, and the
+// context menu of the basic-data page's row markers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <wx/display.h>
+#include <wx/mdi.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "BedarfSheet.h"
+#include "BefehlsIds.h"
+#include "GrunddatenPage.h"
+#include "GuiTest.h"
+#include "InfoWnd.h"
+#include "KelvaranApp.h"
+#include "KelvaranDoc.h"
+#include "KelvaranDocManager.h"
+#include "KelvaranTestApp.h"
+#include "MainFrame.h"
+#include "MemoryProfile.h"
+#include "RealInput.h"
+#include "RealMenu.h"
+#include "SchichtSheet.h"
+#include "Schichttyp.h"
+#include "ScriptedPrompt.h"
+#include "StartbildWnd.h"
+#include "TempFolder.h"
+#include "WaitFor.h"
+#include "XFenster.h"
+
+wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
+
+namespace {
+
+CKelvaranApp& App() { return *CKelvaranApp::Get(); }
+
+const char* const kWillkommen = "Willkommen bei Turnora";
+
+// A picture of the screen as $TURNORA_BILDER/name.png, when asked for.
+void Foto(const char* name) {
+  if (const char* ordner = std::getenv("TURNORA_BILDER")) {
+    XBildschirm().SaveFile(wxString(ordner) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+  }
+}
+
+bool IstBlasenBlau(const wxImage& bild, const wxPoint& p) {
+  return bild.GetRed(p.x, p.y) == 63 && bild.GetGreen(p.x, p.y) == 63 && bild.GetBlue(p.x, p.y) == 255;
+}
+
+class AppFenster : public ::testing::Test {
+ protected:
+  AppFenster() { App().SetFeiertagDatei(m_ordner.Path() / "Turnora.cal"); }
+  ~AppFenster() override {
+    if (App().GetMainFrame() != nullptr) Beende();
+  }
+
+  // The start-up as the program runs it, with its timers and its wait;
+  // welcome: the script for the welcome dialog.
+  void Starte(int wartezeitMs, std::function<void(wxDialog&)> welcome) {
+    App().SetStartWartezeit(wartezeitMs);
+    ExpectModal([welcome](wxDialog& d) {
+      EXPECT_EQ(d.GetTitle(), kWillkommen);
+      welcome(d);
+    });
+    ASSERT_TRUE(App().InitInstance());
+    ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }, 10000));
+    Settle(100);
+  }
+  void Starte() {
+    Starte(20, [](wxDialog& d) { ClickButton(d, wxID_OK); });
+  }
+
+  void Beende() {
+    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
+    App().GetMainFrame()->Close(true);
+    ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+    wxTheApp->Yield(true);
+    App().ExitInstance();
+  }
+
+  void Befehl(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    App().GetMainFrame()->ProcessWindowEvent(event);
+  }
+
+  // New: the input wizard comes at once; here it is cancelled and the
+  // cancel confirmed, which leaves the new document open and empty.
+  void Neu() {
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ExpectModal([](wxDialog& d) { ClickButton(d, wxID_CANCEL); });
+    const size_t vorher = App().GetDocManager()->GetDocumentsVector().size();
+    Befehl(wxID_NEW);
+    ASSERT_TRUE(WaitFor([vorher] { return App().GetDocManager()->GetDocumentsVector().size() == vorher + 1; }));
+    Settle(200);
+  }
+
+  wxMDIChildFrame* Kind() { return App().GetMainFrame()->GetActiveChild(); }
+  CKelvaranDoc* Dokument() { return dynamic_cast<CKelvaranDoc*>(App().GetMainFrame()->GetAktivesDokument()); }
+
+  CTempConfigHome m_home;
+  CTempFolder m_ordner;
+};
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridgesTheWait) {
+  // The second start finds the window position kept by the first.
+  const wxRect gemerkt(150, 110, 900, 640);
+  for (const char* start : {"erster-start", "zweiter-start"}) {
+    const bool zweiter = std::string(start) == "zweiter-start";
+    SCOPED_TRACE(start);
+    // Sampled until the welcome dialog is up: every moment shows the splash
+    // or the main window.
+    int leer = 0;
+    int proben = 0;
+    bool willkommenDa = false;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      if (willkommenDa) return;
+      ++proben;
+      if (CStartbildWnd::GetStartbild() == nullptr && XStapelPlatz("Turnora") < 0) ++leer;
+    });
+    probe.Start(40);
+    Starte(2000, [&](wxDialog& d) {
+      willkommenDa = true;
+      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive(); }, 3000));
+      // Time for a main window that the window manager raises late.
+      Settle(500);
+      EXPECT_TRUE(d.IsActive());
+      EXPECT_FALSE(App().GetMainFrame()->IsActive());
+      EXPECT_EQ(XAktivesFenster(), kWillkommen);
+      EXPECT_GT(XStapelPlatz(kWillkommen), XStapelPlatz("Turnora"));
+      EXPECT_GE(XStapelPlatz("Turnora"), 0);
+      // The splash went when the main window came.
+      EXPECT_EQ(CStartbildWnd::GetStartbild(), nullptr);
+      Foto(start);
+      // A click on OK where the person sees it ends the dialog.
+      ClickAt(*d.FindWindow(wxID_OK));
+      EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
+    });
+    probe.Stop();
+    EXPECT_GT(proben, 30);
+    EXPECT_EQ(leer, 0) << "of " << proben << " samples showed neither the splash nor the main window";
+    if (zweiter) {
+      // On the screen where it was, within its frame's decorations.
+      Settle(300);
+      const std::vector<CXFenster> stapel = XStapel();
+      const auto haupt = std::find_if(stapel.begin(), stapel.end(), [](const CXFenster& f) { return f.titel == "Turnora"; });
+      ASSERT_NE(haupt, stapel.end());
+      EXPECT_NEAR(haupt->rahmen.x, gemerkt.x, 10);
+      EXPECT_NEAR(haupt->rahmen.y, gemerkt.y, 40);
+      EXPECT_NEAR(haupt->rahmen.width, gemerkt.width, 10);
+    } else {
+      App().GetMainFrame()->SetSize(gemerkt);
+      Settle(300);
+    }
+    Beende();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The file menu
+
+// Opens the file menu of the frame's menu bar with a click on its title and
+// checks what a person meets: every enabled item highlights in its order,
+// from the top of the menu's window down to "Beenden" in its last row; a
+// click on that row runs "Beenden".
+void PruefeDateiMenue(wxFrame& rahmen) {
+  wxMenuBar* leiste = rahmen.GetMenuBar();
+  ASSERT_NE(leiste, nullptr);
+  CMenuWatch watch({wxID_EXIT});
+  ClickAt(*leiste, wxPoint(20, leiste->GetClientSize().y / 2));
+  ASSERT_TRUE(SettleUntil([&watch] { return watch.IsOpen(); }));
+  Settle(150);
+  const std::vector<wxRect> popups = XPopups();
+  ASSERT_EQ(popups.size(), 1u);
+  const wxRect fenster = popups[0];
+
+  std::vector<int> erwartet;
+  for (wxMenuItem* item : leiste->GetMenu(0)->GetMenuItems()) {
+    if (!item->IsSeparator() && item->IsEnabled()) erwartet.push_back(item->GetId());
+  }
+  ASSERT_EQ(erwartet.back(), wxID_EXIT);
+  const std::vector<CMenuRow> zeilen = SweepMenu(watch, fenster.x + 40, fenster.y, fenster.GetBottom());
+  std::vector<int> gesehen;
+  for (const CMenuRow& z : zeilen) gesehen.push_back(z.id);
+  EXPECT_EQ(gesehen, erwartet);
+  ASSERT_FALSE(zeilen.empty());
+  // No band above the first item: it starts within the menu's padding.
+  const int rand = zeilen.front().top - fenster.y;
+  EXPECT_LE(rand, 8);
+
+  // The last row of the menu's window, one item high above its padding.
+  const int hoehe = zeilen.front().bottom - zeilen.front().top;
+  ClickAt(rahmen, rahmen.ScreenToClient(wxPoint(fenster.x + 40, fenster.GetBottom() - rand - hoehe / 2)));
+  SettleUntil([&watch] { return !watch.IsOpen(); }, 2000);
+  Settle(100);
+  EXPECT_EQ(watch.Commands(), std::vector<int>{wxID_EXIT});
+}
+
+TEST_F(AppFenster, FileMenuAfterTheMenuBarChangedShowsEveryItemWhereItBelongs) {
+  Starte();
+  {
+    SCOPED_TRACE("recent files added to the main frame's menu");
+    App().GetDocManager()->AddFileToHistory((m_ordner.Path() / "Eins.tnd").string());
+    App().GetDocManager()->AddFileToHistory((m_ordner.Path() / "Zwei.tnd").string());
+    PruefeDateiMenue(*App().GetMainFrame());
+  }
+  Neu();
+  {
+    SCOPED_TRACE("right after New");
+    ASSERT_NE(Kind(), nullptr);
+    PruefeDateiMenue(*Kind());
+  }
+  {
+    SCOPED_TRACE("after a save under another name");
+    App().GetDocManager()->AddFileToHistory((m_ordner.Path() / "Drei.tnd").string());
+    PruefeDateiMenue(*Kind());
+  }
+  Neu();
+  {
+    SCOPED_TRACE("after switching back to the first window");
+    wxMDIChildFrame* zweites = Kind();
+    PressKey(WXK_F6);
+    ASSERT_TRUE(SettleUntil([this, zweites] { return Kind() != zweites; }));
+    PruefeDateiMenue(*Kind());
+  }
+  {
+    SCOPED_TRACE("after closing the documents");
+    ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+    Settle(200);
+    PruefeDateiMenue(*App().GetMainFrame());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Caption and document windows
+
+TEST_F(AppFenster, TheCaptionNamesTheActiveDocument) {
+  Starte();
+  EXPECT_GE(XStapelPlatz("Turnora"), 0);
+  Neu();
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan1") >= 0; }));
+  Neu();
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan2") >= 0; }));
+  // The next window with the key F6.
+  PressKey(WXK_F6);
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan1") >= 0; }));
+  // A document saved under a name takes that name.
+  CScriptedPrompt prompt;
+  prompt.QueueFile(m_ordner.Path() / "Fruehdienst.tnd");
+  ASSERT_TRUE(Dokument()->SaveAs());
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Fruehdienst.tnd") >= 0; }));
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") >= 0; }));
+}
+
+TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModified) {
+  Starte();
+  Neu();
+  CKelvaranDoc* doc = Dokument();
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  wxMDIChildFrame* erstes = Kind();
+  Befehl(ID_NEUES_FENSTER);
+  ASSERT_EQ(doc->GetViewsVector().size(), 2u);
+  ASSERT_TRUE(SettleUntil([this, erstes] { return Kind() != erstes; }));
+  wxMDIChildFrame* zweites = Kind();
+  ASSERT_NE(zweites, erstes);
+  // Both windows show the modified mark.
+  EXPECT_EQ(erstes->GetTitle(), "Plan1*");
+  EXPECT_EQ(zweites->GetTitle(), "Plan1*");
+  doc->Modify(false);
+  EXPECT_EQ(zweites->GetTitle(), "Plan1");
+  doc->Modify(true);
+  EXPECT_EQ(zweites->GetTitle(), "Plan1*");
+
+  {
+    // No message may come (the scripted prompt has no answer queued).
+    CScriptedPrompt prompt;
+    zweites->Close();
+    Settle(200);
+    EXPECT_TRUE(prompt.GetMessages().empty());
+  }
+  ASSERT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+  EXPECT_EQ(doc->GetViewsVector().size(), 1u);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(Kind(), erstes);
+  EXPECT_EQ(erstes->GetTitle(), "Plan1*");
+
+  // The last window asks; Abbrechen keeps it, Nein closes the document.
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::Cancel);
+  prompt.QueueAnswer(PromptAnswer::No);
+  erstes->Close();
+  Settle(100);
+  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
+  EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+  erstes->Close();
+  EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().empty(); }));
+  EXPECT_EQ(prompt.GetMessages().size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// The info panel beside its sheet
+
+// What a person sees of a sheet and its panel: side by side, both on the
+// screen, the panel drawn and over the main window, nothing of it on the
+// sheet.
+void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
+  ASSERT_TRUE(SettleUntil([&] { return sheet.IsActive() && info.GetFenster() != nullptr && info.GetFenster()->IsShown(); }));
+  Settle(300);
+  const wxRect s = sheet.GetScreenRect();
+  const wxRect p = info.GetFenster()->GetScreenRect();
+  const wxRect schirm = wxDisplay(0u).GetGeometry();
+  EXPECT_FALSE(s.Intersects(p)) << "sheet " << s.x << "," << s.y << " " << s.width << "x" << s.height << ", panel "
+                                << p.x << "," << p.y << " " << p.width << "x" << p.height;
+  EXPECT_TRUE(schirm.Contains(s));
+  EXPECT_TRUE(schirm.Contains(p));
+  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(App().GetMainFrame()->GetTitle().utf8_string()));
+
+  const wxImage bild = XBildschirm();
+  // The bubble's blue at its left and right margins, along its height.
+  int blau = 0;
+  for (int y = p.y + p.height / 8; y < p.y + p.height * 3 / 4; y += 8) {
+    blau += IstBlasenBlau(bild, wxPoint(p.x + 2, y)) + IstBlasenBlau(bild, wxPoint(p.GetRight() - 2, y));
+  }
+  EXPECT_GE(blau, 2 * ((p.height * 5 / 8) / 8)) << "the panel is not drawn";
+  int aufDemSheet = 0;
+  for (int y = s.y; y < s.GetBottom(); y += 10) {
+    for (int x = s.x; x < s.GetRight(); x += 10) aufDemSheet += IstBlasenBlau(bild, wxPoint(x, y));
+  }
+  EXPECT_EQ(aufDemSheet, 0);
+  Foto(foto);
+}
+
+TEST(InfoPanelPlatz, BesideTheSheetAndNeverOverIt) {
+  const wxRect schirm(0, 0, 1280, 1024);
+  const wxSize panel(468, 400);
+  struct Fall {
+    const char* was;
+    wxRect sheet;
+    bool verschieben;
+    wxRect sheetDanach;
+    wxPoint panelOrt;
+  };
+  const Fall faelle[] = {
+      {"room on the right", {100, 200, 700, 580}, true, {100, 200, 700, 580}, {808, 200}},
+      {"room only on the left", {700, 200, 500, 580}, true, {700, 200, 500, 580}, {224, 200}},
+      {"no room: the pair is centred", {258, 216, 764, 588}, true, {20, 216, 764, 588}, {792, 216}},
+      {"the user's place: the side with more room", {300, 216, 764, 588}, false, {300, 216, 764, 588}, {-176, 216}},
+      {"a pair wider than the screen: the sheet at the left edge", {200, 100, 1000, 500}, true,
+       {0, 100, 1000, 500}, {1008, 100}},
+      {"a low sheet: the panel stays on the screen", {100, 800, 700, 200}, true, {100, 800, 700, 200}, {808, 624}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const CInfoWnd::CPlatz platz = CInfoWnd::BerechnePlatz(f.sheet, panel, schirm, f.verschieben);
+    EXPECT_EQ(platz.sheet, f.sheetDanach);
+    EXPECT_EQ(platz.panel, wxRect(f.panelOrt, panel));
+    EXPECT_FALSE(platz.sheet.Intersects(platz.panel));
+  }
+}
+
+TEST_F(AppFenster, WizardAndItsPanelStandSideBySideAndThePanelComesBackWithTheSheet) {
+  Starte();
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::No);   // not cancelled: the wizard again
+  prompt.QueueAnswer(PromptAnswer::Yes);  // cancelled
+  for (const char* runde : {"assistent", "assistent-nochmals"}) {
+    ExpectModal([runde](wxDialog& d) {
+      SCOPED_TRACE(runde);
+      auto& sheet = dynamic_cast<CSchichtSheet&>(d);
+      PruefeSheetUndPanel(sheet, sheet.GetInfo(), runde);
+      // A click on Abbrechen where the person sees it.
+      ClickAt(*d.FindWindow(wxID_CANCEL));
+      EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
+    });
+  }
+  Befehl(wxID_NEW);
+  EXPECT_EQ(prompt.GetMessages().size(), 2u);
+}
+
+TEST_F(AppFenster, DemandSheetAndItsPanelStandSideBySide) {
+  Starte();
+  Neu();
+  ExpectModal([](wxDialog& d) {
+    auto& sheet = dynamic_cast<CBedarfSheet&>(d);
+    PruefeSheetUndPanel(sheet, sheet.GetInfo(), "bedarf");
+    ClickButton(d, wxID_CANCEL);
+  });
+  Befehl(ID_BEDARF_ERMITTELN);
+}
+
+TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
+  Starte();
+  Neu();
+  // Two shift types with one code: leaving the first page refuses with a
+  // message, through the program's own message boxes.
+  const CSchichttyp typ(CSchichtZeit("F1", "Schicht", 6, 0, 14, 0, 0, 30));
+  Dokument()->GetDaten().AddSchichttyp(typ);
+  Dokument()->GetDaten().AddSchichttyp(typ);
+  // The box (GTK's own window, titled "Turnora") is active and on top, and
+  // stays on top when the person clicks the window beneath it.
+  auto obenUndAktiv = [](wxWindow& darunter, const char* foto) {
+    auto oben = [] {
+      const std::vector<CXFenster> stapel = XStapel();
+      return XAktivesFenster() == "Turnora" && !stapel.empty() && stapel.back().titel == "Turnora";
+    };
+    EXPECT_TRUE(SettleUntil(oben, 3000));
+    Settle(300);
+    EXPECT_GT(XStapelPlatz("Turnora"), XStapelPlatz("Info"));
+    ClickAt(darunter, wxPoint(10, darunter.GetClientSize().y - 10));
+    Settle(300);
+    EXPECT_TRUE(oben());
+    Foto(foto);
+    // The person confirms with Enter: the box has the keyboard (it goes
+    // once this script has returned to the box's own loop).
+    PressKey(WXK_RETURN);
+  };
+  ExpectModal([&](wxDialog& d) {
+    auto& sheet = dynamic_cast<CSchichtSheet&>(d);
+    ASSERT_TRUE(SettleUntil([&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr; }));
+    Settle(300);
+    ExpectModal([&](wxDialog&) { obenUndAktiv(sheet, "seitenmeldung"); });
+    ClickAt(*d.FindWindow(wxID_FORWARD));
+    EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
+    EXPECT_EQ(sheet.GetCurrentPage(), &sheet.GetGrunddatenPage());
+    // The cancel question comes on top too; Enter answers Ja.
+    ExpectModal([&](wxDialog&) { obenUndAktiv(*App().GetMainFrame(), "abbrechen-frage"); });
+    ClickAt(*d.FindWindow(wxID_CANCEL));
+    EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 3000));
+  });
+  Befehl(ID_EIGENSCHAFTEN);
+  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
+}
+
+// ---------------------------------------------------------------------------
+// The row markers of the basic-data page
+
+TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
+  wxFrame haupt(nullptr, wxID_ANY, "Hauptfenster", wxDefaultPosition, wxSize(900, 650));
+  ASSERT_TRUE(ShowActive(haupt));
+  CMemoryProfile profil;
+  CProfileScope profilScope(profil);
+  CScriptedPrompt prompt;
+  CKelvaranDaten daten;
+  daten.AddSchichttyp(CSchichttyp(CSchichtZeit("F1", "Frueh", 6, 0, 14, 0, 0, 30)));
+  daten.AddSchichttyp(CSchichttyp(CSchichtZeit("S1", "Spaet", 14, 0, 22, 0, 0, 30)));
+  CSchichtSheet sheet("Schichtplan einrichten", &haupt);
+  sheet.LadeAusDokument(daten);
+  ExpectModal([](wxDialog& d) {
+    auto& sheet = dynamic_cast<CSchichtSheet&>(d);
+    ASSERT_TRUE(SettleUntil([&sheet] { return sheet.IsActive(); }));
+    Settle(200);
+    wxWindow& seite = sheet.GetGrunddatenPage();
+    auto code = [&seite](int zeile) {
+      return dynamic_cast<wxTextCtrl*>(seite.FindWindow(CGrunddatenPage::kFeldIds[zeile][0]))->GetValue();
+    };
+    ASSERT_EQ(code(0), "F1");
+    wxWindow* marke = seite.FindWindow(CGrunddatenPage::kMarkerIds[0]);
+    ASSERT_NE(marke, nullptr);
+
+    CMenuWatch watch;
+    std::vector<CMenuRow> zeilen;
+    const wxPoint zeiger = marke->ClientToScreen(wxPoint(marke->GetClientSize().x / 2, marke->GetClientSize().y / 2));
+    const bool offen = WithPopupMenu(
+        watch, [marke] { RightClickAt(*marke); },
+        [&] {
+          zeilen = SweepMenu(watch, zeiger.x + 30, zeiger.y + 2, zeiger.y + 200);
+          for (const CMenuRow& z : zeilen) {
+            if (z.id == CGrunddatenPage::ID_NACH_UNTEN) {
+              ClickAt(seite, seite.ScreenToClient(wxPoint(zeiger.x + 30, z.Middle())));
+              return;
+            }
+          }
+          PressKey(WXK_ESCAPE);
+        });
+    ASSERT_TRUE(offen) << "no menu opened";
+    // Row 1 cannot move up: four items highlight, in order.
+    std::vector<int> gesehen;
+    for (const CMenuRow& z : zeilen) gesehen.push_back(z.id);
+    EXPECT_EQ(gesehen, (std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN, CGrunddatenPage::ID_LEEREN,
+                                         CGrunddatenPage::ID_AUSSCHNEIDEN, CGrunddatenPage::ID_EINFUEGEN}));
+    Settle(100);
+    EXPECT_EQ(watch.Commands(), std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN});
+    EXPECT_EQ(code(0), "S1");
+    EXPECT_EQ(code(1), "F1");
+    ClickButton(d, wxID_CANCEL);
+  });
+  EXPECT_NE(sheet.DoModal(), CSchichtSheet::ID_WIZFINISH);
+}
+
+}  // namespace
