@@ -1,5 +1,6 @@
 #include "DruckSeiten.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "KelvaranDaten.h"
@@ -16,6 +17,8 @@ constexpr CReportColour kZeilenFarbe{0, 0, 255};
 
 constexpr int kZeilenX = 34;
 constexpr int kDruckzeitY = -1076;
+// The height of a line in that font, with its descent.
+constexpr int kZeilenHoehe = 14;
 
 }  // namespace
 
@@ -44,6 +47,10 @@ CDruckBereich CDruckSeiten::GetBereich(int seite) const {
     b.letzterPlan = b.ersterPlan + m_nProSeite - 1;
   }
   return b;
+}
+
+int CDruckSeiten::GetDruckzeitY(int seitenHoehe) {
+  return seitenHoehe > 0 ? std::max(kDruckzeitY, kZeilenHoehe - seitenHoehe) : kDruckzeitY;
 }
 
 std::string CDruckSeiten::Seitenzeile(const std::string& titel, int seite, int seiten) {
@@ -85,6 +92,6 @@ void CDruckSeiten::ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, 
   flaeche.SetFont(kZeilenSchrift);
   flaeche.SetTextColour(kZeilenFarbe);
   flaeche.Text(kZeilenX, 0, Seitenzeile(titel, seite, seiten));
-  flaeche.Text(kZeilenX, kDruckzeitY, Druckzeitzeile(zeit));
+  flaeche.Text(kZeilenX, GetDruckzeitY(flaeche.GetPageHeight()), Druckzeitzeile(zeit));
   flaeche.SetTextColour(farbe);
 }

@@ -77,6 +77,15 @@ class CReportSurface {
   // (the part of the window to repaint); drawing outside it may be skipped.
   virtual bool IsVisible(int top, int bottom) const = 0;
 
+  // The printable area of a page in logical units from the origin to its
+  // right and bottom edge; 0 = no limit (the screen).
+  void SetPageSize(int width, int height) {
+    m_pageWidth = width;
+    m_pageHeight = height;
+  }
+  int GetPageWidth() const { return m_pageWidth; }
+  int GetPageHeight() const { return m_pageHeight; }
+
   void SetPen(const CReportPen& pen) { m_tools.pen = pen; }
   void SetBrush(const CReportBrush& brush) { m_tools.brush = brush; }
   void SetFont(const CReportFont& font) { m_tools.font = font; }
@@ -89,6 +98,9 @@ class CReportSurface {
   virtual void Text(int x, int y, std::string_view text) = 0;
   // Text on one line centred in the rectangle and clipped to it.
   virtual void TextCentred(const CReportRect& rect, std::string_view text) = 0;
+  // Text on one line at the rectangle's left edge, centred vertically and
+  // clipped to it.
+  virtual void TextLeft(const CReportRect& rect, std::string_view text) = 0;
   // Filled with the brush and framed with the pen.
   virtual void Rectangle(const CReportRect& rect) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
@@ -96,6 +108,8 @@ class CReportSurface {
  private:
   CReportTools m_tools;
   CReportColour m_textColour;
+  int m_pageWidth = 0;
+  int m_pageHeight = 0;
 };
 
 // Puts back the pen, brush and font that were selected when it was made.

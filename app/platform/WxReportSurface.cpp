@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <wx/dcclient.h>
+#include <wx/print.h>
 
 #include "Cp1252.h"
 
@@ -21,6 +22,13 @@ wxString Unicode(std::string_view text) {
 
 // Pixels of a pen's margin around the lines it draws.
 constexpr int kRand = 4;
+
+// An underline below the baseline, in parts of the font's height (the
+// proportions of the font's own underline). The surface draws it itself:
+// the toolkit's underline is far too thick and low on a scaled context
+// (printer and print preview).
+constexpr double kUnterstrichAbstand = 0.07;
+constexpr double kUnterstrichDicke = 0.075;
 
 }  // namespace
 
@@ -95,10 +103,15 @@ void CWxReportSurface::ApplyLines() {
 void CWxReportSurface::ApplyText() {
   const CReportFont& font = GetTools().font;
   if (!m_fontApplied || !(font == m_font)) {
-    if (font.standard)
+    if (font.standard) {
       m_dc.SetFont(m_standardFont);
-    else
-      m_dc.SetFont(m_objects.Font(font, std::max(1, static_cast<int>(std::lround(font.height * m_scale)))));
+      m_fontPixels = m_standardFont.GetPixelSize().y;
+    } else {
+      CReportFont ohneStrich = font;
+      ohneStrich.underline = false;
+      m_fontPixels = std::max(1, static_cast<int>(std::lround(font.height * m_scale)));
+      m_dc.SetFont(m_objects.Font(ohneStrich, m_fontPixels));
+    }
     m_font = font;
     m_fontApplied = true;
   }
@@ -110,15 +123,32 @@ void CWxReportSurface::ApplyText() {
   }
 }
 
+void CWxReportSurface::DrawText(const wxString& text, int x, int y) {
+  m_dc.DrawText(text, x, y);
+  if (!m_font.underline) return;
+  wxCoord w = 0, h = 0, unterlaenge = 0;
+  m_dc.GetTextExtent(text, &w, &h, &unterlaenge);
+  const int oben = y + h - unterlaenge + static_cast<int>(std::lround(m_fontPixels * kUnterstrichAbstand));
+  const int dicke = std::max(1, static_cast<int>(std::lround(m_fontPixels * kUnterstrichDicke)));
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(m_objects.Brush(CReportBrush{false, m_colour}));
+  m_dc.DrawRectangle(x, oben, w, dicke);
+  m_applied = false;
+}
+
 void CWxReportSurface::Text(int x, int y, std::string_view text) {
   const int dx = Dx(x), dy = Dy(y);
   // A line of text reaches no further down than this many of its own heights.
   if (!Touches(dx, dy, dx + 8000, dy + static_cast<int>(std::lround(40 * m_scale)))) return;
   ApplyText();
-  m_dc.DrawText(Unicode(text), dx, dy);
+  DrawText(Unicode(text), dx, dy);
 }
 
-void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view text) {
+void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view text) { TextInCell(rect, text, true); }
+
+void CWxReportSurface::TextLeft(const CReportRect& rect, std::string_view text) { TextInCell(rect, text, false); }
+
+void CWxReportSurface::TextInCell(const CReportRect& rect, std::string_view text, bool centred) {
   const int x1 = Dx(rect.left), x2 = Dx(rect.right), y1 = Dy(rect.top), y2 = Dy(rect.bottom);
   if (text.empty() || !Touches(x1, y1, x2, y2)) return;
   ApplyText();
@@ -126,13 +156,13 @@ void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view tex
   wxCoord w = 0, h = 0;
   m_dc.GetTextExtent(s, &w, &h);
   const wxRect cell(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-  const int tx = cell.x + (cell.width - w) / 2;
+  const int tx = centred ? cell.x + (cell.width - w) / 2 : cell.x;
   const int ty = cell.y + (cell.height - h) / 2;
   if (w <= cell.width && h <= cell.height) {
-    m_dc.DrawText(s, tx, ty);
+    DrawText(s, tx, ty);
   } else {
     wxDCClipper clip(m_dc, cell);
-    m_dc.DrawText(s, tx, ty);
+    DrawText(s, tx, ty);
   }
 }
 
@@ -148,4 +178,28 @@ void CWxReportSurface::Line(int x1, int y1, int x2, int y2) {
   if (!Touches(a, b, c, d)) return;
   ApplyLines();
   m_dc.DrawLine(a, b, c, d);
+}
+
+CWxDruckseite::CWxDruckseite(const wxPrintout& printout) {
+  int ppiX = 0, ppiY = 0, breite = 0, hoehe = 0;
+  printout.GetPPIPrinter(&ppiX, &ppiY);
+  printout.GetPageSizePixels(&breite, &hoehe);
+  m_skala = (ppiY > 0 ? ppiY : 100) / 100.0;
+  const int rand = static_cast<int>(std::lround(kRand * m_skala));
+  m_ursprung = wxPoint(rand, rand);
+  m_breite = std::max(0, static_cast<int>((breite - 2 * rand) / m_skala));
+  m_hoehe = std::max(0, static_cast<int>((hoehe - 2 * rand) / m_skala));
+}
+
+void CWxDruckseite::SkaliereKontext(wxPrintout& printout) {
+  wxDC* dc = printout.GetDC();
+  if (dc == nullptr) return;
+  int seiteB = 0, seiteH = 0, dcB = 0, dcH = 0;
+  printout.GetPageSizePixels(&seiteB, &seiteH);
+  dc->GetSize(&dcB, &dcH);
+  const double sx = seiteB > 0 && dcB > 0 ? static_cast<double>(dcB) / seiteB : 1.0;
+  const double sy = seiteH > 0 && dcH > 0 ? static_cast<double>(dcH) / seiteH : 1.0;
+  dc->SetUserScale(sx, sy);
+  dc->SetDeviceOrigin(0, 0);
+  dc->SetLogicalOrigin(0, 0);
 }

@@ -13,6 +13,8 @@
 
 #include "ReportSurface.h"
 
+class wxPrintout;
+
 // The wx pens, brushes and fonts of one view, made on first use and kept.
 class CWxReportObjects {
  public:
@@ -40,6 +42,7 @@ class CWxReportSurface : public CReportSurface {
 
   void Text(int x, int y, std::string_view text) override;
   void TextCentred(const CReportRect& rect, std::string_view text) override;
+  void TextLeft(const CReportRect& rect, std::string_view text) override;
   void Rectangle(const CReportRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
 
@@ -50,6 +53,10 @@ class CWxReportSurface : public CReportSurface {
   bool Touches(int x1, int y1, int x2, int y2) const;
   void ApplyLines();
   void ApplyText();
+  void TextInCell(const CReportRect& rect, std::string_view text, bool centred);
+  // The text with its top-left corner at the device point, underlined when
+  // the font says so.
+  void DrawText(const wxString& text, int x, int y);
 
   wxDC& m_dc;
   CWxReportObjects& m_objects;
@@ -64,6 +71,40 @@ class CWxReportSurface : public CReportSurface {
   CReportBrush m_brush;
   bool m_fontApplied = false;
   CReportFont m_font;
+  // Pixel height of the font selected, for its underline.
+  int m_fontPixels = 0;
   bool m_colourApplied = false;
   CReportColour m_colour;
+};
+
+// One printed page of a printout: the report's origin is the top-left corner
+// of the printable area, kRand inside the paper on every side. (The
+// toolkit's printer context starts at the paper's corner and tells no
+// margins; kRand is its page setup's standard margin.)
+class CWxDruckseite {
+ public:
+  // Logical units (0.25 inch).
+  static constexpr int kRand = 25;
+
+  // From the printout's page size in pixels and its printer's ppi.
+  explicit CWxDruckseite(const wxPrintout& printout);
+
+  // Gives the printout's context a user scale under which one of its units
+  // is one pixel of the page (a print preview draws the page into a smaller
+  // bitmap; a context that cannot tell its size is taken as the page).
+  static void SkaliereKontext(wxPrintout& printout);
+
+  // Pixels of the page per logical unit (printer ppi / 100).
+  double GetSkala() const { return m_skala; }
+  // Pixel of the page at the printable area's top-left corner.
+  wxPoint GetUrsprung() const { return m_ursprung; }
+  // The printable area in logical units.
+  int GetBreite() const { return m_breite; }
+  int GetHoehe() const { return m_hoehe; }
+
+ private:
+  double m_skala = 1.0;
+  wxPoint m_ursprung;
+  int m_breite = 0;
+  int m_hoehe = 0;
 };

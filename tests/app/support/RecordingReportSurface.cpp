@@ -27,6 +27,10 @@ void CRecordingReportSurface::TextCentred(const CReportRect& rect, std::string_v
   Add(CReportCall::Art::TextCentred, rect, text);
 }
 
+void CRecordingReportSurface::TextLeft(const CReportRect& rect, std::string_view text) {
+  Add(CReportCall::Art::TextLeft, rect, text);
+}
+
 void CRecordingReportSurface::Rectangle(const CReportRect& rect) { Add(CReportCall::Art::Rectangle, rect, {}); }
 
 void CRecordingReportSurface::Line(int x1, int y1, int x2, int y2) {
@@ -47,12 +51,12 @@ std::vector<CReportCall> CRecordingReportSurface::Of(CReportCall::Art art) const
 std::vector<std::string> CRecordingReportSurface::Texts() const {
   std::vector<std::string> out;
   for (const CReportCall& c : m_calls)
-    if (c.art == CReportCall::Art::Text || c.art == CReportCall::Art::TextCentred) out.push_back(c.text);
+    if (c.art != CReportCall::Art::Rectangle && c.art != CReportCall::Art::Line) out.push_back(c.text);
   return out;
 }
 
 std::optional<CReportCall> CRecordingReportSurface::FindText(const std::string& text) const {
   for (const CReportCall& c : m_calls)
-    if ((c.art == CReportCall::Art::Text || c.art == CReportCall::Art::TextCentred) && c.text == text) return c;
+    if (c.art != CReportCall::Art::Rectangle && c.art != CReportCall::Art::Line && c.text == text) return c;
   return std::nullopt;
 }

@@ -10,7 +10,7 @@
 #include "ReportSurface.h"
 
 struct CReportCall {
-  enum class Art { Text, TextCentred, Rectangle, Line };
+  enum class Art { Text, TextCentred, TextLeft, Rectangle, Line };
   Art art = Art::Text;
   // Text: left/top hold the point; Line: (left, top) to (right, bottom).
   CReportRect rect;
@@ -33,6 +33,7 @@ class CRecordingReportSurface : public CReportSurface {
 
   void Text(int x, int y, std::string_view text) override;
   void TextCentred(const CReportRect& rect, std::string_view text) override;
+  void TextLeft(const CReportRect& rect, std::string_view text) override;
   void Rectangle(const CReportRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
 
