@@ -79,6 +79,8 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
   const int n = daten.GetAnzahlPlaene();
   ziel.planOben.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
   ziel.jahresWocheOben.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
+  ziel.planAnfang.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
+  ziel.jahresWocheAnfang.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
   constexpr int kLetzterMonat = CJahresschichtplan::kMonate - 1;
   int ersterPlan = 0, letzterPlan = n - 1, ersterMonat = 0, letzterMonat = kLetzterMonat;
@@ -99,6 +101,7 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
   if (ersterPlan <= letzterPlan) {
     for (int i = ersterPlan; i <= letzterPlan; ++i) {
       ziel.planOben[static_cast<std::size_t>(i)] = flaeche.ToDevice(0, y).y;
+      ziel.planAnfang[static_cast<std::size_t>(i)] = y;
       y = ZeichnePlan(flaeche, daten, i, y);
     }
   } else if (!kopfSeite && letzterMonat < 0) {
@@ -248,9 +251,17 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   if (!daten.HatJahresplan() || jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
   if (ziel.jahresWocheOben.size() < CJahresschichtplan::kWochen)
     ziel.jahresWocheOben.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
+  if (ziel.jahresWocheAnfang.size() < CJahresschichtplan::kWochen)
+    ziel.jahresWocheAnfang.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
   const int gruppen = jahr->GetAnzahlGruppen();
   const int rechts = L::MonatRechts(gruppen);
+  // On a page too narrow for the groups the block is scaled to its width,
+  // keeping the report's right margin.
+  const int breite = rechts + L::kBreite - L::kRechts;
+  const int seite = flaeche.GetPageWidth();
+  const bool zuBreit = flaeche.IsPrinting() && seite > 0 && breite > seite;
+  CReportZoomKeeper zoom(flaeche, flaeche.GetZoom() * (zuBreit ? static_cast<double>(seite) / breite : 1.0));
   const auto gruppenZelle = [&](int g, int oben, int hoehe) {
     return CReportRect{L::kGruppeLinks + L::kGruppeBreite * g, oben, L::kGruppeLinks + L::kGruppeBreite * (g + 1),
                        oben - hoehe};
@@ -297,6 +308,7 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   for (int k = ersteWoche; k < letzteWoche; ++k) {
     const CJahresWoche& woche = jahr->GetWoche(k);
     ziel.jahresWocheOben[static_cast<std::size_t>(k)] = flaeche.ToDevice(0, c).y;
+    ziel.jahresWocheAnfang[static_cast<std::size_t>(k)] = c;
     for (int j = 0; j < woche.GetAnzahlTage(); ++j) {
       const int tag = woche.GetErsterTag() + j;
       const bool gewaehlt = m_jahresAuswahl.woche == k && m_jahresAuswahl.zeile == j && m_jahresAuswahl.gruppe >= 0 &&
@@ -410,6 +422,32 @@ bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) 
   else
     m_planAuswahl = g.PlanBei(daten, punkt);
   return !(m_planAuswahl == altPlan) || !(m_jahresAuswahl == altJahr);
+}
+
+std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& daten) const {
+  std::vector<CReportRect> rahmen;
+  const CBerichtGeometrie& g = m_geometrie;
+  constexpr int kFrei = CBerichtGeometrie::kNichtGezeichnet;
+  const CPlanAuswahl& p = m_planAuswahl;
+  if (p.plan >= 0 && p.plan < static_cast<int>(g.planAnfang.size()) &&
+      g.planAnfang[static_cast<std::size_t>(p.plan)] != kFrei) {
+    const int y = g.planAnfang[static_cast<std::size_t>(p.plan)];
+    const int wochen = daten.GetAnzahlWochen();
+    rahmen.push_back({L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::PlanHoehe(wochen) + L::kPlanAbstandUnten});
+    if (p.woche >= 0 && p.woche < wochen && p.tag >= 0 && p.tag < L::kWochentage) {
+      const int oben = y - L::kKopfUnten - L::kZeile * p.woche;
+      const int links = L::kTagLinks + L::kTagBreite * p.tag;
+      rahmen.push_back({links, oben, links + L::kTagBreite, oben - L::kZeile});
+    }
+  }
+  const CJahresAuswahl& j = m_jahresAuswahl;
+  if (j.woche >= 0 && j.woche < static_cast<int>(g.jahresWocheAnfang.size()) &&
+      g.jahresWocheAnfang[static_cast<std::size_t>(j.woche)] != kFrei && j.zeile >= 0 && j.gruppe >= 0) {
+    const int oben = g.jahresWocheAnfang[static_cast<std::size_t>(j.woche)] - L::kTagZeile * j.zeile;
+    const int links = L::kGruppeLinks + L::kGruppeBreite * j.gruppe;
+    rahmen.push_back({links, oben, links + L::kGruppeBreite, oben - L::kTagZeile});
+  }
+  return rahmen;
 }
 
 bool CPlanBericht::WaehleJahresTag(const CKelvaranDaten& daten, int tag, int gruppe) {

@@ -107,6 +107,9 @@ struct CBerichtGeometrie {
   std::vector<int> planOben;
   // Device y of the first day row of each week record, index = record.
   std::vector<int> jahresWocheOben;
+  // The same two in logical units.
+  std::vector<int> planAnfang;
+  std::vector<int> jahresWocheAnfang;
   // Device x of the report's left edge (scroll offset included), and the
   // magnitudes of the device extents of the layout's cells.
   int links = 0;
@@ -152,7 +155,8 @@ class CPlanBericht {
   int ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& daten, int plan, int y) const;
-  // Records the device y of each of the month's week records in ziel.
+  // Records the device y of each of the month's week records in ziel. On
+  // a printed page too narrow for the block it is drawn scaled to fit.
   int ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int monat, int y,
                    CBerichtGeometrie& ziel) const;
 
@@ -179,6 +183,10 @@ class CPlanBericht {
   void LoescheDruckbereich() { SetDruckbereich(-1, -1, -1, -1); }
 
   const CBerichtGeometrie& GetGeometrie() const { return m_geometrie; }
+  // The frames the selection draws on the screen, in logical units of the
+  // last screen drawing: the selected plan's frame, the selected plan cell,
+  // the selected year-plan cell (those there are).
+  std::vector<CReportRect> GetAuswahlRahmen(const CKelvaranDaten& daten) const;
 
  private:
   CPlanAuswahl m_planAuswahl;

@@ -86,6 +86,11 @@ class CReportSurface {
   int GetPageWidth() const { return m_pageWidth; }
   int GetPageHeight() const { return m_pageHeight; }
 
+  // Everything drawn is scaled by this factor about the logical origin
+  // (pens and fonts too): a printed part too wide for the page.
+  void SetZoom(double zoom) { m_zoom = zoom; }
+  double GetZoom() const { return m_zoom; }
+
   void SetPen(const CReportPen& pen) { m_tools.pen = pen; }
   void SetBrush(const CReportBrush& brush) { m_tools.brush = brush; }
   void SetFont(const CReportFont& font) { m_tools.font = font; }
@@ -110,6 +115,22 @@ class CReportSurface {
   CReportColour m_textColour;
   int m_pageWidth = 0;
   int m_pageHeight = 0;
+  double m_zoom = 1.0;
+};
+
+// Sets a zoom and puts the previous one back.
+class CReportZoomKeeper {
+ public:
+  CReportZoomKeeper(CReportSurface& surface, double zoom) : m_surface(surface), m_zoom(surface.GetZoom()) {
+    surface.SetZoom(zoom);
+  }
+  ~CReportZoomKeeper() { m_surface.SetZoom(m_zoom); }
+  CReportZoomKeeper(const CReportZoomKeeper&) = delete;
+  CReportZoomKeeper& operator=(const CReportZoomKeeper&) = delete;
+
+ private:
+  CReportSurface& m_surface;
+  double m_zoom;
 };
 
 // Puts back the pen, brush and font that were selected when it was made.

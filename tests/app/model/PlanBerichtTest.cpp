@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -494,6 +495,66 @@ TEST_F(PlanBerichtTest, SelectedYearPlanCellGetsAHollowFrame) {
   CBerichtGeometrie geometrie;
   m_bericht.ZeichneMonat(feb, m_daten, 1, 0, geometrie);
   EXPECT_NE(feb.Of(Art::Rectangle).back().tools.pen, kAuswahl);
+}
+
+TEST_F(PlanBerichtTest, APrintedMonthTooWideForThePageIsScaledToIt) {
+  Typen();
+  // 9 groups fit a printable width of 777 (213 + 9 x 61 + 15); 12 do not.
+  for (const int gruppen : {9, 12}) {
+    SCOPED_TRACE(gruppen);
+    Plaene(1, gruppen);
+    if (m_daten.HatJahresplan()) m_prompt.QueueAnswer(PromptAnswer::Yes);
+    Jahresplan(2013);
+    const double erwartet = gruppen == 9 ? 1.0 : 777.0 / (213 + 61 * 12 + 15);
+    for (const bool drucken : {false, true}) {
+      CRecordingReportSurface s(drucken, 6.0, {150, 150});
+      s.SetPageSize(777, 1119);
+      CBerichtGeometrie geometrie;
+      const int ende = m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
+      EXPECT_EQ(ende, -55 - 17 * (34 + 5 * 3 + 3));  // the layout as it is: 1 January to 3 February
+      int rechts = 0;
+      for (const auto& c : s.Calls()) {
+        EXPECT_DOUBLE_EQ(c.zoom, drucken ? erwartet : 1.0);
+        rechts = std::max({rechts, c.rect.left, c.rect.right});
+      }
+      EXPECT_EQ(rechts, 213 + 61 * gruppen);
+      if (drucken) EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
+      // The week tops in device units follow the zoom; the zoom is put back.
+      EXPECT_EQ(geometrie.jahresWocheOben[1] - 150, static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 *
+                                                                                  (drucken ? erwartet : 1.0))));
+      EXPECT_DOUBLE_EQ(s.GetZoom(), 1.0);
+    }
+  }
+}
+
+TEST_F(PlanBerichtTest, SelectionFramesAreWhereTheDrawingPutsThem) {
+  Typen();
+  Plaene(2, 3);
+  Jahresplan(2012);
+  // Nothing drawn yet, nothing selected: no frames.
+  EXPECT_TRUE(m_bericht.GetAuswahlRahmen(m_daten).empty());
+  m_bericht.SetPlanAuswahl({1, 4, 2});
+  ASSERT_TRUE(m_bericht.WaehleJahresTag(m_daten, 3, 2));  // 4 January, group C
+  CRecordingReportSurface s(false, 0.96, {0, -100});
+  m_bericht.ZeichneDokument(s, m_daten);
+
+  // Each frame is a rectangle the drawing drew with the selection pen.
+  std::vector<CReportRect> gezeichnet;
+  for (const auto& c : s.Of(Art::Rectangle))
+    if (c.tools.pen == kAuswahl) gezeichnet.push_back(c.rect);
+  EXPECT_EQ(m_bericht.GetAuswahlRahmen(m_daten), gezeichnet);
+  ASSERT_EQ(gezeichnet.size(), 3u);
+  const int p1 = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9 - 206;
+  EXPECT_EQ(gezeichnet[0], (CReportRect{34, p1 - 41, 760, p1 - 193}));
+  EXPECT_EQ(gezeichnet[1], (CReportRect{259, p1 - 143, 291, p1 - 168}));
+  EXPECT_EQ(gezeichnet[2].left, 335);
+
+  // A plan alone has its frame only; the year-plan selection stays.
+  m_bericht.SetPlanAuswahl({0, -1, -1});
+  EXPECT_EQ(m_bericht.GetAuswahlRahmen(m_daten).size(), 2u);
+  m_bericht.SetPlanAuswahl({});
+  m_bericht.SetJahresAuswahl({});
+  EXPECT_TRUE(m_bericht.GetAuswahlRahmen(m_daten).empty());
 }
 
 TEST_F(PlanBerichtTest, GroupLettersFollowTheCharacterSet) {

@@ -6,8 +6,8 @@ CRecordingReportSurface::CRecordingReportSurface(bool printing, double scale, CD
     : m_printing(printing), m_scale(scale), m_origin(origin) {}
 
 CDevicePoint CRecordingReportSurface::ToDevice(int x, int y) const {
-  return {m_origin.x + static_cast<int>(std::lround(x * m_scale)),
-          m_origin.y - static_cast<int>(std::lround(y * m_scale))};
+  return {m_origin.x + static_cast<int>(std::lround(x * m_scale * GetZoom())),
+          m_origin.y - static_cast<int>(std::lround(y * m_scale * GetZoom()))};
 }
 
 bool CRecordingReportSurface::IsVisible(int top, int bottom) const {
@@ -16,7 +16,7 @@ bool CRecordingReportSurface::IsVisible(int top, int bottom) const {
 }
 
 void CRecordingReportSurface::Add(CReportCall::Art art, const CReportRect& rect, std::string_view text) {
-  m_calls.push_back({art, rect, std::string(text), GetTools(), GetTextColour()});
+  m_calls.push_back({art, rect, std::string(text), GetTools(), GetTextColour(), GetZoom()});
 }
 
 void CRecordingReportSurface::Text(int x, int y, std::string_view text) {

@@ -17,11 +17,12 @@ struct CReportCall {
   std::string text;
   CReportTools tools;
   CReportColour colour;
+  double zoom = 1.0;
 };
 
 class CRecordingReportSurface : public CReportSurface {
  public:
-  // Device = origin + logical * scale, y turned downward.
+  // Device = origin + logical * scale * zoom, y turned downward.
   explicit CRecordingReportSurface(bool printing = false, double scale = 1.0, CDevicePoint origin = {});
 
   // Only the logical band from top down to bottom counts as visible.

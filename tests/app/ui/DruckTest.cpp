@@ -320,6 +320,28 @@ TEST_F(DruckTest, CalendarRowsShareOneTextLine) {
   }
 }
 
+// A month page of a year plan with more groups than the page is wide for:
+// the block shrinks to the printable area, every group on the page.
+TEST_F(DruckTest, AWideMonthStaysInsideThePrintableArea) {
+  Fuelle(1, 12, true);
+  CKelvaranPrintout printout(m_pView);
+  printout.OnPreparePrinting();
+  ASSERT_EQ(printout.GetSeitenzahl(), 14);
+  for (const wxImage& bild : {Seite(printout, 3), CairoSeite(printout, 3, 600)}) {
+    SpeichereBild(bild, "breiter_januar.png");
+    const CAusdehnung inhalt = Ausdehnung(bild, 0, 0, 850, 1100, [](int r, int g, int b) { return r + g + b < 700; });
+    ASSERT_FALSE(inhalt.Leer());
+    EXPECT_GE(inhalt.links, kRand);
+    EXPECT_LE(inhalt.rechts, 850 - kRand);
+    EXPECT_LE(inhalt.unten, 1100 - kRand);
+    // The yellow title bar reaches the right margin: group L's column.
+    const CAusdehnung titel = Ausdehnung(bild, 0, Py(-33) - 10, 850, Py(-55), Gelb);
+    ASSERT_FALSE(titel.Leer());
+    EXPECT_GE(titel.rechts, 850 - kRand - 30);
+    EXPECT_LE(titel.rechts, 850 - kRand - 10);
+  }
+}
+
 TEST_F(DruckTest, AllPagesIntoAPdfFile) {
   Fuelle(5, 4, true);
   CTempFolder ordner;
