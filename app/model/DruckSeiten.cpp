@@ -17,6 +17,8 @@ constexpr CReportColour kZeilenFarbe{0, 0, 255};
 
 constexpr int kZeilenX = 34;
 constexpr int kDruckzeitY = -1076;
+// The height of a line in that font, with its descent.
+constexpr int kZeilenHoehe = 14;
 
 }  // namespace
 
@@ -60,6 +62,10 @@ CDruckBereich CDruckSeiten::GetBereich(int seite) const {
   return b;
 }
 
+int CDruckSeiten::GetDruckzeitY(int seitenHoehe) {
+  return seitenHoehe > 0 ? std::max(kDruckzeitY, kZeilenHoehe - seitenHoehe) : kDruckzeitY;
+}
+
 std::string CDruckSeiten::Seitenzeile(const std::string& titel, int seite, int seiten) {
   return FormatC(LoadString(237).c_str(), titel.c_str(), seite, seiten);
 }
@@ -99,6 +105,6 @@ void CDruckSeiten::ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, 
   flaeche.SetFont(kZeilenSchrift);
   flaeche.SetTextColour(kZeilenFarbe);
   flaeche.Text(kZeilenX, 0, Seitenzeile(titel, seite, seiten));
-  flaeche.Text(kZeilenX, kDruckzeitY, Druckzeitzeile(zeit));
+  flaeche.Text(kZeilenX, GetDruckzeitY(flaeche.GetPageHeight()), Druckzeitzeile(zeit));
   flaeche.SetTextColour(farbe);
 }

@@ -46,6 +46,11 @@ class CDruckSeiten {
   // range (the header page).
   CDruckBereich GetBereich(int seite) const;
 
+  // The y of the print-time line: 10.76 inch below the page line, or higher
+  // on a printable area too short for that (seitenHoehe in logical units,
+  // 0 = not known).
+  static int GetDruckzeitY(int seitenHoehe);
+
   static std::string Seitenzeile(const std::string& titel, int seite, int seiten);
   static std::string Druckzeitzeile(const CDruckZeit& zeit);
   static CDruckZeit Jetzt();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BerichtStil.h"
+#include "DruckSeiten.h"
 #include "Numbers.h"
 
 namespace {
@@ -22,9 +23,15 @@ constexpr CReportFont kSeitenzeile{false, 11, 400, false};
 CKalenderDruck::CKalenderDruck(CKalenderInhalt inhalt, std::string dokument, std::string gruppe)
     : m_inhalt(std::move(inhalt)), m_dokument(std::move(dokument)), m_gruppe(std::move(gruppe)) {}
 
+int CKalenderDruck::GetZeilenProSeite() const {
+  const int platz = kErsteZeile - CDruckSeiten::GetDruckzeitY(m_nSeitenHoehe);
+  return std::clamp(platz / kZeilenHoehe, 1, kZeilenProSeite);
+}
+
 int CKalenderDruck::GetSeitenzahl() const {
   const int zeilen = static_cast<int>(m_inhalt.zeilen.size());
-  return std::max(1, (zeilen + kZeilenProSeite - 1) / kZeilenProSeite);
+  const int proSeite = GetZeilenProSeite();
+  return std::max(1, (zeilen + proSeite - 1) / proSeite);
 }
 
 std::vector<int> CKalenderDruck::GetSpaltenKanten() const {
@@ -48,7 +55,7 @@ void CKalenderDruck::ZeichneSeite(CReportSurface& flaeche, int seite, const CTim
   flaeche.Text(kLinks, 0,
                FormatC("Dokument: %s  /  Seite %s - Filter: Gruppe = %s", m_dokument.c_str(), seitenText.c_str(),
                        m_gruppe.c_str()));
-  flaeche.Text(kLinks, kFusszeile,
+  flaeche.Text(kLinks, CDruckSeiten::GetDruckzeitY(flaeche.GetPageHeight()),
                FormatC("Turnora  /  Ausdruck: %02d.%02d.%04d  %02d:%02d:%02d", jetzt.GetDay(), jetzt.GetMonth(),
                        jetzt.GetYear(), jetzt.GetHour(), jetzt.GetMinute(), jetzt.GetSecond()));
 
@@ -57,13 +64,15 @@ void CKalenderDruck::ZeichneSeite(CReportSurface& flaeche, int seite, const CTim
   flaeche.Text(kLinks, kTitelY, "Turnora Schichtkalender");
 
   const std::vector<int> kanten = GetSpaltenKanten();
+  // Day and date at the left of their columns, the groups centred; all
+  // centred vertically in the row.
   auto zelle = [&](std::size_t spalte, int y, const std::string& text) {
     if (spalte + 1 >= kanten.size()) return;
-    if (spalte < 2) {
-      flaeche.Text(kanten[spalte], y, text);
-    } else {
-      flaeche.TextCentred({kanten[spalte], y, kanten[spalte + 1], y - kZeilenHoehe}, text);
-    }
+    const CReportRect rect{kanten[spalte], y, kanten[spalte + 1], y - kZeilenHoehe};
+    if (spalte < 2)
+      flaeche.TextLeft(rect, text);
+    else
+      flaeche.TextCentred(rect, text);
   };
 
   flaeche.SetFont(BerichtStil::kFett);
@@ -72,8 +81,9 @@ void CKalenderDruck::ZeichneSeite(CReportSurface& flaeche, int seite, const CTim
   flaeche.Line(kLinks, kKopfLinieY, kanten.back(), kKopfLinieY);
 
   flaeche.SetFont(BerichtStil::kNormal);
-  const std::size_t erste = static_cast<std::size_t>(std::max(0, seite - 1)) * kZeilenProSeite;
-  const std::size_t ende = std::min(m_inhalt.zeilen.size(), erste + kZeilenProSeite);
+  const std::size_t proSeite = static_cast<std::size_t>(GetZeilenProSeite());
+  const std::size_t erste = static_cast<std::size_t>(std::max(0, seite - 1)) * proSeite;
+  const std::size_t ende = std::min(m_inhalt.zeilen.size(), erste + proSeite);
   int y = kErsteZeile;
   for (std::size_t z = erste; z < ende; ++z, y -= kZeilenHoehe) {
     if (!flaeche.IsVisible(y, y - kZeilenHoehe)) continue;

@@ -12,16 +12,21 @@
 
 class CKalenderDruck {
  public:
+  // Rows on a page whose printable area holds them.
   static constexpr int kZeilenProSeite = 56;
   static constexpr int kZeilenHoehe = 17;
   static constexpr int kLinks = 34;
   static constexpr int kErsteZeile = -96;
-  static constexpr int kFusszeile = -1076;
 
   // dokument: the document's name; gruppe: the chosen group's title or
   // "Alle" (Windows-1252).
   CKalenderDruck(CKalenderInhalt inhalt, std::string dokument, std::string gruppe);
 
+  // The height of the printable area in logical units (0 = not known): a
+  // page too short for kZeilenProSeite rows above the print-time line gets
+  // fewer.
+  void SetSeitenHoehe(int hoehe) { m_nSeitenHoehe = hoehe; }
+  int GetZeilenProSeite() const;
   // At least 1: a calendar without rows prints its heading.
   int GetSeitenzahl() const;
   // Page seite (1 .. GetSeitenzahl()), printed at jetzt.
@@ -34,4 +39,5 @@ class CKalenderDruck {
   CKalenderInhalt m_inhalt;
   std::string m_dokument;
   std::string m_gruppe;
+  int m_nSeitenHoehe = 0;
 };

@@ -12,47 +12,21 @@
 #include "StringTable.h"
 
 using namespace BerichtStil;
+using L = CBerichtLayout;
 
 namespace {
 
-// Rows of a plan table below its start y.
-constexpr int kPlanAbstand = 41;
-constexpr int kTitelUnten = 68;
-constexpr int kKopfUnten = 93;
-constexpr int kZeile = 25;
-constexpr int kPlanRest = 131;  // 41 + 27 + 25 + 25 (last row) + 13
-
-// Columns of a plan table.
-constexpr int kLinks = 34;
-constexpr int kRechts = 760;
-constexpr int kTagLinks = 131;
-constexpr int kTagBreite = 32;
-constexpr int kStatLinks = 355;
-constexpr int kStatBreite = 81;
-
-// Rows and columns of a month block.
-constexpr int kMonatAbstand = 33;
-constexpr int kMonatKopfUnten = 55;
-constexpr int kTagZeile = 17;
-constexpr int kDatumLinks = 118;
-constexpr int kGruppeLinks = 213;
-constexpr int kGruppeBreite = 61;
-
-constexpr int kTagesZeilen = 366;
-
-int PlanHoehe(int wochen) { return kPlanRest + kZeile * wochen; }
-
 // The first two characters of strings 135 to 141, Monday first.
-const std::array<std::string, 7>& Wochentage() {
-  static const std::array<std::string, 7> tage = [] {
-    std::array<std::string, 7> t;
-    for (int d = 0; d < 7; ++d) t[static_cast<std::size_t>(d)] = LoadString(135 + d).substr(0, 2);
+const std::array<std::string, L::kWochentage>& Wochentage() {
+  static const std::array<std::string, L::kWochentage> tage = [] {
+    std::array<std::string, L::kWochentage> t;
+    for (int d = 0; d < L::kWochentage; ++d) t[static_cast<std::size_t>(d)] = LoadString(135 + d).substr(0, 2);
     return t;
   }();
   return tage;
 }
 
-constexpr std::array<const char*, 12> kMonatsnamen = {
+constexpr std::array<const char*, CJahresschichtplan::kMonate> kMonatsnamen = {
     "Januar", "Februar", "M\xE4rz",     "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
@@ -60,17 +34,14 @@ std::string Zahl(double wert) { return FormatC("%.2f", wert); }
 
 }  // namespace
 
-int CPlanBericht::GetKopfHoehe(const CKelvaranDaten& daten) {
-  // Without shift types the header still has its one line saying so.
-  return std::max(daten.GetAnzahlSchichttypen(), 1) * 24 + 394;
-}
+int CPlanBericht::GetKopfHoehe(const CKelvaranDaten& daten) { return L::KopfHoehe(daten.GetAnzahlSchichttypen()); }
 
 CBerichtGroesse CPlanBericht::GetGroesse(const CKelvaranDaten& daten) {
   long hoehe = GetKopfHoehe(daten);
-  for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) hoehe += PlanHoehe(daten.GetAnzahlPlanWochen(i));
-  if (daten.HatJahresplan()) hoehe += 10248;
+  for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) hoehe += L::PlanHoehe(daten.GetAnzahlPlanWochen(i));
+  if (daten.HatJahresplan()) hoehe += L::kJahresplanHoehe;
   const int h = static_cast<int>(std::min<long>(hoehe, INT_MAX / 2));
-  return {kBreite, h, kBreite, h / 20};
+  return {L::kBreite, h, L::kBreite, h / 20};
 }
 
 void CPlanBericht::SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMonat, int letzterMonat) {
@@ -80,40 +51,44 @@ void CPlanBericht::SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMo
   m_nLetzterMonat = letzterMonat;
 }
 
-void CPlanBericht::MissZellen(const CReportSurface& flaeche, CBerichtGeometrie& g) {
+CBerichtGeometrie CBerichtGeometrie::Miss(const CReportSurface& flaeche) {
   const CDevicePoint o = flaeche.ToDevice(0, 0);
   const auto breite = [&](int x, int y) { return std::abs(flaeche.ToDevice(x, y).x - o.x); };
   const auto hoehe = [&](int x, int y) { return std::abs(flaeche.ToDevice(x, y).y - o.y); };
-  g.x34 = flaeche.ToDevice(34, 41).x;
-  g.hoehe41 = hoehe(34, 41);
-  g.breite97 = breite(97, 27);
-  g.hoehe27 = hoehe(97, 27);
-  g.breite32 = breite(32, 25);
-  g.hoehe25 = hoehe(32, 25);
-  g.breite81 = breite(81, 25);
-  g.breite179 = breite(179, 17);
-  g.hoehe17 = hoehe(179, 17);
-  g.breite61 = breite(61, 17);
+  CBerichtGeometrie g;
+  g.links = flaeche.ToDevice(L::kLinks, L::kPlanAbstand).x;
+  g.planAbstand = hoehe(L::kLinks, L::kPlanAbstand);
+  g.wochenspalte = breite(L::kWochenspalte, L::kTitelHoehe);
+  g.titelHoehe = hoehe(L::kWochenspalte, L::kTitelHoehe);
+  g.tagBreite = breite(L::kTagBreite, L::kZeile);
+  g.zeile = hoehe(L::kTagBreite, L::kZeile);
+  g.statBreite = breite(L::kStatBreite, L::kZeile);
+  g.tagesspalten = breite(L::kWochentagBreite + L::kDatumBreite, L::kTagZeile);
+  g.tagZeile = hoehe(L::kWochentagBreite + L::kDatumBreite, L::kTagZeile);
+  g.gruppeBreite = breite(L::kGruppeBreite, L::kTagZeile);
+  return g;
 }
 
 void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten& daten) {
   // A printed page must not move the positions the screen's hit test uses.
+  const bool drucken = flaeche.IsPrinting();
   CBerichtGeometrie druck;
-  m_pDruckZiel = flaeche.IsPrinting() ? &druck : nullptr;
-  CBerichtGeometrie& ziel = Ziel();
+  CBerichtGeometrie& ziel = drucken ? druck : m_geometrie;
 
-  MissZellen(flaeche, ziel);
+  ziel = CBerichtGeometrie::Miss(flaeche);
   const int n = daten.GetAnzahlPlaene();
   ziel.planOben.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
-  ziel.jahresWocheOben.assign(54, CBerichtGeometrie::kNichtGezeichnet);
+  ziel.jahresWocheOben.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
+  ziel.planAnfang.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
+  ziel.jahresWocheAnfang.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
-  const bool drucken = flaeche.IsPrinting();
-  int ersterPlan = 0, letzterPlan = n - 1, ersterMonat = 0, letzterMonat = 11;
+  constexpr int kLetzterMonat = CJahresschichtplan::kMonate - 1;
+  int ersterPlan = 0, letzterPlan = n - 1, ersterMonat = 0, letzterMonat = kLetzterMonat;
   if (drucken) {
     ersterPlan = std::max(m_nErsterPlan, 0);
     letzterPlan = m_nLetzterPlan < 0 ? -1 : std::min(m_nLetzterPlan, n - 1);
     ersterMonat = std::max(m_nErsterMonat, 0);
-    letzterMonat = m_nErsterMonat < 0 ? -1 : std::min(m_nLetzterMonat, 11);
+    letzterMonat = m_nErsterMonat < 0 ? -1 : std::min(m_nLetzterMonat, kLetzterMonat);
   }
 
   int y = 0;
@@ -126,57 +101,58 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
   if (ersterPlan <= letzterPlan) {
     for (int i = ersterPlan; i <= letzterPlan; ++i) {
       ziel.planOben[static_cast<std::size_t>(i)] = flaeche.ToDevice(0, y).y;
+      ziel.planAnfang[static_cast<std::size_t>(i)] = y;
       y = ZeichnePlan(flaeche, daten, i, y);
     }
   } else if (!kopfSeite && letzterMonat < 0) {
-    // A printed plan page without plans (on screen the months run to 11).
-    flaeche.Text(34, y - 34, LoadString(228));
+    // A printed plan page without plans (on screen the months run to the last).
+    flaeche.Text(L::kLinks, y - L::kKopfAbstand, LoadString(228));
   }
 
   if (daten.HatJahresplan() && daten.GetJahresplan() != nullptr)
-    for (int m = ersterMonat; m <= letzterMonat; ++m) y = ZeichneMonat(flaeche, daten, m, y);
-  m_pDruckZiel = nullptr;
+    for (int m = ersterMonat; m <= letzterMonat; ++m) y = ZeichneMonat(flaeche, daten, m, y, ziel);
 }
 
 int CPlanBericht::ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const {
   flaeche.SetTextColour(kBlau);
-  y -= 34;
-  flaeche.Text(34, y, LoadString(239));
+  y -= L::kKopfAbstand;
+  flaeche.Text(L::kLinks, y, LoadString(239));
   if (daten.GetAnzahlSchichttypen() == 0) {
-    y -= 24;
-    flaeche.Text(48, y, LoadString(240));
+    y -= L::kKopfZeile;
+    flaeche.Text(L::kEinzug, y, LoadString(240));
   } else {
     const std::string& format = LoadString(241);
     for (const CSchichttyp& typ : daten.GetSchichttypen()) {
-      y -= 24;
-      flaeche.Text(48, y,
+      y -= L::kKopfZeile;
+      flaeche.Text(L::kEinzug, y,
                    FormatC(format.c_str(), typ.GetBeschreibung().c_str(), typ.GetKurzbezeichnung().c_str(),
                            typ.GetBeginnText().c_str(), typ.GetEndeText().c_str(), typ.GetPauseText().c_str()));
     }
   }
-  return y - 24;
+  return y - L::kKopfZeile;
 }
 
 int CPlanBericht::ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const {
   flaeche.SetTextColour(kBlau);
-  y -= 24;
-  flaeche.Text(34, y, LoadString(242));
+  y -= L::kKopfZeile;
+  flaeche.Text(L::kLinks, y, LoadString(242));
   const CKriterien& kriterien = daten.GetKriterien();
-  for (int rang = 1; rang <= 12; ++rang) {
+  // Ranks run from 1 to the number of criteria; rank 0 is not listed.
+  for (int rang = 1; rang <= CKriterien::kAnzahl; ++rang) {
     for (int i = 0; i < CKriterien::kAnzahl; ++i) {
       const CKriterium* k = kriterien.GetKriterium(i);
       if (k == nullptr || k->GetRang() != rang) continue;
-      y -= 24;
-      flaeche.Text(48, y, kriterien.GetBeschreibung(i));
+      y -= L::kKopfZeile;
+      flaeche.Text(L::kEinzug, y, kriterien.GetBeschreibung(i));
     }
   }
-  return y - 24;
+  return y - L::kKopfZeile;
 }
 
 int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& daten, int i, int y) const {
   const int wochen = daten.GetAnzahlPlanWochen(i);
-  const int unten = y - PlanHoehe(wochen) + 13;  // bottom edge of the table
-  const int weiter = y - PlanHoehe(wochen);
+  const int weiter = y - L::PlanHoehe(wochen);
+  const int unten = weiter + L::kPlanAbstandUnten;  // bottom edge of the table
   if (i < 0 || i >= daten.GetAnzahlPlaene() || !flaeche.IsVisible(y, weiter)) return weiter;
 
   const bool drucken = flaeche.IsPrinting();
@@ -186,36 +162,38 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
   // Yellow ground, framed in light red on screen when the plan is selected.
   flaeche.SetPen(!drucken && m_planAuswahl.plan == i ? kAuswahl : kOhneStift);
   flaeche.SetBrush(kHintergrund);
-  flaeche.Rectangle({kLinks, y - kPlanAbstand, kRechts, unten});
+  flaeche.Rectangle({L::kLinks, y - L::kPlanAbstand, L::kRechts, unten});
 
   flaeche.SetTextColour(kBlau);
   flaeche.SetPen(kGitterBlau);
-  const int letzteZeile = y - kKopfUnten - kZeile * wochen;  // top of the last row
-  flaeche.Line(kLinks, y - kPlanAbstand, kRechts, y - kPlanAbstand);
-  flaeche.Line(kLinks, y - kTitelUnten, kRechts, y - kTitelUnten);
-  flaeche.Line(kLinks, y - kKopfUnten, kRechts, y - kKopfUnten);
+  const int letzteZeile = y - L::kKopfUnten - L::kZeile * wochen;  // top of the last row
+  flaeche.Line(L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::kPlanAbstand);
+  flaeche.Line(L::kLinks, y - L::kTitelUnten, L::kRechts, y - L::kTitelUnten);
+  flaeche.Line(L::kLinks, y - L::kKopfUnten, L::kRechts, y - L::kKopfUnten);
   for (int k = 1; k <= wochen + 1; ++k)
-    flaeche.Line(kLinks, y - kKopfUnten - kZeile * k, kRechts, y - kKopfUnten - kZeile * k);
-  for (int d = 0; d <= 7; ++d) {
-    const int x = kTagLinks + kTagBreite * d;
-    const bool innen = d >= 1 && d <= 6;  // the last row's weekday cells are one cell
-    flaeche.Line(x, y - kTitelUnten, x, innen ? letzteZeile : unten);
+    flaeche.Line(L::kLinks, y - L::kKopfUnten - L::kZeile * k, L::kRechts, y - L::kKopfUnten - L::kZeile * k);
+  for (int d = 0; d <= L::kWochentage; ++d) {
+    const int x = L::kTagLinks + L::kTagBreite * d;
+    const bool innen = d >= 1 && d < L::kWochentage;  // the last row's weekday cells are one cell
+    flaeche.Line(x, y - L::kTitelUnten, x, innen ? letzteZeile : unten);
   }
-  for (int s = 1; s <= 4; ++s) {
-    const int x = kStatLinks + kStatBreite * s;
-    flaeche.Line(x, y - kTitelUnten, x, unten);
+  for (int s = 1; s < L::kStatistiken; ++s) {
+    const int x = L::kStatLinks + L::kStatBreite * s;
+    flaeche.Line(x, y - L::kTitelUnten, x, unten);
   }
-  flaeche.Line(kLinks, y - kPlanAbstand, kLinks, unten);
-  flaeche.Line(kRechts, y - kPlanAbstand, kRechts, unten);
+  flaeche.Line(L::kLinks, y - L::kPlanAbstand, L::kLinks, unten);
+  flaeche.Line(L::kRechts, y - L::kPlanAbstand, L::kRechts, unten);
 
   flaeche.SetFont(kTitel);
-  flaeche.TextCentred({kLinks, y - kPlanAbstand, kRechts, y - kTitelUnten}, FormatC(LoadString(229).c_str(), i + 1));
+  flaeche.TextCentred({L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::kTitelUnten},
+                      FormatC(LoadString(229).c_str(), i + 1));
 
   const auto tagZelle = [&](int d, int oben) {
-    return CReportRect{kTagLinks + kTagBreite * d, oben, kTagLinks + kTagBreite * (d + 1), oben - kZeile};
+    return CReportRect{L::kTagLinks + L::kTagBreite * d, oben, L::kTagLinks + L::kTagBreite * (d + 1), oben - L::kZeile};
   };
   const auto statZelle = [&](int s, int oben) {
-    return CReportRect{kStatLinks + kStatBreite * s, oben, kStatLinks + kStatBreite * (s + 1), oben - kZeile};
+    return CReportRect{L::kStatLinks + L::kStatBreite * s, oben, L::kStatLinks + L::kStatBreite * (s + 1),
+                       oben - L::kZeile};
   };
   const auto statistik = [&](const CWochenStatistik& st, int oben) {
     flaeche.TextCentred(statZelle(0, oben), st.GetArbeitsstundenText());
@@ -226,23 +204,24 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
   };
 
   flaeche.SetFont(kNormal);
-  const int kopf = y - kTitelUnten;
-  for (int d = 0; d < 7; ++d) flaeche.TextCentred(tagZelle(d, kopf), Wochentage()[static_cast<std::size_t>(d)]);
-  for (int s = 0; s < 5; ++s) flaeche.TextCentred(statZelle(s, kopf), LoadString(230 + s));
+  const int kopf = y - L::kTitelUnten;
+  for (int d = 0; d < L::kWochentage; ++d)
+    flaeche.TextCentred(tagZelle(d, kopf), Wochentage()[static_cast<std::size_t>(d)]);
+  for (int s = 0; s < L::kStatistiken; ++s) flaeche.TextCentred(statZelle(s, kopf), LoadString(230 + s));
   const std::string& wocheFormat = LoadString(235);
   for (int w = 0; w < wochen; ++w) {
-    const int oben = y - kKopfUnten - kZeile * w;
-    if (!flaeche.IsVisible(oben, oben - kZeile)) continue;
-    flaeche.TextCentred({kLinks, oben, kTagLinks, oben - kZeile}, FormatC(wocheFormat.c_str(), w + 1));
+    const int oben = y - L::kKopfUnten - L::kZeile * w;
+    if (!flaeche.IsVisible(oben, oben - L::kZeile)) continue;
+    flaeche.TextCentred({L::kLinks, oben, L::kTagLinks, oben - L::kZeile}, FormatC(wocheFormat.c_str(), w + 1));
   }
-  flaeche.TextCentred({kLinks, letzteZeile, kTagLinks, letzteZeile - kZeile}, LoadString(236));
+  flaeche.TextCentred({L::kLinks, letzteZeile, L::kTagLinks, letzteZeile - L::kZeile}, LoadString(236));
 
   flaeche.SetFont(kFett);
   for (int w = 0; w < wochen; ++w) {
-    const int oben = y - kKopfUnten - kZeile * w;
-    if (!flaeche.IsVisible(oben, oben - kZeile)) continue;
+    const int oben = y - L::kKopfUnten - L::kZeile * w;
+    if (!flaeche.IsVisible(oben, oben - L::kZeile)) continue;
     const CSchichtplanWoche woche = plan.GetWoche(w);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < L::kWochentage; ++d) {
       if (m_planAuswahl.plan == i && m_planAuswahl.woche == w && m_planAuswahl.tag == d) {
         flaeche.SetPen(kAuswahl);
         flaeche.SetBrush(kHintergrund);
@@ -261,54 +240,63 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
 
   flaeche.SetTextColour(kBlau);
   flaeche.SetFont(kFett);
-  flaeche.TextCentred({kTagLinks, letzteZeile, kStatLinks, letzteZeile - kZeile}, plan.GetTitel());
+  flaeche.TextCentred({L::kTagLinks, letzteZeile, L::kStatLinks, letzteZeile - L::kZeile}, plan.GetTitel());
   statistik(daten.GetMittelwerte(), letzteZeile);
   return weiter;
 }
 
-int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int m, int y) {
+int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int m, int y,
+                               CBerichtGeometrie& ziel) const {
   const CJahresschichtplan* jahr = daten.GetJahresplan();
   if (!daten.HatJahresplan() || jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
-  CBerichtGeometrie& ziel = Ziel();
   if (ziel.jahresWocheOben.size() < CJahresschichtplan::kWochen)
     ziel.jahresWocheOben.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
+  if (ziel.jahresWocheAnfang.size() < CJahresschichtplan::kWochen)
+    ziel.jahresWocheAnfang.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
   const int gruppen = jahr->GetAnzahlGruppen();
-  const int rechts = kGruppeLinks + kGruppeBreite * gruppen;
+  const int rechts = L::MonatRechts(gruppen);
+  // On a page too narrow for the groups the block is scaled to its width,
+  // keeping the report's right margin.
+  const int breite = rechts + L::kBreite - L::kRechts;
+  const int seite = flaeche.GetPageWidth();
+  const bool zuBreit = flaeche.IsPrinting() && seite > 0 && breite > seite;
+  CReportZoomKeeper zoom(flaeche, flaeche.GetZoom() * (zuBreit ? static_cast<double>(seite) / breite : 1.0));
   const auto gruppenZelle = [&](int g, int oben, int hoehe) {
-    return CReportRect{kGruppeLinks + kGruppeBreite * g, oben, kGruppeLinks + kGruppeBreite * (g + 1), oben - hoehe};
+    return CReportRect{L::kGruppeLinks + L::kGruppeBreite * g, oben, L::kGruppeLinks + L::kGruppeBreite * (g + 1),
+                       oben - hoehe};
   };
 
   // Title bar.
   flaeche.SetTextColour(kSchwarz);
   flaeche.SetPen(kGitterSchwarz);
   flaeche.SetBrush(kHintergrund);
-  const int titelOben = y - kMonatAbstand;
-  const int titelHoehe = kMonatKopfUnten - kMonatAbstand;
-  if (flaeche.IsVisible(titelOben, y - kMonatKopfUnten)) {
-    flaeche.Rectangle({kLinks, titelOben, rechts, y - kMonatKopfUnten});
+  const int titelOben = y - L::kMonatAbstand;
+  const int kopfUnten = y - L::kMonatKopfUnten;
+  if (flaeche.IsVisible(titelOben, kopfUnten)) {
+    flaeche.Rectangle({L::kLinks, titelOben, rechts, kopfUnten});
     flaeche.SetFont(kTitel);
-    flaeche.TextCentred({kLinks, titelOben, kGruppeLinks, y - kMonatKopfUnten},
+    flaeche.TextCentred({L::kLinks, titelOben, L::kGruppeLinks, kopfUnten},
                         FormatC("%s %d", kMonatsnamen[static_cast<std::size_t>(m)], jahr->GetJahr()));
     for (int g = 0; g < gruppen; ++g) {
-      const int x = kGruppeLinks + kGruppeBreite * g;
-      flaeche.Line(x, titelOben, x, y - kMonatKopfUnten);
+      const int x = L::kGruppeLinks + L::kGruppeBreite * g;
+      flaeche.Line(x, titelOben, x, kopfUnten);
       const char buchstabe[1] = {static_cast<char>('A' + g)};
-      flaeche.TextCentred(gruppenZelle(g, titelOben, titelHoehe), std::string_view(buchstabe, 1));
+      flaeche.TextCentred(gruppenZelle(g, titelOben, L::kMonatTitelHoehe), std::string_view(buchstabe, 1));
     }
   }
 
   flaeche.SetFont(kFett);
-  int c = y - kMonatKopfUnten;
+  int c = kopfUnten;
   // One summary row: label in the weekday column, a value per group.
   const auto summenZeile = [&](const CReportBrush& pinsel, const char* text, auto wert) {
-    if (flaeche.IsVisible(c, c - kTagZeile)) {
+    if (flaeche.IsVisible(c, c - L::kTagZeile)) {
       flaeche.SetBrush(pinsel);
-      flaeche.Rectangle({kLinks, c, rechts, c - kTagZeile});
-      flaeche.TextCentred({kLinks, c, kDatumLinks, c - kTagZeile}, text);
-      for (int g = 0; g < gruppen; ++g) flaeche.TextCentred(gruppenZelle(g, c, kTagZeile), Zahl(wert(g)));
+      flaeche.Rectangle({L::kLinks, c, rechts, c - L::kTagZeile});
+      flaeche.TextCentred({L::kLinks, c, L::kDatumLinks, c - L::kTagZeile}, text);
+      for (int g = 0; g < gruppen; ++g) flaeche.TextCentred(gruppenZelle(g, c, L::kTagZeile), Zahl(wert(g)));
     }
-    c -= kTagZeile;
+    c -= L::kTagZeile;
   };
 
   const CJahresMonat& monat = jahr->GetMonat(m);
@@ -320,30 +308,32 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   for (int k = ersteWoche; k < letzteWoche; ++k) {
     const CJahresWoche& woche = jahr->GetWoche(k);
     ziel.jahresWocheOben[static_cast<std::size_t>(k)] = flaeche.ToDevice(0, c).y;
+    ziel.jahresWocheAnfang[static_cast<std::size_t>(k)] = c;
     for (int j = 0; j < woche.GetAnzahlTage(); ++j) {
       const int tag = woche.GetErsterTag() + j;
       const bool gewaehlt = m_jahresAuswahl.woche == k && m_jahresAuswahl.zeile == j && m_jahresAuswahl.gruppe >= 0 &&
                             m_jahresAuswahl.gruppe < gruppen;
       if (gewaehlt) {
         auswahlHier = true;
-        auswahl = gruppenZelle(m_jahresAuswahl.gruppe, c, kTagZeile);
+        auswahl = gruppenZelle(m_jahresAuswahl.gruppe, c, L::kTagZeile);
       }
-      if (tag >= 0 && tag < kTagesZeilen && flaeche.IsVisible(c, c - kTagZeile)) {
+      if (tag >= 0 && tag < CJahresZeile::kTage && flaeche.IsVisible(c, c - L::kTagZeile)) {
         const CCivilDate datum = neujahr.AddDays(tag);
         const int wt = datum.GetWeekday();
         flaeche.SetBrush(wt >= 5 ? kWochenende : kWochentag);
-        flaeche.Rectangle({kLinks, c, rechts, c - kTagZeile});
-        flaeche.TextCentred({kLinks, c, kDatumLinks, c - kTagZeile}, Wochentage()[static_cast<std::size_t>(wt)]);
-        flaeche.TextCentred({kDatumLinks, c, kGruppeLinks, c - kTagZeile},
+        flaeche.Rectangle({L::kLinks, c, rechts, c - L::kTagZeile});
+        flaeche.TextCentred({L::kLinks, c, L::kDatumLinks, c - L::kTagZeile},
+                            Wochentage()[static_cast<std::size_t>(wt)]);
+        flaeche.TextCentred({L::kDatumLinks, c, L::kGruppeLinks, c - L::kTagZeile},
                             FormatC("%02d.%02d.%4d", datum.GetDay(), datum.GetMonth(), datum.GetYear()));
         for (int g = 0; g < gruppen; ++g) {
           const std::string code = jahr->GetSchicht(g, tag);
           flaeche.SetTextColour(code == jahr->GetOriginalSchicht(g, tag) ? kSchwarz : kRot);
-          flaeche.TextCentred(gruppenZelle(g, c, kTagZeile), code);
+          flaeche.TextCentred(gruppenZelle(g, c, L::kTagZeile), code);
         }
         flaeche.SetTextColour(kSchwarz);
       }
-      c -= kTagZeile;
+      c -= L::kTagZeile;
     }
     summenZeile(kWochenSumme, "Woche", [&](int g) { return woche.GetStunden(g); });
     summenZeile(kWochenSoll, "./. Woche", [&](int g) { return woche.GetStunden(g) - woche.GetSoll(); });
@@ -354,12 +344,11 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   summenZeile(kMonatsSumme, "./. Jahr",
               [&](int g) { return jahr->GetJahresSoll() - jahr->GetKumulierteStunden(m, g); });
 
-  const int kopfUnten = y - kMonatKopfUnten;
   if (flaeche.IsVisible(kopfUnten, c)) {
-    flaeche.Line(kDatumLinks, kopfUnten, kDatumLinks, c);
-    flaeche.Line(kGruppeLinks, kopfUnten, kGruppeLinks, c);
+    flaeche.Line(L::kDatumLinks, kopfUnten, L::kDatumLinks, c);
+    flaeche.Line(L::kGruppeLinks, kopfUnten, L::kGruppeLinks, c);
     for (int g = 1; g < gruppen; ++g) {
-      const int x = kGruppeLinks + kGruppeBreite * g;
+      const int x = L::kGruppeLinks + L::kGruppeBreite * g;
       flaeche.Line(x, kopfUnten, x, c);
     }
   }
@@ -373,57 +362,92 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   return c;
 }
 
+CPlanAuswahl CBerichtGeometrie::PlanBei(const CKelvaranDaten& daten, CDevicePoint punkt) const {
+  // The plan whose band from its top to the next plan's top holds the point.
+  CPlanAuswahl a;
+  const int n = std::min(static_cast<int>(planOben.size()), daten.GetAnzahlPlaene());
+  int p = 0;
+  while (p < n && planOben[static_cast<std::size_t>(p)] < 0) ++p;
+  while (p < n && planOben[static_cast<std::size_t>(p)] >= 0 && planOben[static_cast<std::size_t>(p)] <= punkt.y) ++p;
+  a.plan = p - 1;
+  const int tageLinks = links + wochenspalte;
+  if (a.plan < 0 || tagBreite <= 0 || zeile <= 0 || punkt.x <= tageLinks) return a;
+
+  // A week cell: the title, header and last rows, the week label column and
+  // the statistic columns select the plan alone.
+  const int d = (punkt.x - tageLinks) / tagBreite;
+  const int oben = planOben[static_cast<std::size_t>(a.plan)];
+  const int r = punkt.y - oben - (planAbstand + titelHoehe + zeile);
+  if (d >= CBerichtLayout::kWochentage || r <= 0 || oben == kNichtGezeichnet) return a;
+  const int w = r / zeile;
+  if (w < daten.GetAnzahlPlanWochen(a.plan)) {
+    a.woche = w;
+    a.tag = d;
+  }
+  return a;
+}
+
+CJahresAuswahl CBerichtGeometrie::JahresplanBei(const CJahresschichtplan& jahr, CDevicePoint punkt) const {
+  // The last drawn week record whose top lies above the point.
+  const int n = std::min<int>(static_cast<int>(jahresWocheOben.size()), CJahresschichtplan::kWochen);
+  int k = -1;
+  for (int i = 0; i < n; ++i) {
+    const int oben = jahresWocheOben[static_cast<std::size_t>(i)];
+    if (oben != kNichtGezeichnet && oben <= punkt.y) k = i;
+  }
+  if (k < 0 || tagZeile <= 0 || gruppeBreite <= 0) return {};
+  // A day row of that record (not its summary rows), in a group column.
+  const int zeileImSatz = (punkt.y - jahresWocheOben[static_cast<std::size_t>(k)]) / tagZeile;
+  const int gruppenLinks = links + tagesspalten;
+  if (zeileImSatz >= jahr.GetWoche(k).GetAnzahlTage() || punkt.x < gruppenLinks) return {};
+  const int gruppe = (punkt.x - gruppenLinks) / gruppeBreite;
+  if (gruppe >= jahr.GetAnzahlGruppen()) return {};
+  return {k, zeileImSatz, gruppe};
+}
+
 bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) {
   const CPlanAuswahl altPlan = m_planAuswahl;
   const CJahresAuswahl altJahr = m_jahresAuswahl;
   m_planAuswahl = {};
   m_jahresAuswahl = {};
 
+  // The plan area lies above the first drawn week record of the year plan.
   const CBerichtGeometrie& g = m_geometrie;
   const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
-  constexpr int kFrei = CBerichtGeometrie::kNichtGezeichnet;
-  const int ersteJahresWoche =
-      jahr != nullptr && !g.jahresWocheOben.empty() ? g.jahresWocheOben.front() : kFrei;
+  const bool imJahresplan = jahr != nullptr && !g.jahresWocheOben.empty() &&
+                            g.jahresWocheOben.front() != CBerichtGeometrie::kNichtGezeichnet &&
+                            punkt.y >= g.jahresWocheOben.front();
+  if (imJahresplan)
+    m_jahresAuswahl = g.JahresplanBei(*jahr, punkt);
+  else
+    m_planAuswahl = g.PlanBei(daten, punkt);
+  return !(m_planAuswahl == altPlan) || !(m_jahresAuswahl == altJahr);
+}
 
-  if (jahr == nullptr || ersteJahresWoche == kFrei || punkt.y < ersteJahresWoche) {
-    const int n = std::min(static_cast<int>(g.planOben.size()), daten.GetAnzahlPlaene());
-    int p = 0;
-    while (p < n && g.planOben[static_cast<std::size_t>(p)] < 0) ++p;
-    while (p < n && g.planOben[static_cast<std::size_t>(p)] >= 0 && g.planOben[static_cast<std::size_t>(p)] <= punkt.y)
-      ++p;
-    m_planAuswahl.plan = p - 1;
-    const int x131 = g.x34 + g.breite97;
-    if (m_planAuswahl.plan >= 0 && g.breite32 > 0 && g.hoehe25 > 0 && punkt.x > x131) {
-      const int d = (punkt.x - x131) / g.breite32;
-      if (d < 7) {
-        const int oben = g.planOben[static_cast<std::size_t>(m_planAuswahl.plan)];
-        const int r = punkt.y - oben - (g.hoehe41 + g.hoehe27 + g.hoehe25);
-        if (r > 0 && oben != kFrei) {
-          const int w = r / g.hoehe25;
-          if (w < daten.GetAnzahlPlanWochen(m_planAuswahl.plan)) {
-            m_planAuswahl.woche = w;
-            m_planAuswahl.tag = d;
-          }
-        }
-      }
-    }
-  } else {
-    const int n = std::min<int>(static_cast<int>(g.jahresWocheOben.size()), CJahresschichtplan::kWochen);
-    int k = -1;
-    for (int i = 0; i < n; ++i) {
-      const int oben = g.jahresWocheOben[static_cast<std::size_t>(i)];
-      if (oben != kFrei && oben <= punkt.y) k = i;
-    }
-    if (k >= 0 && g.hoehe17 > 0 && g.breite61 > 0) {
-      const int zeile = (punkt.y - g.jahresWocheOben[static_cast<std::size_t>(k)]) / g.hoehe17;
-      const int x213 = g.x34 + g.breite179;
-      if (zeile < jahr->GetWoche(k).GetAnzahlTage() && punkt.x >= x213) {
-        const int gruppe = (punkt.x - x213) / g.breite61;
-        if (gruppe < jahr->GetAnzahlGruppen()) m_jahresAuswahl = {k, zeile, gruppe};
-      }
+std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& daten) const {
+  std::vector<CReportRect> rahmen;
+  const CBerichtGeometrie& g = m_geometrie;
+  constexpr int kFrei = CBerichtGeometrie::kNichtGezeichnet;
+  const CPlanAuswahl& p = m_planAuswahl;
+  if (p.plan >= 0 && p.plan < static_cast<int>(g.planAnfang.size()) &&
+      g.planAnfang[static_cast<std::size_t>(p.plan)] != kFrei) {
+    const int y = g.planAnfang[static_cast<std::size_t>(p.plan)];
+    const int wochen = daten.GetAnzahlPlanWochen(p.plan);
+    rahmen.push_back({L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::PlanHoehe(wochen) + L::kPlanAbstandUnten});
+    if (p.woche >= 0 && p.woche < wochen && p.tag >= 0 && p.tag < L::kWochentage) {
+      const int oben = y - L::kKopfUnten - L::kZeile * p.woche;
+      const int links = L::kTagLinks + L::kTagBreite * p.tag;
+      rahmen.push_back({links, oben, links + L::kTagBreite, oben - L::kZeile});
     }
   }
-  return !(m_planAuswahl == altPlan) || !(m_jahresAuswahl == altJahr);
+  const CJahresAuswahl& j = m_jahresAuswahl;
+  if (j.woche >= 0 && j.woche < static_cast<int>(g.jahresWocheAnfang.size()) &&
+      g.jahresWocheAnfang[static_cast<std::size_t>(j.woche)] != kFrei && j.zeile >= 0 && j.gruppe >= 0) {
+    const int oben = g.jahresWocheAnfang[static_cast<std::size_t>(j.woche)] - L::kTagZeile * j.zeile;
+    const int links = L::kGruppeLinks + L::kGruppeBreite * j.gruppe;
+    rahmen.push_back({links, oben, links + L::kGruppeBreite, oben - L::kTagZeile});
+  }
+  return rahmen;
 }
 
 bool CPlanBericht::WaehleJahresTag(const CKelvaranDaten& daten, int tag, int gruppe) {

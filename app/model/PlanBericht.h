@@ -4,12 +4,81 @@
 // last screen drawing that the hit test maps a mouse point with.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "Jahresschichtplan.h"
+#include "Kriterien.h"
 #include "ReportSurface.h"
 
 class CKelvaranDaten;
+
+// The report's layout in logical units (0.01 inch): x to the right, y
+// downward from the top of the element drawn. Everything else follows from
+// these numbers and from the counts of the criteria set and the year plan.
+struct CBerichtLayout {
+  // The report's width and the left edge of every table and heading.
+  static constexpr int kBreite = 775;
+  static constexpr int kLinks = 34;
+
+  // Header: a heading kKopfAbstand below the top, then lines of kKopfZeile,
+  // the items indented to kEinzug; an empty line after each list.
+  static constexpr int kKopfAbstand = 34;
+  static constexpr int kKopfZeile = 24;
+  static constexpr int kEinzug = 48;
+
+  // Plan table: rows from the top.
+  static constexpr int kPlanAbstand = 41;  // space above the table
+  static constexpr int kTitelHoehe = 27;
+  static constexpr int kZeile = 25;  // column header, week and last row
+  static constexpr int kPlanAbstandUnten = 13;
+  static constexpr int kTitelUnten = kPlanAbstand + kTitelHoehe;
+  static constexpr int kKopfUnten = kTitelUnten + kZeile;
+  // Everything of a table but its week rows: 41 + 27 + 25 + 25 + 13.
+  static constexpr int kPlanRest = kKopfUnten + kZeile + kPlanAbstandUnten;
+
+  // Plan table: columns.
+  static constexpr int kWochentage = 7;
+  static constexpr int kStatistiken = 5;
+  static constexpr int kWochenspalte = 97;  // "%d. Woche"
+  static constexpr int kTagBreite = 32;
+  static constexpr int kStatBreite = 81;
+  static constexpr int kTagLinks = kLinks + kWochenspalte;
+  static constexpr int kStatLinks = kTagLinks + kWochentage * kTagBreite;
+  static constexpr int kRechts = kStatLinks + kStatistiken * kStatBreite;
+
+  // Month block: the title bar kMonatAbstand below the top, then rows of
+  // kTagZeile; weekday, date and one column per group.
+  static constexpr int kMonatAbstand = 33;
+  static constexpr int kMonatTitelHoehe = 22;
+  static constexpr int kMonatKopfUnten = kMonatAbstand + kMonatTitelHoehe;
+  static constexpr int kTagZeile = 17;
+  static constexpr int kWochentagBreite = 84;
+  static constexpr int kDatumBreite = 95;
+  static constexpr int kGruppeBreite = 61;
+  static constexpr int kDatumLinks = kLinks + kWochentagBreite;
+  static constexpr int kGruppeLinks = kDatumLinks + kDatumBreite;
+  // Rows after each week's days ("Woche", "./. Woche", "kumWo") and after
+  // a month's weeks ("kumMonate", "./. Monat", "./. Jahr").
+  static constexpr int kWochenSummen = 3;
+  static constexpr int kMonatsSummen = 3;
+
+  // The header with room for every criterion: heading, the shift types (at
+  // least the line saying there are none), an empty line, heading, the
+  // criteria, an empty line.
+  static constexpr int KopfHoehe(int schichttypen) {
+    return kKopfAbstand + (std::max(schichttypen, 1) + 1 + 1 + CKriterien::kAnzahl + 1) * kKopfZeile;
+  }
+  static constexpr int PlanHoehe(int wochen) { return kPlanRest + kZeile * wochen; }
+  // The right edge of a month block.
+  static constexpr int MonatRechts(int gruppen) { return kGruppeLinks + kGruppeBreite * gruppen; }
+  // The twelve month blocks of the largest year: every day slot and every
+  // week record drawn.
+  static constexpr int kJahresplanHoehe =
+      CJahresschichtplan::kMonate * (kMonatKopfUnten + kMonatsSummen * kTagZeile) + CJahresZeile::kTage * kTagZeile +
+      CJahresschichtplan::kWochen * kWochenSummen * kTagZeile;
+};
 
 // A cell of a plan table; -1 = nothing. A plan with week and weekday -1 is
 // the plan as a whole.
@@ -38,18 +107,30 @@ struct CBerichtGeometrie {
   std::vector<int> planOben;
   // Device y of the first day row of each week record, index = record.
   std::vector<int> jahresWocheOben;
-  // Device x of logical x 34; magnitudes of the device extents of the
-  // logical widths and heights the hit test needs.
-  int x34 = 0;
-  int hoehe41 = 0;
-  int breite97 = 0;
-  int hoehe27 = 0;
-  int breite32 = 0;
-  int hoehe25 = 0;
-  int breite81 = 0;
-  int breite179 = 0;
-  int hoehe17 = 0;
-  int breite61 = 0;
+  // The same two in logical units.
+  std::vector<int> planAnfang;
+  std::vector<int> jahresWocheAnfang;
+  // Device x of the report's left edge (scroll offset included), and the
+  // magnitudes of the device extents of the layout's cells.
+  int links = 0;
+  int planAbstand = 0;
+  int wochenspalte = 0;
+  int titelHoehe = 0;
+  int tagBreite = 0;
+  int zeile = 0;
+  int statBreite = 0;
+  int tagesspalten = 0;  // weekday and date column of a month block
+  int tagZeile = 0;
+  int gruppeBreite = 0;
+
+  // From the surface's mapping; no positions yet.
+  static CBerichtGeometrie Miss(const CReportSurface& flaeche);
+
+  // The plan cell (or the plan as a whole) at a device point.
+  CPlanAuswahl PlanBei(const CKelvaranDaten& daten, CDevicePoint punkt) const;
+  // The year-plan group cell at a device point; nothing outside the day
+  // rows and group columns.
+  CJahresAuswahl JahresplanBei(const CJahresschichtplan& jahr, CDevicePoint punkt) const;
 };
 
 // Scroll sizes in logical units.
@@ -62,8 +143,6 @@ struct CBerichtGroesse {
 
 class CPlanBericht {
  public:
-  static constexpr int kBreite = 775;
-
   // The header height reserved in the scroll size.
   static int GetKopfHoehe(const CKelvaranDaten& daten);
   static CBerichtGroesse GetGroesse(const CKelvaranDaten& daten);
@@ -76,7 +155,10 @@ class CPlanBericht {
   int ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& daten, int plan, int y) const;
-  int ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int monat, int y);
+  // Records the device y of each of the month's week records in ziel. On
+  // a printed page too narrow for the block it is drawn scaled to fit.
+  int ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int monat, int y,
+                   CBerichtGeometrie& ziel) const;
 
   // Sets both selections from a point in device units of the last screen
   // drawing; true when either changed.
@@ -101,11 +183,12 @@ class CPlanBericht {
   void LoescheDruckbereich() { SetDruckbereich(-1, -1, -1, -1); }
 
   const CBerichtGeometrie& GetGeometrie() const { return m_geometrie; }
+  // The frames the selection draws on the screen, in logical units of the
+  // last screen drawing: the selected plan's frame, the selected plan cell,
+  // the selected year-plan cell (those there are).
+  std::vector<CReportRect> GetAuswahlRahmen(const CKelvaranDaten& daten) const;
 
  private:
-  static void MissZellen(const CReportSurface& flaeche, CBerichtGeometrie& geometrie);
-  CBerichtGeometrie& Ziel() { return m_pDruckZiel != nullptr ? *m_pDruckZiel : m_geometrie; }
-
   CPlanAuswahl m_planAuswahl;
   CJahresAuswahl m_jahresAuswahl;
   int m_nErsterPlan = -1;
@@ -113,6 +196,4 @@ class CPlanBericht {
   int m_nErsterMonat = -1;
   int m_nLetzterMonat = -1;
   CBerichtGeometrie m_geometrie;
-  // Set while a printed page is drawn: its positions go there.
-  CBerichtGeometrie* m_pDruckZiel = nullptr;
 };

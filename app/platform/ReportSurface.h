@@ -77,6 +77,20 @@ class CReportSurface {
   // (the part of the window to repaint); drawing outside it may be skipped.
   virtual bool IsVisible(int top, int bottom) const = 0;
 
+  // The printable area of a page in logical units from the origin to its
+  // right and bottom edge; 0 = no limit (the screen).
+  void SetPageSize(int width, int height) {
+    m_pageWidth = width;
+    m_pageHeight = height;
+  }
+  int GetPageWidth() const { return m_pageWidth; }
+  int GetPageHeight() const { return m_pageHeight; }
+
+  // Everything drawn is scaled by this factor about the logical origin
+  // (pens and fonts too): a printed part too wide for the page.
+  void SetZoom(double zoom) { m_zoom = zoom; }
+  double GetZoom() const { return m_zoom; }
+
   void SetPen(const CReportPen& pen) { m_tools.pen = pen; }
   void SetBrush(const CReportBrush& brush) { m_tools.brush = brush; }
   void SetFont(const CReportFont& font) { m_tools.font = font; }
@@ -89,6 +103,9 @@ class CReportSurface {
   virtual void Text(int x, int y, std::string_view text) = 0;
   // Text on one line centred in the rectangle and clipped to it.
   virtual void TextCentred(const CReportRect& rect, std::string_view text) = 0;
+  // Text on one line at the rectangle's left edge, centred vertically and
+  // clipped to it.
+  virtual void TextLeft(const CReportRect& rect, std::string_view text) = 0;
   // Filled with the brush and framed with the pen.
   virtual void Rectangle(const CReportRect& rect) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
@@ -96,6 +113,24 @@ class CReportSurface {
  private:
   CReportTools m_tools;
   CReportColour m_textColour;
+  int m_pageWidth = 0;
+  int m_pageHeight = 0;
+  double m_zoom = 1.0;
+};
+
+// Sets a zoom and puts the previous one back.
+class CReportZoomKeeper {
+ public:
+  CReportZoomKeeper(CReportSurface& surface, double zoom) : m_surface(surface), m_zoom(surface.GetZoom()) {
+    surface.SetZoom(zoom);
+  }
+  ~CReportZoomKeeper() { m_surface.SetZoom(m_zoom); }
+  CReportZoomKeeper(const CReportZoomKeeper&) = delete;
+  CReportZoomKeeper& operator=(const CReportZoomKeeper&) = delete;
+
+ private:
+  CReportSurface& m_surface;
+  double m_zoom;
 };
 
 // Puts back the pen, brush and font that were selected when it was made.

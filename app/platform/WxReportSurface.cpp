@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/print.h>
 
 #include "Cp1252.h"
 
@@ -19,8 +21,25 @@ wxString Unicode(std::string_view text) {
   return s;
 }
 
-// Pixels of a pen's margin around the lines it draws.
+// Pixels of a pen's margin around the lines it draws, at least.
 constexpr int kRand = 4;
+
+// Logical units a drawing reaches beyond the row or cell it belongs to, at
+// most (half the widest pen).
+constexpr double kUeberstand = 3.0;
+
+// Kept texts and cells per font, before they are forgotten and begun anew.
+constexpr std::size_t kMaxTexte = 20000;
+constexpr std::size_t kMaxZellen = 2000;
+// Boxes drawn into one filled rectangle before it counts as covered.
+constexpr std::size_t kMaxBedeckt = 64;
+
+// An underline below the baseline, in parts of the font's height (the
+// proportions of the font's own underline). The surface draws it itself:
+// the toolkit's underline is far too thick and low on a scaled context
+// (printer and print preview).
+constexpr double kUnterstrichAbstand = 0.07;
+constexpr double kUnterstrichDicke = 0.075;
 
 }  // namespace
 
@@ -51,6 +70,14 @@ const wxFont& CWxReportObjects::Font(const CReportFont& font, int pixelHeight) {
   return m_fonts.back().second;
 }
 
+CWxSchrift* CWxReportObjects::Schrift(const wxClassInfo* kontext, const std::string& schluessel) {
+  if (!m_merken) return nullptr;
+  for (CSchriftEintrag& e : m_schriften)
+    if (e.kontext == kontext && e.schluessel == schluessel) return &e.schrift;
+  m_schriften.push_back({kontext, schluessel, {}});
+  return &m_schriften.back().schrift;
+}
+
 CWxReportSurface::CWxReportSurface(wxDC& dc, CWxReportObjects& objects, double scale, wxPoint origin,
                                    const wxRect& update, bool printing, const wxFont& standardFont)
     : m_dc(dc),
@@ -61,45 +88,69 @@ CWxReportSurface::CWxReportSurface(wxDC& dc, CWxReportObjects& objects, double s
       m_printing(printing),
       m_standardFont(standardFont) {
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  double sx = 0, sy = 0;
+  m_dc.GetUserScale(&sx, &sy);
+  const bool identisch = sx == 1.0 && sy == 1.0 && m_dc.GetDeviceOrigin() == wxPoint(0, 0) &&
+                         m_dc.GetLogicalOrigin() == wxPoint(0, 0);
+  if (!m_printing && identisch) m_gc = m_dc.GetGraphicsContext();
 }
 
-int CWxReportSurface::Dx(int x) const { return m_origin.x + static_cast<int>(std::lround(x * m_scale)); }
+int CWxReportSurface::Dx(int x) const { return m_origin.x + static_cast<int>(std::lround(x * m_scale * GetZoom())); }
 
-int CWxReportSurface::Dy(int y) const { return m_origin.y - static_cast<int>(std::lround(y * m_scale)); }
+int CWxReportSurface::Dy(int y) const { return m_origin.y - static_cast<int>(std::lround(y * m_scale * GetZoom())); }
+
+double CWxReportSurface::Scale() const { return m_scale * GetZoom(); }
 
 CDevicePoint CWxReportSurface::ToDevice(int x, int y) const { return {Dx(x), Dy(y)}; }
 
-bool CWxReportSurface::Touches(int x1, int y1, int x2, int y2) const {
+bool CWxReportSurface::Touches(int x1, int y1, int x2, int y2, int margin) const {
   if (m_update.IsEmpty()) return true;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  return x2 + kRand >= m_update.GetLeft() && x1 - kRand <= m_update.GetRight() && y2 + kRand >= m_update.GetTop() &&
-         y1 - kRand <= m_update.GetBottom();
+  return x2 + margin >= m_update.GetLeft() && x1 - margin <= m_update.GetRight() && y2 + margin >= m_update.GetTop() &&
+         y1 - margin <= m_update.GetBottom();
 }
 
 bool CWxReportSurface::IsVisible(int top, int bottom) const {
-  return Touches(m_update.GetLeft(), Dy(top), m_update.GetLeft(), Dy(bottom));
+  const int margin = std::max(kRand, static_cast<int>(std::ceil(kUeberstand * Scale())) + 1);
+  return Touches(m_update.GetLeft(), Dy(top), m_update.GetLeft(), Dy(bottom), margin);
+}
+
+int CWxReportSurface::PenWidth() const {
+  const CReportPen& pen = GetTools().pen;
+  return pen.null ? 0 : std::max(1, static_cast<int>(std::lround(pen.width * Scale())));
 }
 
 void CWxReportSurface::ApplyLines() {
   const CReportTools& tools = GetTools();
-  if (m_applied && tools.pen == m_pen && tools.brush == m_brush) return;
-  const int width = std::max(1, static_cast<int>(std::lround(tools.pen.width * m_scale)));
+  if (m_applied && tools.pen == m_pen && tools.brush == m_brush && m_penZoom == GetZoom()) return;
+  const int width = std::max(1, static_cast<int>(std::lround(tools.pen.width * Scale())));
   m_dc.SetPen(m_objects.Pen(tools.pen, width));
   m_dc.SetBrush(m_objects.Brush(tools.brush));
   m_pen = tools.pen;
   m_brush = tools.brush;
+  m_penZoom = GetZoom();
   m_applied = true;
 }
 
 void CWxReportSurface::ApplyText() {
   const CReportFont& font = GetTools().font;
-  if (!m_fontApplied || !(font == m_font)) {
-    if (font.standard)
+  if (!m_fontApplied || !(font == m_font) || m_fontZoom != GetZoom()) {
+    std::string schluessel;
+    if (font.standard) {
       m_dc.SetFont(m_standardFont);
-    else
-      m_dc.SetFont(m_objects.Font(font, std::max(1, static_cast<int>(std::lround(font.height * m_scale)))));
+      m_fontPixels = m_standardFont.GetPixelSize().y;
+      schluessel = m_standardFont.GetNativeFontInfoDesc().utf8_string();
+    } else {
+      CReportFont ohneStrich = font;
+      ohneStrich.underline = false;
+      m_fontPixels = std::max(1, static_cast<int>(std::lround(font.height * Scale())));
+      m_dc.SetFont(m_objects.Font(ohneStrich, m_fontPixels));
+      schluessel = std::to_string(font.weight) + "/" + std::to_string(m_fontPixels);
+    }
+    m_schrift = m_printing ? nullptr : m_objects.Schrift(m_dc.GetClassInfo(), schluessel);
     m_font = font;
+    m_fontZoom = GetZoom();
     m_fontApplied = true;
   }
   const CReportColour colour = GetTextColour();
@@ -110,42 +161,173 @@ void CWxReportSurface::ApplyText() {
   }
 }
 
+const CWxSchrift::CText& CWxReportSurface::Measure(std::string_view text) {
+  if (m_schrift != nullptr) {
+    const auto it = m_schrift->texte.find(text);
+    if (it != m_schrift->texte.end()) return it->second;
+    if (m_schrift->texte.size() >= kMaxTexte) m_schrift->texte.clear();
+  }
+  CWxSchrift::CText t{Unicode(text), {}};
+  m_dc.GetTextExtent(t.text, &t.groesse.x, &t.groesse.y);
+  if (m_schrift == nullptr) {
+    m_einmal = std::move(t);
+    return m_einmal;
+  }
+  return m_schrift->texte.emplace(std::string(text), std::move(t)).first->second;
+}
+
+void CWxReportSurface::DrawText(const wxString& text, int x, int y) {
+  m_dc.DrawText(text, x, y);
+  if (!m_font.underline) return;
+  wxCoord w = 0, h = 0, unterlaenge = 0;
+  m_dc.GetTextExtent(text, &w, &h, &unterlaenge);
+  const int oben = y + h - unterlaenge + static_cast<int>(std::lround(m_fontPixels * kUnterstrichAbstand));
+  const int dicke = std::max(1, static_cast<int>(std::lround(m_fontPixels * kUnterstrichDicke)));
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(m_objects.Brush(CReportBrush{false, m_colour}));
+  m_dc.DrawRectangle(x, oben, w, dicke);
+  m_applied = false;
+}
+
+void CWxReportSurface::Cover(const wxRect& rect) {
+  if (!m_grundGueltig || !rect.Intersects(m_grund)) return;
+  if (m_bedeckt.size() >= kMaxBedeckt)
+    m_grundGueltig = false;
+  else
+    m_bedeckt.push_back(rect);
+}
+
+bool CWxReportSurface::DrawFromCell(std::string_view text, const CWxSchrift::CText& t, const wxRect& cell, int x,
+                                    int y) {
+  if (m_gc == nullptr || m_schrift == nullptr || m_font.underline || !m_grundGueltig) return false;
+  // The cell inside its edges (where grid lines go), all plain ground, the
+  // text's box within it with a column to spare on either side.
+  const wxRect innen = wxRect(cell).Deflate(1).Intersect(m_grund);
+  const wxRect box(x - 1, y, t.groesse.x + 2, t.groesse.y);
+  if (innen.IsEmpty() || !innen.Contains(box)) return false;
+  for (const wxRect& r : m_bedeckt)
+    if (r.Intersects(innen)) return false;
+
+  // Key: text, text colour, ground colour, the inside's size and the text's place in it.
+  std::string schluessel(text);
+  schluessel += '\0';
+  for (const CReportColour c : {m_colour, m_grundFarbe}) {
+    schluessel += static_cast<char>(c.r);
+    schluessel += static_cast<char>(c.g);
+    schluessel += static_cast<char>(c.b);
+  }
+  for (const int v : {innen.width, innen.height, x - innen.x, y - innen.y}) {
+    schluessel += static_cast<char>(v & 0xFF);
+    schluessel += static_cast<char>((v >> 8) & 0xFF);
+  }
+  auto it = m_schrift->zellen.find(schluessel);
+  if (it == m_schrift->zellen.end()) {
+    if (m_schrift->zellen.size() >= kMaxZellen) m_schrift->zellen.clear();
+    // The same drawing on a bitmap of the inside, filled with the ground.
+    wxBitmap bild(innen.width, innen.height, 24);
+    {
+      wxMemoryDC dc(bild);
+      dc.SetBackground(m_objects.Brush(CReportBrush{false, m_grundFarbe}));
+      dc.Clear();
+      dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+      dc.SetFont(m_dc.GetFont());
+      dc.SetTextForeground(Wx(m_colour));
+      dc.DrawText(t.text, x - innen.x, y - innen.y);
+    }
+    it = m_schrift->zellen.emplace(std::move(schluessel), CWxSchrift::CZelle{m_gc->CreateBitmap(bild), innen.GetSize()})
+             .first;
+  }
+  m_gc->DrawBitmap(it->second.bild, innen.x, innen.y, innen.width, innen.height);
+  m_bedeckt.push_back(innen);
+  return true;
+}
+
 void CWxReportSurface::Text(int x, int y, std::string_view text) {
   const int dx = Dx(x), dy = Dy(y);
   // A line of text reaches no further down than this many of its own heights.
-  if (!Touches(dx, dy, dx + 8000, dy + static_cast<int>(std::lround(40 * m_scale)))) return;
+  const int unten = dy + static_cast<int>(std::lround(40 * Scale()));
+  if (!Touches(dx, dy, dx + 8000, unten, kRand)) return;
   ApplyText();
-  m_dc.DrawText(Unicode(text), dx, dy);
+  DrawText(Unicode(text), dx, dy);
+  Cover(wxRect(wxPoint(dx, dy), wxPoint(dx + 8000, unten)));
 }
 
-void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view text) {
+void CWxReportSurface::TextCentred(const CReportRect& rect, std::string_view text) { TextInCell(rect, text, true); }
+
+void CWxReportSurface::TextLeft(const CReportRect& rect, std::string_view text) { TextInCell(rect, text, false); }
+
+void CWxReportSurface::TextInCell(const CReportRect& rect, std::string_view text, bool centred) {
   const int x1 = Dx(rect.left), x2 = Dx(rect.right), y1 = Dy(rect.top), y2 = Dy(rect.bottom);
-  if (text.empty() || !Touches(x1, y1, x2, y2)) return;
+  if (text.empty() || !Touches(x1, y1, x2, y2, kRand)) return;
   ApplyText();
-  const wxString s = Unicode(text);
-  wxCoord w = 0, h = 0;
-  m_dc.GetTextExtent(s, &w, &h);
+  const CWxSchrift::CText& t = Measure(text);
+  const int w = t.groesse.x, h = t.groesse.y;
   const wxRect cell(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-  const int tx = cell.x + (cell.width - w) / 2;
+  const int tx = centred ? cell.x + (cell.width - w) / 2 : cell.x;
   const int ty = cell.y + (cell.height - h) / 2;
   if (w <= cell.width && h <= cell.height) {
-    m_dc.DrawText(s, tx, ty);
+    if (!DrawFromCell(text, t, cell, tx, ty)) {
+      DrawText(t.text, tx, ty);
+      Cover(wxRect(tx - 1, ty - 1, w + 2, h + 2));
+    }
   } else {
     wxDCClipper clip(m_dc, cell);
-    m_dc.DrawText(s, tx, ty);
+    DrawText(t.text, tx, ty);
+    Cover(cell);
   }
 }
 
 void CWxReportSurface::Rectangle(const CReportRect& rect) {
   const int x1 = Dx(rect.left), x2 = Dx(rect.right), y1 = Dy(rect.top), y2 = Dy(rect.bottom);
-  if (!Touches(x1, y1, x2, y2)) return;
+  const int stift = PenWidth();
+  if (!Touches(x1, y1, x2, y2, std::max(kRand, stift / 2 + 1))) {
+    m_grundGueltig = false;
+    return;
+  }
   ApplyLines();
-  m_dc.DrawRectangle(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  const wxRect r(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  m_dc.DrawRectangle(r);
+  // A filled rectangle is plain ground inside its frame.
+  const CReportBrush& pinsel = GetTools().brush;
+  if (pinsel.hollow) {
+    Cover(wxRect(r).Inflate(stift / 2 + 1));
+    return;
+  }
+  m_grund = wxRect(r).Deflate(stift);
+  m_grundFarbe = pinsel.colour;
+  m_grundGueltig = m_grund.width > 0 && m_grund.height > 0;
+  m_bedeckt.clear();
 }
 
 void CWxReportSurface::Line(int x1, int y1, int x2, int y2) {
   const int a = Dx(x1), b = Dy(y1), c = Dx(x2), d = Dy(y2);
-  if (!Touches(a, b, c, d)) return;
+  const int stift = PenWidth();
+  if (!Touches(a, b, c, d, std::max(kRand, stift / 2 + 1))) return;
   ApplyLines();
   m_dc.DrawLine(a, b, c, d);
+  Cover(wxRect(wxPoint(std::min(a, c), std::min(b, d)), wxPoint(std::max(a, c), std::max(b, d))).Inflate(stift / 2));
+}
+
+CWxDruckseite::CWxDruckseite(const wxPrintout& printout) {
+  int ppiX = 0, ppiY = 0, breite = 0, hoehe = 0;
+  printout.GetPPIPrinter(&ppiX, &ppiY);
+  printout.GetPageSizePixels(&breite, &hoehe);
+  m_skala = (ppiY > 0 ? ppiY : 100) / 100.0;
+  const int rand = static_cast<int>(std::lround(kRand * m_skala));
+  m_ursprung = wxPoint(rand, rand);
+  m_breite = std::max(0, static_cast<int>((breite - 2 * rand) / m_skala));
+  m_hoehe = std::max(0, static_cast<int>((hoehe - 2 * rand) / m_skala));
+}
+
+void CWxDruckseite::SkaliereKontext(wxPrintout& printout) {
+  wxDC* dc = printout.GetDC();
+  if (dc == nullptr) return;
+  int seiteB = 0, seiteH = 0, dcB = 0, dcH = 0;
+  printout.GetPageSizePixels(&seiteB, &seiteH);
+  dc->GetSize(&dcB, &dcH);
+  const double sx = seiteB > 0 && dcB > 0 ? static_cast<double>(dcB) / seiteB : 1.0;
+  const double sy = seiteH > 0 && dcH > 0 ? static_cast<double>(dcH) / seiteH : 1.0;
+  dc->SetUserScale(sx, sy);
+  dc->SetDeviceOrigin(0, 0);
+  dc->SetLogicalOrigin(0, 0);
 }

@@ -11,6 +11,8 @@ CKalenderPrintout::CKalenderPrintout(CKalenderDruck druck)
 
 CKalenderPrintout::~CKalenderPrintout() = default;
 
+void CKalenderPrintout::OnPreparePrinting() { m_druck.SetSeitenHoehe(CWxDruckseite(*this).GetHoehe()); }
+
 void CKalenderPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = 1;
   *maxPage = m_druck.GetSeitenzahl();
@@ -23,12 +25,11 @@ bool CKalenderPrintout::HasPage(int page) { return page >= 1 && page <= m_druck.
 bool CKalenderPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (dc == nullptr) return false;
-  int ppiX = 0;
-  int ppiY = 0;
-  GetPPIPrinter(&ppiX, &ppiY);
-  const double skala = ppiX > 0 ? ppiX / 100.0 : 1.0;
+  CWxDruckseite::SkaliereKontext(*this);
+  const CWxDruckseite seite(*this);
   const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  CWxReportSurface flaeche(*dc, *m_pObjekte, skala, wxPoint(0, 0), wxRect(), true, standard);
+  CWxReportSurface flaeche(*dc, *m_pObjekte, seite.GetSkala(), seite.GetUrsprung(), wxRect(), true, standard);
+  flaeche.SetPageSize(seite.GetBreite(), seite.GetHoehe());
   m_druck.ZeichneSeite(flaeche, page, CTimeValue(static_cast<std::int64_t>(std::time(nullptr))));
   return true;
 }

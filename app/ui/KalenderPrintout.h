@@ -15,8 +15,12 @@ class CKalenderPrintout : public wxPrintout {
   explicit CKalenderPrintout(CKalenderDruck druck);
   ~CKalenderPrintout() override;
 
+  // Fits the rows per page to the page's printable area.
+  void OnPreparePrinting() override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   bool HasPage(int page) override;
+  // The page with one logical unit of the context per pixel of the page,
+  // the origin at the printable area's corner.
   bool OnPrintPage(int page) override;
 
   const CKalenderDruck& GetDruck() const { return m_druck; }

@@ -6,26 +6,29 @@
 
 #include <wx/docview.h>
 
+#include "WxReportSurface.h"
+
 class CKelvaranView;
-class CWxReportObjects;
 
 // What the view needs to draw one printed page.
 class CDruckInfo : public wxObject {
  public:
-  CDruckInfo(int seite, int seiten, double skala, CWxReportObjects& objekte)
-      : m_nSeite(seite), m_nSeiten(seiten), m_dSkala(skala), m_objekte(objekte) {}
+  CDruckInfo(int seite, int seiten, const CWxDruckseite& flaeche, CWxReportObjects& objekte)
+      : m_nSeite(seite), m_nSeiten(seiten), m_flaeche(flaeche), m_objekte(objekte) {}
 
   int GetSeite() const { return m_nSeite; }
   // The page count of the whole printout, also when only some pages print.
   int GetSeiten() const { return m_nSeiten; }
+  // The page's printable area and scale.
+  const CWxDruckseite& GetFlaeche() const { return m_flaeche; }
   // Device pixels per logical unit of 0.01 inch.
-  double GetSkala() const { return m_dSkala; }
+  double GetSkala() const { return m_flaeche.GetSkala(); }
   CWxReportObjects& GetObjekte() const { return m_objekte; }
 
  private:
   int m_nSeite;
   int m_nSeiten;
-  double m_dSkala;
+  CWxDruckseite m_flaeche;
   CWxReportObjects& m_objekte;
 };
 
@@ -38,7 +41,8 @@ class CKelvaranPrintout : public wxDocPrintout {
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
   bool HasPage(int page) override;
   // Draws the page with one logical unit of the device context per pixel
-  // of the page (the preview's smaller bitmap included).
+  // of the page (the preview's smaller bitmap included), the report's
+  // origin at the printable area's corner.
   bool OnPrintPage(int page) override;
 
   int GetSeitenzahl() const { return m_nSeiten; }

@@ -1,15 +1,106 @@
 #include "KelvaranView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
+#include "BerichtStil.h"
 #include "ChildFrame.h"
 #include "KelvaranDoc.h"
 #include "WxReportSurface.h"
+
+// The canvas's visible area as last drawn, kept between paints. Its rows
+// form a ring: a vertical scroll turns the ring and draws only the rows it
+// uncovers; a change draws only the rectangles it invalidated.
+class CBerichtPuffer {
+ public:
+  // Draws the report with its origin at the device point given, within
+  // the rectangle of the context (clipped to it).
+  using Zeichner = std::function<void(wxDC&, const wxRect&, const wxPoint&)>;
+
+  // Everything is drawn anew.
+  void Verwirf() {
+    m_gueltig = false;
+    m_offen.clear();
+  }
+  // This client rectangle, at the scroll origin given, is drawn anew.
+  void Verwirf(const wxRect& bereich, const wxPoint& ursprung) {
+    if (m_gueltig) m_offen.push_back(Verschoben(bereich, -ursprung));
+  }
+
+  // Brings the kept area to the client size and the scroll origin given
+  // (the device point of the report's origin), drawing what is missing.
+  void Aktualisiere(const wxSize& groesse, const wxPoint& ursprung, const Zeichner& zeichne) {
+    const wxRect alles(wxPoint(0, 0), groesse);
+    std::vector<wxRect> bereiche;
+    const int weg = ursprung.y - m_ursprung.y;
+    if (!m_gueltig || !m_bild.IsOk() || m_bild.GetSize() != groesse || ursprung.x != m_ursprung.x ||
+        std::abs(weg) >= groesse.y) {
+      if (!m_bild.IsOk() || m_bild.GetSize() != groesse) m_bild = wxBitmap(groesse.x, groesse.y, 24);
+      m_ring = 0;
+      bereiche.push_back(alles);
+    } else {
+      // The report moved weg pixels down: the ring turns back by as many
+      // rows, the rows uncovered are drawn.
+      m_ring = ((m_ring - weg) % groesse.y + groesse.y) % groesse.y;
+      if (weg > 0) bereiche.emplace_back(0, 0, groesse.x, weg);
+      if (weg < 0) bereiche.emplace_back(0, groesse.y + weg, groesse.x, -weg);
+      for (const wxRect& r : m_offen) bereiche.push_back(Verschoben(r, ursprung).Intersect(alles));
+    }
+    m_offen.clear();
+    m_ursprung = ursprung;
+    m_gueltig = true;
+    if (bereiche.empty()) return;
+    wxMemoryDC dc(m_bild);
+    for (const wxRect& r : bereiche) {
+      if (r.IsEmpty()) continue;
+      // Client rows r.y .. lie in the ring from row (r.y + ring) on, up to
+      // its end and from its start again.
+      const int erste = (r.y + m_ring) % groesse.y;
+      const int bisEnde = std::min(r.height, groesse.y - erste);
+      Zeichne(dc, wxRect(r.x, erste, r.width, bisEnde), ursprung.y + erste - r.y, ursprung.x, zeichne);
+      if (bisEnde < r.height)
+        Zeichne(dc, wxRect(r.x, 0, r.width, r.height - bisEnde), ursprung.y + erste - r.y - groesse.y, ursprung.x,
+                zeichne);
+    }
+  }
+
+  // The kept area onto the client area of dc.
+  void Male(wxDC& dc) const {
+    if (!m_bild.IsOk()) return;
+    wxMemoryDC quelle;
+    quelle.SelectObjectAsSource(m_bild);
+    const int b = m_bild.GetWidth(), h = m_bild.GetHeight();
+    dc.Blit(0, 0, b, h - m_ring, &quelle, 0, m_ring);
+    if (m_ring > 0) dc.Blit(0, h - m_ring, b, m_ring, &quelle, 0, 0);
+  }
+
+ private:
+  static wxRect Verschoben(wxRect r, const wxPoint& um) {
+    r.Offset(um);
+    return r;
+  }
+  static void Zeichne(wxDC& dc, const wxRect& r, int ursprungY, int ursprungX, const Zeichner& zeichne) {
+    dc.SetClippingRegion(r);
+    zeichne(dc, r, wxPoint(ursprungX, ursprungY));
+    dc.DestroyClippingRegion();
+  }
+
+  wxBitmap m_bild;
+  // The row of m_bild that shows the client area's top row.
+  int m_ring = 0;
+  wxPoint m_ursprung;
+  bool m_gueltig = false;
+  // Invalidated rectangles in device units of the report (scroll origin 0).
+  std::vector<wxRect> m_offen;
+};
 
 // The canvas of the view: paints the report and passes clicks on.
 class CBerichtFenster : public wxScrolledCanvas {
@@ -30,14 +121,19 @@ class CBerichtFenster : public wxScrolledCanvas {
 
   void Trenne() { m_pView = nullptr; }
 
+  // The kept area moves with the scroll position at the next paint: the
+  // window's own pixels need not move.
+  void ScrollWindow(int, int, const wxRect*) override { Refresh(false); }
+
  private:
   void OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    const wxRect update = GetUpdateRegion().GetBox();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(GetBackgroundColour()));
-    dc.DrawRectangle(update);
-    if (m_pView != nullptr && !update.IsEmpty()) m_pView->Zeichne(dc, update);
+    wxPaintDC dc(this);
+    if (m_pView != nullptr) {
+      m_pView->MaleFenster(dc);
+    } else {
+      dc.SetBackground(wxBrush(GetBackgroundColour()));
+      dc.Clear();
+    }
   }
   void OnLeftDown(wxMouseEvent& event) {
     if (m_pView != nullptr) m_pView->TrefferTest(event.GetPosition());
@@ -49,7 +145,7 @@ class CBerichtFenster : public wxScrolledCanvas {
   }
   void OnSize(wxSizeEvent& event) {
     event.Skip();
-    Refresh();
+    Refresh(false);
   }
 
   CKelvaranView* m_pView;
@@ -87,6 +183,7 @@ void CKelvaranView::ErstelleFenster(wxWindow* parent) {
 
 void CKelvaranView::OnInitialUpdate() {
   if (!m_pObjekte) m_pObjekte = std::make_unique<CWxReportObjects>();
+  if (!m_pPuffer) m_pPuffer = std::make_unique<CBerichtPuffer>();
 }
 
 CKelvaranDoc* CKelvaranView::GetKelvaranDoc() const { return wxDynamicCast(GetDocument(), CKelvaranDoc); }
@@ -106,24 +203,76 @@ void CKelvaranView::OnUpdate(wxView*, wxObject*) {
   m_pFenster->SetScrollRate(rate, rate);
   m_pFenster->SetVirtualSize(static_cast<int>(std::lround(groesse.breite * m_dSkala)),
                              static_cast<int>(std::lround(groesse.hoehe * m_dSkala)));
-  m_pFenster->Refresh(true);
+  m_pPuffer->Verwirf();
+  m_pFenster->Refresh(false);
 }
 
 wxPoint CKelvaranView::Ursprung() const {
   return m_pFenster != nullptr ? m_pFenster->CalcScrolledPosition(wxPoint(0, 0)) : wxPoint(0, 0);
 }
 
-void CKelvaranView::Zeichne(wxDC& dc, const wxRect& update) {
+void CKelvaranView::Zeichne(wxDC& dc, const wxRect& update, const wxPoint& ursprung) {
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(update);
   CKelvaranDoc* doc = GetKelvaranDoc();
   if (doc == nullptr) return;
   OnInitialUpdate();
   const wxFont standard = m_pFenster != nullptr ? m_pFenster->GetFont() : *wxNORMAL_FONT;
-  CWxReportSurface flaeche(dc, *m_pObjekte, m_dSkala, Ursprung(), update, false, standard);
+  CWxReportSurface flaeche(dc, *m_pObjekte, m_dSkala, ursprung, update, false, standard);
   m_bericht.ZeichneDokument(flaeche, doc->GetDaten());
 }
 
 void CKelvaranView::OnDraw(wxDC* dc) {
-  if (dc != nullptr) Zeichne(*dc, wxRect(wxPoint(0, 0), dc->GetSize()));
+  if (dc != nullptr) Zeichne(*dc, wxRect(wxPoint(0, 0), dc->GetSize()), Ursprung());
+}
+
+void CKelvaranView::AktualisierePuffer() {
+  OnInitialUpdate();
+  const wxSize groesse = m_pFenster != nullptr ? m_pFenster->GetClientSize() : wxSize(1, 1);
+  m_pPuffer->Aktualisiere(wxSize(std::max(groesse.x, 1), std::max(groesse.y, 1)), Ursprung(),
+                          [this](wxDC& dc, const wxRect& r, const wxPoint& o) { Zeichne(dc, r, o); });
+}
+
+wxBitmap CKelvaranView::AktualisiereBild() {
+  AktualisierePuffer();
+  const wxSize groesse = m_pFenster != nullptr ? m_pFenster->GetClientSize() : wxSize(1, 1);
+  wxBitmap bild(std::max(groesse.x, 1), std::max(groesse.y, 1), 24);
+  wxMemoryDC dc(bild);
+  m_pPuffer->Male(dc);
+  dc.SelectObject(wxNullBitmap);
+  return bild;
+}
+
+void CKelvaranView::MaleFenster(wxDC& dc) {
+  AktualisierePuffer();
+  m_pPuffer->Male(dc);
+}
+
+std::vector<wxRect> CKelvaranView::GetAuswahlBereiche() const {
+  std::vector<wxRect> bereiche;
+  const CKelvaranDoc* doc = GetKelvaranDoc();
+  if (doc == nullptr || m_pFenster == nullptr) return bereiche;
+  const wxPoint o = Ursprung();
+  const auto x = [&](int l) { return o.x + static_cast<int>(std::lround(l * m_dSkala)); };
+  const auto y = [&](int l) { return o.y - static_cast<int>(std::lround(l * m_dSkala)); };
+  // The frame's pen reaches half its width beyond the frame's line.
+  const int stift = std::max(1, static_cast<int>(std::lround(BerichtStil::kAuswahl.width * m_dSkala)));
+  const int rand = stift / 2 + 2;
+  for (const CReportRect& r : m_bericht.GetAuswahlRahmen(doc->GetDaten())) {
+    const wxRect aussen = wxRect(wxPoint(x(r.left), y(r.top)), wxPoint(x(r.right), y(r.bottom))).Inflate(rand);
+    if (aussen.width <= 6 * rand || aussen.height <= 6 * rand) {
+      bereiche.push_back(aussen);
+      continue;
+    }
+    // A large frame: its four sides.
+    const int dicke = 2 * rand + 1;
+    bereiche.emplace_back(aussen.x, aussen.y, aussen.width, dicke);
+    bereiche.emplace_back(aussen.x, aussen.GetBottom() - dicke + 1, aussen.width, dicke);
+    bereiche.emplace_back(aussen.x, aussen.y, dicke, aussen.height);
+    bereiche.emplace_back(aussen.GetRight() - dicke + 1, aussen.y, dicke, aussen.height);
+  }
+  return bereiche;
 }
 
 bool CKelvaranView::OnClose(bool deleteWindow) {
@@ -141,13 +290,32 @@ bool CKelvaranView::OnClose(bool deleteWindow) {
 
 void CKelvaranView::NeuZeichnen() {
   if (m_pFenster == nullptr) return;
-  m_pFenster->Refresh(true);
+  OnInitialUpdate();
+  m_pPuffer->Verwirf();
+  m_pFenster->Refresh(false);
+  m_pFenster->Update();
+}
+
+void CKelvaranView::NeuZeichnen(const std::vector<wxRect>& bereiche) {
+  if (m_pFenster == nullptr || bereiche.empty()) return;
+  OnInitialUpdate();
+  const wxPoint o = Ursprung();
+  for (const wxRect& r : bereiche) {
+    m_pPuffer->Verwirf(r, o);
+    m_pFenster->RefreshRect(r, false);
+  }
   m_pFenster->Update();
 }
 
 void CKelvaranView::TrefferTest(const wxPoint& punkt) {
   CKelvaranDoc* doc = GetKelvaranDoc();
-  if (doc != nullptr && m_bericht.TrefferTest(doc->GetDaten(), {punkt.x, punkt.y})) NeuZeichnen();
+  if (doc == nullptr) return;
+  // Only the frames of the old and the new selection change.
+  std::vector<wxRect> bereiche = GetAuswahlBereiche();
+  if (!m_bericht.TrefferTest(doc->GetDaten(), {punkt.x, punkt.y})) return;
+  const std::vector<wxRect> neu = GetAuswahlBereiche();
+  bereiche.insert(bereiche.end(), neu.begin(), neu.end());
+  NeuZeichnen(bereiche);
 }
 
 void CKelvaranView::LoescheAuswahl(bool neuZeichnen) {
@@ -158,6 +326,9 @@ void CKelvaranView::LoescheAuswahl(bool neuZeichnen) {
 void CKelvaranView::WaehleJahresTag(int tag, int gruppe) {
   CKelvaranDoc* doc = GetKelvaranDoc();
   if (doc == nullptr || !doc->GetDaten().HatJahresplan()) return;
+  std::vector<wxRect> bereiche = GetAuswahlBereiche();
   m_bericht.WaehleJahresTag(doc->GetDaten(), tag, gruppe);
-  NeuZeichnen();
+  const std::vector<wxRect> neu = GetAuswahlBereiche();
+  bereiche.insert(bereiche.end(), neu.begin(), neu.end());
+  NeuZeichnen(bereiche);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/docview.h>
 #include <wx/frame.h>
@@ -16,6 +17,7 @@ class wxMenu;
 class CKelvaranDoc;
 class CWxReportObjects;
 class CBerichtFenster;
+class CBerichtPuffer;
 
 class CKelvaranView : public wxView {
  public:
@@ -30,7 +32,8 @@ class CKelvaranView : public wxView {
   void OnInitialUpdate();
   // Clamps the selection to the document, sets the scroll sizes and repaints.
   void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
-  // The screen report on any device context, at the canvas's scroll position.
+  // The screen report on any device context, at the canvas's scroll
+  // position, all of the context's area.
   void OnDraw(wxDC* dc) override;
   bool OnClose(bool deleteWindow) override;
 
@@ -51,6 +54,14 @@ class CKelvaranView : public wxView {
 
   // Invalidates the canvas and repaints it at once.
   void NeuZeichnen();
+  // Repaints at once what lies in these client rectangles.
+  void NeuZeichnen(const std::vector<wxRect>& bereiche);
+  // The canvas's visible area as the next paint shows it: kept from the
+  // last paint, moved with the scroll position, with what was uncovered or
+  // invalidated since drawn anew.
+  wxBitmap AktualisiereBild();
+  // The client rectangles the selection's frames touch on the screen.
+  std::vector<wxRect> GetAuswahlBereiche() const;
 
   // Printing: the page count, and one page drawn on a printer or preview
   // context (info is the printout's CDruckInfo).
@@ -76,8 +87,12 @@ class CKelvaranView : public wxView {
 
  private:
   friend class CBerichtFenster;
-  // The canvas's paint: the report clipped to the update rectangle.
-  void Zeichne(wxDC& dc, const wxRect& update);
+  // The canvas's paint: the kept visible area, brought up to date.
+  void MaleFenster(wxDC& dc);
+  void AktualisierePuffer();
+  // The report with its origin at that device point, clipped to the update
+  // rectangle, onto a white ground there.
+  void Zeichne(wxDC& dc, const wxRect& update, const wxPoint& ursprung);
   void FensterWeg() { m_pFenster = nullptr; }
   wxPoint Ursprung() const;
   void BindeDruckBefehle();
@@ -101,6 +116,7 @@ class CKelvaranView : public wxView {
   CPlanBericht m_bericht;
   CBerichtFenster* m_pFenster = nullptr;
   std::unique_ptr<CWxReportObjects> m_pObjekte;
+  std::unique_ptr<CBerichtPuffer> m_pPuffer;
   double m_dSkala = 0.96;
   // The open print preview; it draws through this view.
   wxWeakRef<wxFrame> m_pSeitenansicht;

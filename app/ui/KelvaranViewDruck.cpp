@@ -59,7 +59,9 @@ void CKelvaranView::OnPrint(wxDC* dc, wxObject* info) {
   CWxReportObjects& objekte = druck->GetObjekte();
   const int hoehe = std::max(1, static_cast<int>(13 * druck->GetSkala() + 0.5));
   const wxFont& standard = objekte.Font(CReportFont{false, 13, 400, false}, hoehe);
-  CWxReportSurface flaeche(*dc, objekte, druck->GetSkala(), wxPoint(0, 0), wxRect(), true, standard);
+  const CWxDruckseite& seite = druck->GetFlaeche();
+  CWxReportSurface flaeche(*dc, objekte, seite.GetSkala(), seite.GetUrsprung(), wxRect(), true, standard);
+  flaeche.SetPageSize(seite.GetBreite(), seite.GetHoehe());
   CDruckSeiten(doc->GetDaten())
       .ZeichneSeite(flaeche, m_bericht, doc->GetDaten(), druck->GetSeite(), druck->GetSeiten(),
                     Titel(doc->GetUserReadableName()), CDruckSeiten::Jetzt());

@@ -60,6 +60,13 @@ TEST(DruckSeiten, PageAndPrintTimeLines) {
             "Turnora  /  Ausdruck: 31.12.1999  23:59:59");
 }
 
+TEST(DruckSeiten, ThePrintTimeLineStaysOnAShortPrintableArea) {
+  // 0 = not known; A4 within 0.25 inch margins holds the line; letter
+  // paper's printable area ends above it.
+  const std::pair<int, int> faelle[] = {{0, -1076}, {1119, -1076}, {1090, -1076}, {1089, -1075}, {1050, -1036}};
+  for (const auto& [hoehe, y] : faelle) EXPECT_EQ(CDruckSeiten::GetDruckzeitY(hoehe), y) << hoehe;
+}
+
 TEST(DruckSeiten, NowIsTheLocalTime) {
   const std::time_t t = std::time(nullptr);
   const CDruckZeit z = CDruckSeiten::Jetzt();
@@ -195,6 +202,17 @@ TEST_F(DruckSeiteTest, ThirtyFiveWeeksGiveOnePlanAPage) {
   const CRecordingReportSurface seite3 = Drucke(3, 3);
   EXPECT_TRUE(seite3.FindText("Schichtplan Nr. 2"));
   EXPECT_FALSE(seite3.FindText("Schichtplan Nr. 1"));
+}
+
+TEST_F(DruckSeiteTest, ThePrintTimeLineMovesUpOnAShortPage) {
+  Fuelle(1, 2, false);
+  CRecordingReportSurface flaeche(true, 6.0);
+  flaeche.SetPageSize(800, 1050);
+  CDruckSeiten(m_daten).ZeichneSeite(flaeche, m_bericht, m_daten, 2, 2, "Plan1", {2024, 3, 5, 9, 7, 3});
+  const auto fuss = flaeche.FindText("Turnora  /  Ausdruck: 05.03.2024  09:07:03");
+  ASSERT_TRUE(fuss);
+  EXPECT_EQ(fuss->rect.top, CDruckSeiten::GetDruckzeitY(1050));
+  EXPECT_EQ(flaeche.FindText("Dokument: Plan1  /  Seite 2 von 2")->rect.top, 0);
 }
 
 TEST_F(DruckSeiteTest, ToolsArePutBackAfterThePage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BerichtStil.h"
+#include "DruckSeiten.h"
 #include "KalenderDruck.h"
 #include "RecordingReportSurface.h"
 
@@ -30,6 +31,30 @@ TEST(KalenderDruck, PageCountFollowsTheRows) {
   }
 }
 
+TEST(KalenderDruck, AShortPrintableAreaTakesFewerRowsAboveThePrintTime) {
+  CKalenderDruck druck(Inhalt(112, 1), "Plan1", "Alle");
+  EXPECT_EQ(druck.GetZeilenProSeite(), 56);
+  druck.SetSeitenHoehe(1119);  // A4 within 0.25 inch margins
+  EXPECT_EQ(druck.GetZeilenProSeite(), 56);
+  EXPECT_EQ(druck.GetSeitenzahl(), 2);
+  druck.SetSeitenHoehe(1050);  // letter paper
+  EXPECT_EQ(druck.GetZeilenProSeite(), 55);
+  EXPECT_EQ(druck.GetSeitenzahl(), 3);
+
+  CRecordingReportSurface flaeche(true);
+  flaeche.SetPageSize(800, 1050);
+  druck.ZeichneSeite(flaeche, 2, kJetzt);
+  EXPECT_FALSE(flaeche.FindText("Z54"));
+  EXPECT_TRUE(flaeche.FindText("Z55"));
+  EXPECT_TRUE(flaeche.FindText("Z109"));
+  EXPECT_FALSE(flaeche.FindText("Z110"));
+  const auto fuss = flaeche.FindText("Turnora  /  Ausdruck: 05.03.2025  14:07:09");
+  ASSERT_TRUE(fuss);
+  EXPECT_EQ(fuss->rect.top, CDruckSeiten::GetDruckzeitY(1050));
+  const auto letzte = flaeche.FindText("Z109");
+  EXPECT_GE(letzte->rect.bottom, fuss->rect.top);
+}
+
 TEST(KalenderDruck, EveryPageHasItsTitlePageLineAndPrintTime) {
   const CKalenderDruck druck(Inhalt(60, 1), "Schichten.tnd", " 3");
   CRecordingReportSurface flaeche(true);
@@ -44,7 +69,7 @@ TEST(KalenderDruck, EveryPageHasItsTitlePageLineAndPrintTime) {
 
   const auto fuss = flaeche.FindText("Turnora  /  Ausdruck: 05.03.2025  14:07:09");
   ASSERT_TRUE(fuss);
-  EXPECT_EQ(fuss->rect.top, CKalenderDruck::kFusszeile);
+  EXPECT_EQ(fuss->rect.top, -1076);
   EXPECT_EQ(fuss->colour, BerichtStil::kBlau);
 
   const auto titel = flaeche.FindText("Turnora Schichtkalender");
@@ -86,6 +111,23 @@ TEST(KalenderDruck, RowsFollowTheListColumnsAndStayOnThePage) {
   EXPECT_EQ(gruppe2->rect.right, kanten[4]);
   EXPECT_EQ(tag->rect.top, datum->rect.top);
   EXPECT_EQ(gruppe2->rect.top, datum->rect.top);
+
+  // Day, date and codes share their row: one cell height, day and date at
+  // their column's left edge, the codes centred.
+  const CReportRect zeile{kanten[0], CKalenderDruck::kErsteZeile, kanten[1],
+                          CKalenderDruck::kErsteZeile - CKalenderDruck::kZeilenHoehe};
+  EXPECT_EQ(tag->art, CReportCall::Art::TextLeft);
+  EXPECT_EQ(tag->rect, zeile);
+  EXPECT_EQ(datum->art, CReportCall::Art::TextLeft);
+  EXPECT_EQ(datum->rect, (CReportRect{kanten[1], zeile.top, kanten[2], zeile.bottom}));
+  EXPECT_EQ(gruppe2->rect.bottom, zeile.bottom);
+  // The heading likewise.
+  const auto kopfTag = flaeche.FindText("Tag");
+  const auto kopfGruppe = flaeche.FindText(" 1");
+  ASSERT_TRUE(kopfTag && kopfGruppe);
+  EXPECT_EQ(kopfTag->art, CReportCall::Art::TextLeft);
+  EXPECT_EQ(kopfTag->rect.top, kopfGruppe->rect.top);
+  EXPECT_EQ(kopfTag->rect.bottom, kopfGruppe->rect.bottom);
 
   // Many groups share the page's width.
   const CKalenderDruck breit(Inhalt(1, 52), "Plan1", "Alle");

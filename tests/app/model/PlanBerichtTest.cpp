@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +54,78 @@ class PlanBerichtTest : public DokumentTest {
   CKelvaranDaten m_daten;
   CPlanBericht m_bericht;
 };
+
+// ---- layout -------------------------------------------------------------
+
+TEST(BerichtLayout, NamedPositionsGiveTheReportsNumbers) {
+  using L = CBerichtLayout;
+  // Plan table: columns 34 | 131 | 7 x 32 | 355 | 5 x 81 | 760; rows 41,
+  // 27, 25 per row, 13 below.
+  EXPECT_EQ(L::kTagLinks, 131);
+  EXPECT_EQ(L::kStatLinks, 355);
+  EXPECT_EQ(L::kRechts, 760);
+  EXPECT_EQ(L::kTitelUnten, 68);
+  EXPECT_EQ(L::kKopfUnten, 93);
+  EXPECT_EQ(L::PlanHoehe(1), 156);
+  EXPECT_EQ(L::PlanHoehe(4), 231);
+  // Month block: 34 | 118 | 213 | 61 per group; title bar 33 .. 55.
+  EXPECT_EQ(L::kDatumLinks, 118);
+  EXPECT_EQ(L::kGruppeLinks, 213);
+  EXPECT_EQ(L::MonatRechts(12), 945);
+  EXPECT_EQ(L::kMonatKopfUnten, 55);
+  // The header's fixed part holds the twelve criteria: 34 + 24 + 24 + 12 x
+  // 24 + 24, plus 24 a shift type (at least one line).
+  EXPECT_EQ(L::KopfHoehe(0), 24 + 394);
+  EXPECT_EQ(L::KopfHoehe(1), 24 + 394);
+  EXPECT_EQ(L::KopfHoehe(5), 5 * 24 + 394);
+  // The largest year: 12 x 55 + 12 x 51 + 366 x 17 + 54 x 51.
+  EXPECT_EQ(L::kJahresplanHoehe, 10248);
+}
+
+// The two halves of the hit test on positions set by hand.
+TEST_F(DokumentTest, HitTestHalvesMapPointsByThePositionsGiven) {
+  CKelvaranDaten daten;
+  daten.AddSchichttyp(CSchichttyp(CSchichtZeit("FR", "Fr\xFCh", 6, 0, 14, 0, 0, 30)));
+  std::vector<CWochenZeile> zeilen(3, CWochenZeile("FRFRFRFRFR* * "));
+  daten.SetWochenZeilen(zeilen);
+  for (int p = 0; p < 2; ++p) daten.AddPlan(Plan("1", {"FRFRFRFRFR* * ", "FRFRFRFRFR* * ", "FRFRFRFRFR* * "}));
+  ASSERT_TRUE(daten.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+
+  CRecordingReportSurface doppelt(false, 2.0, {10, 0});
+  CBerichtGeometrie g = CBerichtGeometrie::Miss(doppelt);
+  EXPECT_EQ(g.links, 10 + 68);
+  EXPECT_EQ(g.tagBreite, 64);
+  EXPECT_EQ(g.zeile, 50);
+  g.planOben = {100, 600};
+  g.jahresWocheOben.assign(54, CBerichtGeometrie::kNichtGezeichnet);
+  g.jahresWocheOben[0] = 2000;  // 1 January 2012 is a Sunday: one day
+  g.jahresWocheOben[1] = 2136;  // 34 + 3 x 34 below
+
+  const int zellen = 100 + 2 * 93;  // plan 0's first week row
+  struct Fall {
+    CDevicePoint punkt;
+    CPlanAuswahl plan;
+  };
+  const Fall plaene[] = {
+      {{300, 50}, {}},                                   // above the first plan
+      {{300, 150}, {0, -1, -1}},                         // title row
+      {{10 + 262 + 1, zellen + 1}, {0, 0, 0}},           // Monday, week 1
+      {{10 + 262 + 6 * 64 + 5, zellen + 2 * 50 + 5}, {0, 6, 2}},
+      {{10 + 262 + 7 * 64 + 5, zellen + 5}, {0, -1, -1}},  // statistics
+      {{10 + 262 - 5, zellen + 5}, {0, -1, -1}},           // week label
+      {{300, 700}, {1, -1, -1}},
+  };
+  for (const Fall& f : plaene) EXPECT_EQ(g.PlanBei(daten, f.punkt), f.plan) << f.punkt.x << "," << f.punkt.y;
+
+  const CJahresschichtplan& jahr = *daten.GetJahresplan();
+  const int gruppen = 10 + 2 * 213;
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 2001}), (CJahresAuswahl{0, 0, 0}));
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 2 * 122 + 1, 2136 + 6 * 34 + 1}), (CJahresAuswahl{1, 6, 2}));
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 2000 + 34}), CJahresAuswahl{});   // record 0's week row
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen - 1, 2001}), CJahresAuswahl{});        // date column
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 3 * 122, 2001}), CJahresAuswahl{});  // right of group C
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 1999}), CJahresAuswahl{});        // above the year plan
+}
 
 // ---- plan table --------------------------------------------------------
 
@@ -332,11 +405,11 @@ TEST_F(PlanBerichtTest, ScreenDrawingRecordsPlanTopsAndCellSizes) {
   const int kopf = -(CPlanBericht::GetKopfHoehe(m_daten) - 24 * 9);  // three criteria in use
   ASSERT_EQ(g.planOben.size(), 3u);
   for (int p = 0; p < 3; ++p) EXPECT_EQ(g.planOben[static_cast<std::size_t>(p)], s.ToDevice(0, kopf - p * 181).y);
-  EXPECT_EQ(g.x34, 5 + 33);
-  EXPECT_EQ(g.breite97, 93);
-  EXPECT_EQ(g.hoehe25, 24);
-  EXPECT_EQ(g.hoehe17, 16);
-  EXPECT_EQ(g.breite61, 59);
+  EXPECT_EQ(g.links, 5 + 33);
+  EXPECT_EQ(g.wochenspalte, 93);
+  EXPECT_EQ(g.zeile, 24);
+  EXPECT_EQ(g.tagZeile, 16);
+  EXPECT_EQ(g.gruppeBreite, 59);
 }
 
 TEST_F(PlanBerichtTest, OnlyTheVisibleBandIsDrawnButEveryTopIsRecorded) {
@@ -372,7 +445,8 @@ TEST_F(PlanBerichtTest, MonthBlockRowsColoursAndWeekRecords) {
   const int R = 213 + 61 * 3;
   // January 2012: record 0 is Sunday 1 January alone, records 1-5 run to
   // Sunday 5 February.
-  const int ende = m_bericht.ZeichneMonat(s, m_daten, 0, 0);
+  CBerichtGeometrie geometrie;
+  const int ende = m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
   EXPECT_EQ(ende, -55 - 17 * (36 + 6 * 3 + 3));
 
   const auto rechtecke = s.Of(Art::Rectangle);
@@ -428,7 +502,7 @@ TEST_F(PlanBerichtTest, MonthBlockRowsColoursAndWeekRecords) {
   EXPECT_EQ(gruppe(ende + 17, 2).text, FormatC("%.2f", 2002.0 - jahr.GetKumulierteStunden(0, 2)));
   EXPECT_EQ(gruppe(-89, 0).text, FormatC("%.2f", jahr.GetWoche(0).GetStunden(0) - 38.5));
 
-  const auto& oben = m_bericht.GetGeometrie().jahresWocheOben;
+  const auto& oben = geometrie.jahresWocheOben;
   ASSERT_EQ(oben.size(), 54u);
   EXPECT_EQ(oben[0], 55);
   EXPECT_EQ(oben[1], 123);
@@ -445,7 +519,7 @@ TEST_F(PlanBerichtTest, MonthBlockRowsColoursAndWeekRecords) {
   EXPECT_EQ(xs, (std::set<int>{118, 213, 274, 335}));
 
   CRecordingReportSurface feb;
-  m_bericht.ZeichneMonat(feb, m_daten, 1, 0);
+  m_bericht.ZeichneMonat(feb, m_daten, 1, 0, geometrie);
   const auto tage = feb.Select([](const CReportCall& k) { return k.rect.left == 118 && k.art == Art::TextCentred; });
   ASSERT_FALSE(tage.empty());
   EXPECT_EQ(tage.front().text, "06.02.2012");
@@ -459,15 +533,77 @@ TEST_F(PlanBerichtTest, SelectedYearPlanCellGetsAHollowFrame) {
   EXPECT_EQ(m_bericht.GetJahresAuswahl(), (CJahresAuswahl{1, 2, 2}));
   for (bool drucken : {false, true}) {
     CRecordingReportSurface s(drucken);
-    m_bericht.ZeichneMonat(s, m_daten, 0, 0);
+    CBerichtGeometrie geometrie;
+    m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
     const auto r = s.Of(Art::Rectangle).back();
     EXPECT_EQ(r.rect, (CReportRect{335, -157, 396, -174}));
     EXPECT_EQ(r.tools.pen, kAuswahl);
     EXPECT_TRUE(r.tools.brush.hollow);
   }
   CRecordingReportSurface feb;
-  m_bericht.ZeichneMonat(feb, m_daten, 1, 0);
+  CBerichtGeometrie geometrie;
+  m_bericht.ZeichneMonat(feb, m_daten, 1, 0, geometrie);
   EXPECT_NE(feb.Of(Art::Rectangle).back().tools.pen, kAuswahl);
+}
+
+TEST_F(PlanBerichtTest, APrintedMonthTooWideForThePageIsScaledToIt) {
+  Typen();
+  // 9 groups fit a printable width of 777 (213 + 9 x 61 + 15); 12 do not.
+  for (const int gruppen : {9, 12}) {
+    SCOPED_TRACE(gruppen);
+    Plaene(1, gruppen);
+    if (m_daten.HatJahresplan()) m_prompt.QueueAnswer(PromptAnswer::Yes);
+    Jahresplan(2013);
+    const double erwartet = gruppen == 9 ? 1.0 : 777.0 / (213 + 61 * 12 + 15);
+    for (const bool drucken : {false, true}) {
+      CRecordingReportSurface s(drucken, 6.0, {150, 150});
+      s.SetPageSize(777, 1119);
+      CBerichtGeometrie geometrie;
+      const int ende = m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
+      EXPECT_EQ(ende, -55 - 17 * (34 + 5 * 3 + 3));  // the layout as it is: 1 January to 3 February
+      int rechts = 0;
+      for (const auto& c : s.Calls()) {
+        EXPECT_DOUBLE_EQ(c.zoom, drucken ? erwartet : 1.0);
+        rechts = std::max({rechts, c.rect.left, c.rect.right});
+      }
+      EXPECT_EQ(rechts, 213 + 61 * gruppen);
+      if (drucken) EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
+      // The week tops in device units follow the zoom; the zoom is put back.
+      EXPECT_EQ(geometrie.jahresWocheOben[1] - 150, static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 *
+                                                                                  (drucken ? erwartet : 1.0))));
+      EXPECT_DOUBLE_EQ(s.GetZoom(), 1.0);
+    }
+  }
+}
+
+TEST_F(PlanBerichtTest, SelectionFramesAreWhereTheDrawingPutsThem) {
+  Typen();
+  Plaene(2, 3);
+  Jahresplan(2012);
+  // Nothing drawn yet, nothing selected: no frames.
+  EXPECT_TRUE(m_bericht.GetAuswahlRahmen(m_daten).empty());
+  m_bericht.SetPlanAuswahl({1, 4, 2});
+  ASSERT_TRUE(m_bericht.WaehleJahresTag(m_daten, 3, 2));  // 4 January, group C
+  CRecordingReportSurface s(false, 0.96, {0, -100});
+  m_bericht.ZeichneDokument(s, m_daten);
+
+  // Each frame is a rectangle the drawing drew with the selection pen.
+  std::vector<CReportRect> gezeichnet;
+  for (const auto& c : s.Of(Art::Rectangle))
+    if (c.tools.pen == kAuswahl) gezeichnet.push_back(c.rect);
+  EXPECT_EQ(m_bericht.GetAuswahlRahmen(m_daten), gezeichnet);
+  ASSERT_EQ(gezeichnet.size(), 3u);
+  const int p1 = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9 - 206;
+  EXPECT_EQ(gezeichnet[0], (CReportRect{34, p1 - 41, 760, p1 - 193}));
+  EXPECT_EQ(gezeichnet[1], (CReportRect{259, p1 - 143, 291, p1 - 168}));
+  EXPECT_EQ(gezeichnet[2].left, 335);
+
+  // A plan alone has its frame only; the year-plan selection stays.
+  m_bericht.SetPlanAuswahl({0, -1, -1});
+  EXPECT_EQ(m_bericht.GetAuswahlRahmen(m_daten).size(), 2u);
+  m_bericht.SetPlanAuswahl({});
+  m_bericht.SetJahresAuswahl({});
+  EXPECT_TRUE(m_bericht.GetAuswahlRahmen(m_daten).empty());
 }
 
 TEST_F(PlanBerichtTest, GroupLettersFollowTheCharacterSet) {
@@ -475,7 +611,8 @@ TEST_F(PlanBerichtTest, GroupLettersFollowTheCharacterSet) {
   Plaene(1, 28);
   Jahresplan(2013);
   CRecordingReportSurface s;
-  m_bericht.ZeichneMonat(s, m_daten, 0, 0);
+  CBerichtGeometrie geometrie;
+  m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
   const auto buchstaben = s.Select([](const CReportCall& k) { return k.art == Art::TextCentred && k.rect.top == -33 && k.rect.left >= 213; });
   ASSERT_EQ(buchstaben.size(), 28u);
   EXPECT_EQ(buchstaben[0].text, "A");
@@ -519,7 +656,7 @@ TEST_F(PlanBerichtTest, PrintedPagesDrawTheirRangeAndKeepTheScreenPositions) {
   m_bericht.LoescheDruckbereich();
   EXPECT_EQ(m_bericht.GetGeometrie().planOben, vorher.planOben);
   EXPECT_EQ(m_bericht.GetGeometrie().jahresWocheOben, vorher.jahresWocheOben);
-  EXPECT_EQ(m_bericht.GetGeometrie().hoehe25, vorher.hoehe25);
+  EXPECT_EQ(m_bericht.GetGeometrie().zeile, vorher.zeile);
 }
 
 // ---- hit test ----------------------------------------------------------------

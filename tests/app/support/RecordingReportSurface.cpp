@@ -6,8 +6,8 @@ CRecordingReportSurface::CRecordingReportSurface(bool printing, double scale, CD
     : m_printing(printing), m_scale(scale), m_origin(origin) {}
 
 CDevicePoint CRecordingReportSurface::ToDevice(int x, int y) const {
-  return {m_origin.x + static_cast<int>(std::lround(x * m_scale)),
-          m_origin.y - static_cast<int>(std::lround(y * m_scale))};
+  return {m_origin.x + static_cast<int>(std::lround(x * m_scale * GetZoom())),
+          m_origin.y - static_cast<int>(std::lround(y * m_scale * GetZoom()))};
 }
 
 bool CRecordingReportSurface::IsVisible(int top, int bottom) const {
@@ -16,7 +16,7 @@ bool CRecordingReportSurface::IsVisible(int top, int bottom) const {
 }
 
 void CRecordingReportSurface::Add(CReportCall::Art art, const CReportRect& rect, std::string_view text) {
-  m_calls.push_back({art, rect, std::string(text), GetTools(), GetTextColour()});
+  m_calls.push_back({art, rect, std::string(text), GetTools(), GetTextColour(), GetZoom()});
 }
 
 void CRecordingReportSurface::Text(int x, int y, std::string_view text) {
@@ -25,6 +25,10 @@ void CRecordingReportSurface::Text(int x, int y, std::string_view text) {
 
 void CRecordingReportSurface::TextCentred(const CReportRect& rect, std::string_view text) {
   Add(CReportCall::Art::TextCentred, rect, text);
+}
+
+void CRecordingReportSurface::TextLeft(const CReportRect& rect, std::string_view text) {
+  Add(CReportCall::Art::TextLeft, rect, text);
 }
 
 void CRecordingReportSurface::Rectangle(const CReportRect& rect) { Add(CReportCall::Art::Rectangle, rect, {}); }
@@ -47,12 +51,12 @@ std::vector<CReportCall> CRecordingReportSurface::Of(CReportCall::Art art) const
 std::vector<std::string> CRecordingReportSurface::Texts() const {
   std::vector<std::string> out;
   for (const CReportCall& c : m_calls)
-    if (c.art == CReportCall::Art::Text || c.art == CReportCall::Art::TextCentred) out.push_back(c.text);
+    if (c.art != CReportCall::Art::Rectangle && c.art != CReportCall::Art::Line) out.push_back(c.text);
   return out;
 }
 
 std::optional<CReportCall> CRecordingReportSurface::FindText(const std::string& text) const {
   for (const CReportCall& c : m_calls)
-    if ((c.art == CReportCall::Art::Text || c.art == CReportCall::Art::TextCentred) && c.text == text) return c;
+    if (c.art != CReportCall::Art::Rectangle && c.art != CReportCall::Art::Line && c.text == text) return c;
   return std::nullopt;
 }

@@ -10,18 +10,19 @@
 #include "ReportSurface.h"
 
 struct CReportCall {
-  enum class Art { Text, TextCentred, Rectangle, Line };
+  enum class Art { Text, TextCentred, TextLeft, Rectangle, Line };
   Art art = Art::Text;
   // Text: left/top hold the point; Line: (left, top) to (right, bottom).
   CReportRect rect;
   std::string text;
   CReportTools tools;
   CReportColour colour;
+  double zoom = 1.0;
 };
 
 class CRecordingReportSurface : public CReportSurface {
  public:
-  // Device = origin + logical * scale, y turned downward.
+  // Device = origin + logical * scale * zoom, y turned downward.
   explicit CRecordingReportSurface(bool printing = false, double scale = 1.0, CDevicePoint origin = {});
 
   // Only the logical band from top down to bottom counts as visible.
@@ -33,6 +34,7 @@ class CRecordingReportSurface : public CReportSurface {
 
   void Text(int x, int y, std::string_view text) override;
   void TextCentred(const CReportRect& rect, std::string_view text) override;
+  void TextLeft(const CReportRect& rect, std::string_view text) override;
   void Rectangle(const CReportRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
 

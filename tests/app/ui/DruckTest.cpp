@@ -6,6 +6,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -24,6 +26,7 @@
 #include <wx/weakref.h>
 
 #include "AnsichtImRahmen.h"
+#include "KalenderPrintout.h"
 #include "KelvaranDoc.h"
 #include "KelvaranPrintout.h"
 #include "KelvaranView.h"
@@ -45,6 +48,47 @@ int Pixel(const wxImage& bild, int x1, int y1, int x2, int y2, bool (*art)(int r
 bool Blau(int r, int g, int b) { return b > 150 && r < 120 && g < 120; }
 bool Rot(int r, int g, int b) { return r > 180 && g < 90 && b < 90; }
 bool Gelb(int r, int g, int b) { return r > 240 && g > 240 && b < 30; }
+bool Dunkel(int r, int g, int b) { return r < 110 && g < 110 && b < 110; }
+
+// Rows (top, bottom, exclusive) and columns that hold pixels of that kind in
+// the rectangle; empty = none.
+struct CAusdehnung {
+  int oben = INT_MAX, unten = INT_MIN, links = INT_MAX, rechts = INT_MIN;
+  bool Leer() const { return oben > unten; }
+};
+CAusdehnung Ausdehnung(const wxImage& bild, int x1, int y1, int x2, int y2, bool (*art)(int r, int g, int b)) {
+  CAusdehnung a;
+  for (int y = std::max(y1, 0); y < std::min(y2, bild.GetHeight()); ++y)
+    for (int x = std::max(x1, 0); x < std::min(x2, bild.GetWidth()); ++x)
+      if (art(bild.GetRed(x, y), bild.GetGreen(x, y), bild.GetBlue(x, y))) {
+        a.oben = std::min(a.oben, y);
+        a.unten = std::max(a.unten, y + 1);
+        a.links = std::min(a.links, x);
+        a.rechts = std::max(a.rechts, x + 1);
+      }
+  return a;
+}
+
+// Pixels of a 100 pixels-an-inch page at a report point: the report's
+// origin lies 0.25 inch inside the paper.
+constexpr int kRand = 25;
+int Px(int x) { return kRand + x; }
+int Py(int y) { return kRand - y; }
+
+// A cairo image surface as a wxImage.
+wxImage Bild(cairo_surface_t* flaeche) {
+  cairo_surface_flush(flaeche);
+  const int b = cairo_image_surface_get_width(flaeche), h = cairo_image_surface_get_height(flaeche);
+  const int schritt = cairo_image_surface_get_stride(flaeche);
+  const unsigned char* daten = cairo_image_surface_get_data(flaeche);
+  wxImage bild(b, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < b; ++x) {
+      const auto pixel = *reinterpret_cast<const std::uint32_t*>(daten + y * schritt + 4 * x);
+      bild.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+  return bild;
+}
 
 class DruckTest : public ::testing::Test {
  protected:
@@ -59,22 +103,51 @@ class DruckTest : public ::testing::Test {
     m_pView->OnUpdate(nullptr);
   }
 
-  // Page seite at 100 pixels an inch on a letter page (850 x 1100 pixels).
-  wxImage Seite(CKelvaranPrintout& printout, int seite, int breite = 850, int hoehe = 1100) {
-    wxBitmap bitmap(breite, hoehe, 24);
+  // Page seite of a letter page (8.5 x 11 inch) for a printer of ppi pixels
+  // an inch, drawn into a bitmap breite pixels wide (smaller than the page's
+  // pixels, as the print preview does).
+  static wxImage Seite(wxPrintout& printout, int seite, int breite = 850, int ppi = 100) {
+    wxBitmap bitmap(breite, breite * 22 / 17, 24);
     {
       wxMemoryDC dc(bitmap);
       dc.SetBackground(*wxWHITE_BRUSH);
       dc.Clear();
       printout.SetDC(&dc);
       printout.SetPPIScreen(96, 96);
-      printout.SetPPIPrinter(100, 100);
-      printout.SetPageSizePixels(850, 1100);
-      printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
+      printout.SetPPIPrinter(ppi, ppi);
+      printout.SetPageSizePixels(ppi * 17 / 2, ppi * 11);
+      printout.SetPaperRectPixels(wxRect(0, 0, ppi * 17 / 2, ppi * 11));
+      printout.OnPreparePrinting();
       EXPECT_TRUE(printout.OnPrintPage(seite));
       printout.SetDC(nullptr);
     }
     return bitmap.ConvertToImage();
+  }
+
+  // The same page drawn as the printer's context draws it: a cairo context
+  // scaled from the printer's pixels down to 100 pixels an inch (of an image
+  // here, of a PDF or a printer in print), the context's size unknown.
+  static wxImage CairoSeite(wxPrintout& printout, int seite, int ppi) {
+    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 850, 1100);
+    cairo_t* cr = cairo_create(flaeche);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, 100.0 / ppi, 100.0 / ppi);
+    {
+      wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+      printout.SetDC(&dc);
+      printout.SetPPIScreen(96, 96);
+      printout.SetPPIPrinter(ppi, ppi);
+      printout.SetPageSizePixels(ppi * 17 / 2, ppi * 11);
+      printout.SetPaperRectPixels(wxRect(0, 0, ppi * 17 / 2, ppi * 11));
+      printout.OnPreparePrinting();
+      EXPECT_TRUE(printout.OnPrintPage(seite));
+      printout.SetDC(nullptr);
+    }
+    cairo_destroy(cr);
+    wxImage bild = Bild(flaeche);
+    cairo_surface_destroy(flaeche);
+    return bild;
   }
 
   void SpeichereBild(const wxImage& bild, const char* name) {
@@ -117,38 +190,156 @@ TEST_F(DruckTest, PagesRenderedIntoBitmaps) {
   // Page 1: the header, blue text, no plan table.
   const wxImage kopf = Seite(printout, 1);
   SpeichereBild(kopf, "seite1.png");
-  EXPECT_GT(Pixel(kopf, 34, 0, 600, 14, Blau), 20);         // page line at the top
-  EXPECT_GT(Pixel(kopf, 34, 1076, 600, 1092, Blau), 20);    // print-time line
-  EXPECT_GT(Pixel(kopf, 34, 34, 500, 130, Blau), 50);       // "Definierte Schichttypen:" and types
+  EXPECT_GT(Pixel(kopf, Px(34), Py(0), Px(600), Py(-14), Blau), 20);          // page line at the top
+  EXPECT_GT(Pixel(kopf, Px(34), Py(-1036), Px(600), Py(-1052), Blau), 20);    // print-time line, moved up
+  EXPECT_GT(Pixel(kopf, Px(34), Py(-34), Px(500), Py(-130), Blau), 50);       // "Definierte Schichttypen:" and types
   EXPECT_EQ(Pixel(kopf, 0, 0, 850, 1100, Gelb), 0);
 
   // Page 2: both plan tables from the top, the violated code in red.
   const wxImage plaene = Seite(printout, 2);
   SpeichereBild(plaene, "seite2.png");
-  EXPECT_TRUE(Gelb(plaene.GetRed(40, 45), plaene.GetGreen(40, 45), plaene.GetBlue(40, 45)));
-  const int zweiterPlan = 41 + 206 + 41 + 4;  // table 1 is 131 + 75 high
-  EXPECT_TRUE(Gelb(plaene.GetRed(40, zweiterPlan), plaene.GetGreen(40, zweiterPlan), plaene.GetBlue(40, zweiterPlan)));
+  EXPECT_TRUE(Gelb(plaene.GetRed(Px(40), Py(-45)), plaene.GetGreen(Px(40), Py(-45)), plaene.GetBlue(Px(40), Py(-45))));
+  const int zweiterPlan = Py(-(41 + 206 + 41 + 4));  // table 1 is 131 + 75 high
+  EXPECT_TRUE(Gelb(plaene.GetRed(Px(40), zweiterPlan), plaene.GetGreen(Px(40), zweiterPlan),
+                   plaene.GetBlue(Px(40), zweiterPlan)));
   // Week 2 of plan 1, Wednesday: x 195 .. 227, y 93 + 25 .. 93 + 50.
-  EXPECT_GT(Pixel(plaene, 195, 118, 227, 143, Rot), 5);
-  EXPECT_EQ(Pixel(plaene, 131, 93, 195, 118, Rot), 0);
-  EXPECT_GT(Pixel(plaene, 34, 0, 600, 14, Blau), 20);
+  EXPECT_GT(Pixel(plaene, Px(195), Py(-118), Px(227), Py(-143), Rot), 5);
+  EXPECT_EQ(Pixel(plaene, Px(131), Py(-93), Px(195), Py(-118), Rot), 0);
+  EXPECT_GT(Pixel(plaene, Px(34), Py(0), Px(600), Py(-14), Blau), 20);
 
   // Page 3: January of the year plan, black on green and blue rows.
   const wxImage januar = Seite(printout, 3);
   SpeichereBild(januar, "seite3.png");
-  EXPECT_TRUE(Gelb(januar.GetRed(40, 40), januar.GetGreen(40, 40), januar.GetBlue(40, 40)));  // title bar 33 .. 55
-  EXPECT_EQ(Pixel(januar, 34, 60, 760, 1000, Gelb), 0);
+  EXPECT_TRUE(Gelb(januar.GetRed(Px(40), Py(-40)), januar.GetGreen(Px(40), Py(-40)),
+                   januar.GetBlue(Px(40), Py(-40))));  // title bar 33 .. 55
+  EXPECT_EQ(Pixel(januar, Px(34), Py(-60), Px(760), Py(-1000), Gelb), 0);
 }
 
 TEST_F(DruckTest, ThePreviewsSmallerBitmapGetsTheWholePage) {
   Fuelle(1, 3, false);
   CKelvaranPrintout printout(m_pView);
   printout.OnPreparePrinting();
-  // Half the page's pixels: the yellow table starts at half the distance.
-  const wxImage halb = Seite(printout, 2, 425, 550);
-  EXPECT_TRUE(Gelb(halb.GetRed(20, 23), halb.GetGreen(20, 23), halb.GetBlue(20, 23)));
-  EXPECT_FALSE(Gelb(halb.GetRed(20, 16), halb.GetGreen(20, 16), halb.GetBlue(20, 16)));
-  EXPECT_FALSE(Gelb(halb.GetRed(386, 23), halb.GetGreen(386, 23), halb.GetBlue(386, 23)));
+  // Half the page's pixels: the yellow table starts at half the distance
+  // (its corner at 0.25 + 0.34 inch, 0.25 + 0.41 inch).
+  const wxImage halb = Seite(printout, 2, 425);
+  EXPECT_TRUE(Gelb(halb.GetRed(32, 35), halb.GetGreen(32, 35), halb.GetBlue(32, 35)));
+  EXPECT_FALSE(Gelb(halb.GetRed(32, 31), halb.GetGreen(32, 31), halb.GetBlue(32, 31)));
+  EXPECT_FALSE(Gelb(halb.GetRed(28, 35), halb.GetGreen(28, 35), halb.GetBlue(28, 35)));
+  EXPECT_FALSE(Gelb(halb.GetRed(398, 35), halb.GetGreen(398, 35), halb.GetBlue(398, 35)));
+}
+
+// The mark under a violated code, on the printer, its preview and a plain
+// bitmap alike: a thin line right below the letters, as wide as the code,
+// well clear of the cell's grid lines.
+TEST_F(DruckTest, TheViolatedCodeIsUnderlinedThinlyOnEveryContext) {
+  Fuelle(2, 3, false);
+  CKelvaranPrintout printout(m_pView);
+  struct Fall {
+    const char* name;
+    wxImage bild;
+  };
+  const Fall faelle[] = {
+      {"bitmap at 100 ppi", Seite(printout, 2)},
+      {"preview of a 600 ppi printer", Seite(printout, 2, 850, 600)},
+      {"preview of a 1200 ppi printer, smaller", Seite(printout, 2, 680, 1200)},
+      {"printer context at 600 ppi", CairoSeite(printout, 2, 600)},
+      {"printer context at 300 ppi", CairoSeite(printout, 2, 300)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SpeichereBild(f.bild, (std::string("markiert_") + f.name + ".png").c_str());
+    // 100 pixels an inch of the page; a preview bitmap is scaled up first.
+    const wxImage bild = f.bild.GetWidth() == 850 ? f.bild : f.bild.Scale(850, 1100, wxIMAGE_QUALITY_NEAREST);
+    // Week 2 of plan 1, Wednesday: x 195 .. 227, y 118 .. 143, inside its grid lines.
+    const int x1 = Px(195) + 2, x2 = Px(227) - 1, y1 = Py(-118) + 2, y2 = Py(-143) - 1;
+    const CAusdehnung rot = Ausdehnung(bild, x1, y1, x2, y2, Rot);
+    ASSERT_FALSE(rot.Leer());
+    // Nothing red outside the cell (the next week's row included).
+    EXPECT_EQ(Pixel(bild, Px(131), Py(-93), Px(355), Py(-193), Rot), Pixel(bild, x1, y1, x2, y2, Rot));
+    // The letters and their line end well above the cell's bottom line.
+    EXPECT_LE(rot.unten, Py(-143) - 4);
+    // The lowest red rows are the line: it spans the letters' width and is
+    // at most 2 pixels thick; right above it red is no wider than a letter's stroke.
+    int dicke = 0;
+    for (int y = rot.unten - 1; y >= rot.oben; --y) {
+      const int breite = Pixel(bild, rot.links, y, rot.rechts, y + 1, Rot);
+      if (breite < (rot.rechts - rot.links) * 3 / 4) break;
+      ++dicke;
+    }
+    EXPECT_GE(dicke, 1);
+    EXPECT_LE(dicke, 2);
+    // Letters above the line: about the height of a 13 hundredths capital.
+    EXPECT_GE(rot.unten - rot.oben, 9);
+    EXPECT_LE(rot.unten - rot.oben, 14);
+  }
+}
+
+// The page line and the print-time line lie inside the printable area,
+// 0.25 inch from the paper's edges.
+TEST_F(DruckTest, PageAndPrintTimeLinesStayClearOfThePaperEdge) {
+  Fuelle(1, 3, false);
+  CKelvaranPrintout printout(m_pView);
+  for (const wxImage& bild : {Seite(printout, 2), CairoSeite(printout, 2, 600)}) {
+    const CAusdehnung blau = Ausdehnung(bild, 0, 0, 850, 1100, Blau);
+    ASSERT_FALSE(blau.Leer());
+    EXPECT_GE(blau.oben, kRand);
+    EXPECT_GE(blau.links, kRand + 30);
+    EXPECT_LE(blau.rechts, 850 - kRand);
+    EXPECT_LE(blau.unten, 1100 - kRand);
+    EXPECT_GT(Pixel(bild, Px(34), Py(0), Px(400), Py(-14), Blau), 20);
+    EXPECT_GT(Pixel(bild, Px(34), Py(-1036), Px(400), Py(-1050), Blau), 20);
+  }
+}
+
+// The shift calendar's rows: day, date and codes on one text line; the
+// page line clear of the paper's top edge.
+TEST_F(DruckTest, CalendarRowsShareOneTextLine) {
+  CKalenderInhalt inhalt;
+  inhalt.spalten = {"Tag", "Datum", " 1", " 2"};
+  for (int z = 0; z < 60; ++z) inhalt.zeilen.push_back({"Mo", "02.03.2026", {"FR", "NA"}});
+  CKalenderPrintout ausdruck(CKalenderDruck(inhalt, "Plan1", "Alle"));
+  for (const wxImage& bild : {Seite(ausdruck, 1), Seite(ausdruck, 1, 850, 600), CairoSeite(ausdruck, 1, 600)}) {
+    SpeichereBild(bild, "kalender.png");
+    const std::vector<int> kanten = CKalenderDruck(inhalt, "", "").GetSpaltenKanten();
+    for (int z : {0, 10, 54}) {
+      SCOPED_TRACE(z);
+      const int oben = Py(CKalenderDruck::kErsteZeile - z * CKalenderDruck::kZeilenHoehe);
+      const int unten = oben + CKalenderDruck::kZeilenHoehe;
+      const CAusdehnung tag = Ausdehnung(bild, Px(kanten[0]), oben, Px(kanten[1]), unten, Dunkel);
+      const CAusdehnung datum = Ausdehnung(bild, Px(kanten[1]), oben, Px(kanten[2]), unten, Dunkel);
+      const CAusdehnung code = Ausdehnung(bild, Px(kanten[2]), oben, Px(kanten[4]), unten, Dunkel);
+      ASSERT_FALSE(tag.Leer() || datum.Leer() || code.Leer());
+      EXPECT_NEAR(code.unten, tag.unten, 1);
+      EXPECT_NEAR(code.oben, tag.oben, 1);
+      EXPECT_NEAR(datum.unten, tag.unten, 1);
+    }
+    const CAusdehnung seitenzeile = Ausdehnung(bild, 0, 0, 850, 30 + kRand, Blau);
+    ASSERT_FALSE(seitenzeile.Leer());
+    EXPECT_GE(seitenzeile.oben, kRand);
+    EXPECT_GE(seitenzeile.links, Px(34));
+  }
+}
+
+// A month page of a year plan with more groups than the page is wide for:
+// the block shrinks to the printable area, every group on the page.
+TEST_F(DruckTest, AWideMonthStaysInsideThePrintableArea) {
+  Fuelle(1, 12, true);
+  CKelvaranPrintout printout(m_pView);
+  printout.OnPreparePrinting();
+  ASSERT_EQ(printout.GetSeitenzahl(), 14);
+  for (const wxImage& bild : {Seite(printout, 3), CairoSeite(printout, 3, 600)}) {
+    SpeichereBild(bild, "breiter_januar.png");
+    const CAusdehnung inhalt = Ausdehnung(bild, 0, 0, 850, 1100, [](int r, int g, int b) { return r + g + b < 700; });
+    ASSERT_FALSE(inhalt.Leer());
+    EXPECT_GE(inhalt.links, kRand);
+    EXPECT_LE(inhalt.rechts, 850 - kRand);
+    EXPECT_LE(inhalt.unten, 1100 - kRand);
+    // The yellow title bar reaches the right margin: group L's column.
+    const CAusdehnung titel = Ausdehnung(bild, 0, Py(-33) - 10, 850, Py(-55), Gelb);
+    ASSERT_FALSE(titel.Leer());
+    EXPECT_GE(titel.rechts, 850 - kRand - 30);
+    EXPECT_LE(titel.rechts, 850 - kRand - 10);
+  }
 }
 
 TEST_F(DruckTest, AllPagesIntoAPdfFile) {

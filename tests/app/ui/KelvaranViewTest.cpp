@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -21,6 +24,7 @@
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
 #include "ScriptedPrompt.h"
+#include "PlanBericht.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -215,3 +219,181 @@ TEST_F(KelvaranViewTest, ClicksSelectAndDocumentChangesClampTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The visible area as the plain full repaint draws it: one pass over the
+// whole area, every text measured and drawn anew.
+wxImage VolleZeichnung(CKelvaranView& view, const wxSize& groesse) {
+  wxBitmap bitmap(groesse.x, groesse.y, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CWxReportObjects objekte(false);
+    const wxPoint ursprung = view.GetFenster()->CalcScrolledPosition(wxPoint(0, 0));
+    const wxFont standard = view.GetFenster()->GetFont();
+    CWxReportSurface flaeche(dc, objekte, view.GetSkala(), ursprung, wxRect(wxPoint(0, 0), groesse), false, standard);
+    CPlanBericht bericht = view.GetBericht();
+    bericht.ZeichneDokument(flaeche, view.GetKelvaranDoc()->GetDaten());
+  }
+  return bitmap.ConvertToImage();
+}
+
+// Pixels that differ, and where the first one is.
+struct CUnterschied {
+  int anzahl = 0;
+  wxPoint erster{-1, -1};
+};
+CUnterschied Vergleiche(const wxImage& a, const wxImage& b) {
+  CUnterschied u;
+  if (a.GetSize() != b.GetSize()) return {-1, {}};
+  const unsigned char* pa = a.GetData();
+  const unsigned char* pb = b.GetData();
+  for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i)
+    if (pa[3 * i] != pb[3 * i] || pa[3 * i + 1] != pb[3 * i + 1] || pa[3 * i + 2] != pb[3 * i + 2]) {
+      if (u.anzahl++ == 0) u.erster = {i % a.GetWidth(), i / a.GetWidth()};
+    }
+  return u;
+}
+
+}  // namespace
+
+// The view's own drawing (the kept visible area with only what changed
+// drawn anew, texts measured once, cells copied) against the plain full
+// repaint: pixel for pixel, after painting, selection changes and scrolls.
+class KelvaranViewPixelTest : public ::testing::TestWithParam<int> {
+ protected:
+  // 0: the plans and year plan of KelvaranViewTest; 1: one plan of 52
+  // weeks and its year plan of 52 groups, a day of group C edited to a code
+  // with an umlaut.
+  static void Fuelle(CKelvaranDoc& doc, int art) {
+    CKelvaranDaten& d = doc.GetDaten();
+    if (art == 0) {
+      FuelleBeispielplaene(d, 2, 3);
+      ASSERT_TRUE(d.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+      return;
+    }
+    FuelleBeispielplaene(d, 1, 52);
+    d.AddSchichttyp(CSchichttyp(CSchichtZeit("\xC4G", "\xC4rzte", 8, 0, 16, 0, 0, 30)));
+    ASSERT_TRUE(d.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+    d.GetJahresplan()->SetSchicht(62, 2, "\xC4G");
+  }
+
+  void SetUp() override {
+    m_ansicht = std::make_unique<CAnsichtImRahmen>([](CKelvaranDoc& doc) { Fuelle(doc, GetParam()); });
+    m_ansicht->Zeige();
+    // Not a whole number of scroll lines high: the kept rows wrap round.
+    wxGetTopLevelParent(View().GetFenster())->SetClientSize(800, 597);
+    Warte();
+  }
+  void TearDown() override { m_ansicht.reset(); }
+
+  CKelvaranView& View() { return *m_ansicht->GetView(); }
+  static void Warte() {
+    for (int i = 0; i < 10; ++i) {
+      wxTheApp->ProcessPendingEvents();
+      wxTheApp->Yield(true);
+      wxMilliSleep(5);
+    }
+  }
+
+  void ScrolleZu(int zeile) {
+    View().GetFenster()->Scroll(0, zeile);
+    View().GetFenster()->Update();
+    Warte();
+  }
+  int Zeile() {
+    int x = 0, y = 0;
+    View().GetFenster()->GetViewStart(&x, &y);
+    return y;
+  }
+
+  void Klick(const wxPoint& punkt) {
+    wxMouseEvent event(wxEVT_LEFT_DOWN);
+    event.SetPosition(punkt);
+    event.SetEventObject(View().GetFenster());
+    View().GetFenster()->GetEventHandler()->ProcessEvent(event);
+    Warte();
+  }
+
+  // The kept area equals the full repaint of the same scroll position and selection.
+  void PruefeGleich(const char* wann) {
+    SCOPED_TRACE(wann);
+    const wxImage neu = View().AktualisiereBild().ConvertToImage();
+    const wxImage alt = VolleZeichnung(View(), View().GetFenster()->GetClientSize());
+    const CUnterschied u = Vergleiche(alt, neu);
+    EXPECT_EQ(u.anzahl, 0) << "first at " << u.erster.x << "," << u.erster.y;
+    if (const char* ordner = std::getenv("TURNORA_BILD_ORDNER"); ordner != nullptr && u.anzahl != 0) {
+      if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+      alt.SaveFile(wxString::Format("%s/alt_%d_%s.png", ordner, GetParam(), wann), wxBITMAP_TYPE_PNG);
+      neu.SaveFile(wxString::Format("%s/neu_%d_%s.png", ordner, GetParam(), wann), wxBITMAP_TYPE_PNG);
+    }
+  }
+
+  CMemoryProfile m_profil;
+  CProfileScope m_profilScope{m_profil};
+  CScriptedPrompt m_prompt;
+  std::unique_ptr<CAnsichtImRahmen> m_ansicht;
+};
+
+TEST_P(KelvaranViewPixelTest, KeptAreaMatchesTheFullRepaint) {
+  const CKelvaranDaten& daten = View().GetKelvaranDoc()->GetDaten();
+  const double s = View().GetSkala();
+  int ppuX = 0, ppuY = 0;
+  View().GetFenster()->GetScrollPixelsPerUnit(&ppuX, &ppuY);
+  // The plans from the top; the year plan a few weeks into March.
+  const int kopf = CPlanBericht::GetKopfHoehe(daten);
+  const int jahr = kopf + daten.GetAnzahlPlaene() * CBerichtLayout::PlanHoehe(daten.GetAnzahlWochen());
+  ScrolleZu(GetParam() == 0 ? 0 : static_cast<int>((jahr + 2100) * s) / ppuY);
+  PruefeGleich("painted");
+
+  const CBerichtGeometrie& g = View().GetBericht().GetGeometrie();
+  std::vector<wxPoint> zellen;
+  if (GetParam() == 0) {
+    const int oben = g.planOben.at(0);
+    const int zeile = static_cast<int>(CBerichtLayout::kZeile * s);
+    const int x = View().GetFenster()->CalcScrolledPosition(wxPoint(0, 0)).x;
+    const auto px = [&](int l) { return x + static_cast<int>(std::lround(l * s)); };
+    zellen = {{px(CBerichtLayout::kTagLinks + 40), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + zeile + 5},
+              {px(CBerichtLayout::kTagLinks + 70), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + 5},
+              {px(400), g.planOben.at(1) + static_cast<int>(50 * s)}};  // plan 2's title: the plan alone
+  } else {
+    int erste = -1;
+    for (int oben : g.jahresWocheOben)
+      if (oben != CBerichtGeometrie::kNichtGezeichnet && oben >= 20) {
+        erste = oben;
+        break;
+      }
+    ASSERT_GE(erste, 0);
+    const int x = View().GetFenster()->CalcScrolledPosition(wxPoint(0, 0)).x;
+    const auto px = [&](int l) { return x + static_cast<int>(std::lround(l * s)); };
+    zellen = {{px(CBerichtLayout::kGruppeLinks + 61 * 2 + 20), erste + 4},
+              {px(CBerichtLayout::kGruppeLinks + 61 * 5 + 20), erste + static_cast<int>(17 * s) + 4}};
+  }
+  for (std::size_t i = 0; i < zellen.size(); ++i) {
+    Klick(zellen[i]);
+    PruefeGleich(("click " + std::to_string(i)).c_str());
+  }
+  ASSERT_TRUE(View().GetPlanAuswahl().plan >= 0 || View().GetJahresAuswahl().woche >= 0);
+
+  const int start = Zeile();
+  ScrolleZu(start + 1);
+  ASSERT_EQ(Zeile(), start + 1);
+  PruefeGleich("one line down");
+  ScrolleZu(start - 1);
+  PruefeGleich("two lines up");
+  ScrolleZu(start + 9);
+  PruefeGleich("ten lines down");
+  for (const int schritt : {3, 7, -5, 13, 1, 1, -2}) {
+    ScrolleZu(Zeile() + schritt);
+    PruefeGleich(("step " + std::to_string(schritt)).c_str());
+  }
+  // A click after scrolling frames the cell at its new place.
+  Klick(zellen[0]);
+  PruefeGleich("click after scrolling");
+  View().NeuZeichnen();
+  PruefeGleich("repainted");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dokumente, KelvaranViewPixelTest, ::testing::Values(0, 1));
