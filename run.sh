@@ -10,8 +10,4 @@ cmake --preset release >/dev/null
 # library, and the launcher (no tests, no benchmark).
 cmake --build --preset release -j "$(nproc)" --target Turnora turnora_resources Dravenkor Lumbrix
 
-if [ -x build/release/bin/Turnora ]; then
-  exec build/release/bin/Turnora "$@"
-else
-  echo "Built everything; the Turnora application is not part of this build yet."
-fi
+exec build/release/bin/Turnora "$@"
