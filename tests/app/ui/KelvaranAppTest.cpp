@@ -186,14 +186,14 @@ TEST_F(KelvaranAppTest, FirstStartShowsWelcomeAndStartDialogWithBarsAndMenus) {
 
 TEST_F(KelvaranAppTest, TickedWelcomeBoxStopsItAtStartButTheMenuStillShowsIt) {
   Starte([](wxDialog& d) {
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR))->SetValue(true);
+    FindControl<wxCheckBox>(d, CWillkommenDlg::IDC_NICHT_MEHR)->SetValue(true);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ProfileKeys::kStartupDialog.Read(), 0);
   Beende();
   Starte({});  // no welcome dialog this time
   ExpectModal([](wxDialog& d) {
-    auto* box = dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR));
+    auto* box = FindControl<wxCheckBox>(d, CWillkommenDlg::IDC_NICHT_MEHR);
     EXPECT_TRUE(box->GetValue());
     box->SetValue(false);
     ClickButton(d, wxID_OK);
@@ -416,11 +416,11 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
   ASSERT_EQ(App().GetFeiertage().GetSize(), 1u);
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), "Feiertage festlegen");
-    auto* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE));
+    auto* liste = FindControl<wxListCtrl>(d, CFeiertageDlg::IDC_LISTE);
     EXPECT_EQ(liste->GetItemCount(), 1);
-    dynamic_cast<CDatumFeld*>(d.FindWindow(CFeiertageDlg::IDC_DATUM))->SetDatum(CCivilDate(2030, 1, 1));
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR))->SetValue(true);
-    dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME))->SetValue("Neujahr");
+    FindControl<CDatumFeld>(d, CFeiertageDlg::IDC_DATUM)->SetDatum(CCivilDate(2030, 1, 1));
+    FindControl<wxCheckBox>(d, CFeiertageDlg::IDC_JEDES_JAHR)->SetValue(true);
+    FindControl<wxTextCtrl>(d, CFeiertageDlg::IDC_NAME)->SetValue("Neujahr");
     ClickButton(d, CFeiertageDlg::IDC_HINZU);
     ClickButton(d, wxID_OK);
   });
@@ -672,7 +672,7 @@ TEST(PlanSpeichernDlg, WarnsUntilSwitchedOffAndNeverStoresPlans) {
   EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
   EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 1);
   ExpectModal([](wxDialog& d) {
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN))->SetValue(true);
+    FindControl<wxCheckBox>(d, CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN)->SetValue(true);
     ClickButton(d, wxID_OK);
   });
   EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
@@ -727,7 +727,7 @@ TEST_F(KelvaranAppTest, FreeShiftCalculatorWithoutAndWithADocument) {
   ExpectModal([](wxDialog& d) {
     EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
     EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
-    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN))->GetValue(), "0.00");
+    EXPECT_EQ(FindControl<wxTextCtrl>(d, CFreiBringDlg::IDC_PLAN_STUNDEN)->GetValue(), "0.00");
     ClickButton(d, wxID_OK);
   });
   Befehl(ID_FREI_BRING_RECHNER);
