@@ -91,7 +91,7 @@ TEST_F(LumbrixDlgTest, ShowsCaptionChoicesAndGermanLabels)
     wxStaticBox* box = nullptr;
     for (const auto& [id, label] : buttons)
     {
-        auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
+        auto* button = FindControl<wxButton>(dialog, id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_EQ(button->GetLabel(), label);
         box = wxDynamicCast(button->GetParent(), wxStaticBox);
