@@ -2,39 +2,18 @@
 
 #include "MeldungsDienst.h"
 #include "ProzessStarter.h"
+#include "TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class TempFolder
+// A fresh folder (CTempFolder), named as the launcher names its own folder:
+// with a trailing "/".
+class TempFolder : public CTempFolder
 {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrix-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-    // The folder as the launcher sees its own: with a trailing "/".
-    std::string WithSlash() const { return m_path.string() + "/"; }
-
-private:
-    std::filesystem::path m_path;
+    std::string WithSlash() const { return Path().string() + "/"; }
 };
 
 // Records every start and answers with a chosen error code; a watched

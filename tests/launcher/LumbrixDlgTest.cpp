@@ -3,58 +3,50 @@
 #include "PosixProzessStarter.h"
 #include "WxMeldungsDienst.h"
 
+#include "GuiTest.h"
 #include "LauncherTestSupport.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/button.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/statbox.h>
-#include <wx/stopwatch.h>
 #include <wx/strconv.h>
-#include <wx/utils.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Lets the launcher's dialog run; answers message boxes only when one is
-// expected, and fails the test on any other dialog.
-class DialogHook : public wxModalDialogHook
+// Answers the next message box without showing it and notes its text and
+// caption.
+struct MessageBoxes
 {
-public:
-    int Enter(wxDialog* dialog) override
+    void Expect()
     {
-        if (dynamic_cast<CLumbrixDlg*>(dialog) != nullptr)
-            return wxID_NONE;
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box != nullptr && expectMessageBoxes > 0)
-        {
-            --expectMessageBoxes;
+        AnswerModal([this](wxDialog& dialog) {
+            auto* box = dynamic_cast<wxMessageDialog*>(&dialog);
+            if (box == nullptr)
+            {
+                ADD_FAILURE() << "unexpected dialog: " << dialog.GetTitle().utf8_string();
+                return wxID_CANCEL;
+            }
             messages.push_back(box->GetMessage());
             captions.push_back(box->GetCaption());
             return wxID_OK;
-        }
-        ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
-        return wxID_CANCEL;
+        });
     }
-    void Exit(wxDialog*) override {}
 
-    int expectMessageBoxes = 0;
     std::vector<wxString> messages;
     std::vector<wxString> captions;
 };
-
-DialogHook* g_hook = nullptr;
 
 class LumbrixDlgTest : public ::testing::Test
 {
@@ -66,30 +58,16 @@ protected:
         std::ofstream(folder.Path() / "bin" / "lizenz.rtf") << "{\\rtf1 Lizenz}";
     }
 
-    // Clicks a button of the dialog the way a user's click arrives.
-    static void Click(wxDialog& dialog, int id)
-    {
-        auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
-        ASSERT_NE(button, nullptr) << "button " << id;
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(button);
-        button->Command(event);
-    }
-
     // Runs the dialog modally with `script` executed inside its event loop;
-    // ends a dialog the script left open, failing the test.
+    // ends a dialog the script left open, failing the test unless that was
+    // expected.
     static int RunModal(CLumbrixDlg& dialog, std::function<void()> script, bool expectOpenAfterScript = false)
     {
-        dialog.CallAfter([&dialog, script, expectOpenAfterScript] {
+        return ::RunModal(dialog, [script, expectOpenAfterScript](wxDialog& d) {
             script();
-            if (dialog.IsModal())
-            {
-                if (!expectOpenAfterScript)
-                    ADD_FAILURE() << "dialog still open after the script";
-                dialog.EndModal(wxID_ABORT);
-            }
+            if (d.IsModal() && expectOpenAfterScript)
+                d.EndModal(wxID_ABORT);
         });
-        return dialog.ShowModal();
     }
 
     TempFolder folder;
@@ -113,7 +91,7 @@ TEST_F(LumbrixDlgTest, ShowsCaptionChoicesAndGermanLabels)
     wxStaticBox* box = nullptr;
     for (const auto& [id, label] : buttons)
     {
-        auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
+        auto* button = FindControl<wxButton>(dialog, id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_EQ(button->GetLabel(), label);
         box = wxDynamicCast(button->GetParent(), wxStaticBox);
@@ -126,21 +104,21 @@ TEST_F(LumbrixDlgTest, ConditionsAndFailedStartsKeepTheDialogAndInstallEndsIt)
 {
     CLumbrixDlg dialog(starter);
     const int result = RunModal(dialog, [&] {
-        Click(dialog, IDC_LIZENZ_LESEN);
+        ClickButton(dialog, IDC_LIZENZ_LESEN);
         EXPECT_TRUE(dialog.IsModal());
         ASSERT_EQ(spawner.calls.size(), 1u);
         EXPECT_EQ(spawner.calls[0].args.back(), folder.WithSlash() + "bin/lizenz.rtf");
 
         spawner.error = ENOENT;
-        Click(dialog, IDC_VON_CD_STARTEN);
+        ClickButton(dialog, IDC_VON_CD_STARTEN);
         EXPECT_TRUE(dialog.IsModal());
-        Click(dialog, IDC_INSTALLIEREN);
+        ClickButton(dialog, IDC_INSTALLIEREN);
         EXPECT_TRUE(dialog.IsModal());
-        Click(dialog, IDC_LIZENZ_LESEN);
+        ClickButton(dialog, IDC_LIZENZ_LESEN);
         EXPECT_TRUE(dialog.IsModal());
 
         spawner.error = 0;
-        Click(dialog, IDC_INSTALLIEREN);
+        ClickButton(dialog, IDC_INSTALLIEREN);
     });
     EXPECT_EQ(result, wxID_OK);
 
@@ -156,7 +134,7 @@ TEST_F(LumbrixDlgTest, ConditionsAndFailedStartsKeepTheDialogAndInstallEndsIt)
 TEST_F(LumbrixDlgTest, SuccessfulStartFromCdEndsTheDialog)
 {
     CLumbrixDlg dialog(starter);
-    EXPECT_EQ(RunModal(dialog, [&] { Click(dialog, IDC_VON_CD_STARTEN); }), wxID_OK);
+    EXPECT_EQ(RunModal(dialog, [&] { ClickButton(dialog, IDC_VON_CD_STARTEN); }), wxID_OK);
     ASSERT_EQ(spawner.calls.size(), 1u);
     EXPECT_EQ(spawner.calls[0].program, folder.WithSlash() + "bin/Turnora");
     EXPECT_TRUE(messages.messages.empty());
@@ -184,30 +162,20 @@ TEST_F(LumbrixDlgTest, FailureIsShownInAMessageBox)
     CDateiStarter boxStarter(folder.WithSlash(), spawner, boxes);
     CLumbrixDlg dialog(boxStarter);
     spawner.error = ENOMEM;
-    g_hook->expectMessageBoxes = 1;
-    const int result = RunModal(dialog, [&] { Click(dialog, IDC_VON_CD_STARTEN); }, true);
+    MessageBoxes shown;
+    const int result = RunModal(
+        dialog,
+        [&] {
+            shown.Expect();
+            ClickButton(dialog, IDC_VON_CD_STARTEN);
+        },
+        true);
     EXPECT_EQ(result, wxID_ABORT); // still open after the failed start
-    EXPECT_EQ(g_hook->expectMessageBoxes, 0);
-    ASSERT_EQ(g_hook->messages.size(), 1u);
-    EXPECT_EQ(g_hook->messages[0],
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0],
               wxString::FromUTF8("Beim Versuch, das Programm zu starten trat ein Fehler auf. (12)\nSpeicherüberlauf."));
-    EXPECT_EQ(g_hook->captions[0], "Turnora");
-    g_hook->messages.clear();
-    g_hook->captions.clear();
-    g_hook->expectMessageBoxes = 0;
-}
-
-// Lets the event loop run until `done` holds or five seconds have passed.
-template <class Done>
-bool WaitFor(Done done)
-{
-    wxStopWatch watch;
-    while (!done() && watch.Time() < 5000)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return done();
+    EXPECT_EQ(shown.captions[0], "Turnora");
 }
 
 TEST_F(LumbrixDlgTest, ConditionsThatNoProgramCanOpenAreReportedWhileTheDialogStays)
@@ -221,72 +189,22 @@ TEST_F(LumbrixDlgTest, ConditionsThatNoProgramCanOpenAreReportedWhileTheDialogSt
     CWxMeldungsDienst boxes;
     CDateiStarter realStarter(folder.WithSlash(), realSpawner, boxes, opener.string());
     CLumbrixDlg dialog(realStarter);
-    g_hook->expectMessageBoxes = 1;
+    MessageBoxes shown;
     const int result = RunModal(
         dialog,
         [&] {
-            Click(dialog, IDC_LIZENZ_LESEN);
+            shown.Expect();
+            ClickButton(dialog, IDC_LIZENZ_LESEN);
             // The click does not wait for the opener.
-            EXPECT_TRUE(g_hook->messages.empty());
-            EXPECT_TRUE(WaitFor([] { return !g_hook->messages.empty(); }));
+            EXPECT_TRUE(shown.messages.empty());
+            EXPECT_TRUE(WaitFor([&] { return !shown.messages.empty(); }));
             EXPECT_TRUE(dialog.IsModal());
         },
         true);
     EXPECT_EQ(result, wxID_ABORT);
-    ASSERT_EQ(g_hook->messages.size(), 1u);
-    EXPECT_EQ(g_hook->messages[0], wxString::FromUTF8("Beim Versuch, das Programm zu starten trat ein Fehler auf. "
-                                                      "(3)\nVerknüpfung nicht verfügbar."));
-    g_hook->messages.clear();
-    g_hook->captions.clear();
-    g_hook->expectMessageBoxes = 0;
-}
-
-class TestApp : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        SetExitOnFrameDelete(false);
-        return true;
-    }
-};
-
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
-{
-    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-        << "wx assertion in " << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0], wxString::FromUTF8("Beim Versuch, das Programm zu starten trat ein Fehler auf. "
+                                                    "(3)\nVerknüpfung nicht verfügbar."));
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        fprintf(stderr, "cannot start wx (no display?)\n");
-        return 1;
-    }
-    wxSetAssertHandler(FailOnAssert);
-    int rc = 1;
-    if (wxTheApp->CallOnInit())
-    {
-        DialogHook hook;
-        hook.Register();
-        g_hook = &hook;
-        wxTheApp->CallAfter([&rc] {
-            rc = RUN_ALL_TESTS();
-            wxTheApp->ExitMainLoop();
-        });
-        wxTheApp->OnRun();
-        g_hook = nullptr;
-        hook.Unregister();
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return rc;
-}

@@ -36,14 +36,13 @@ namespace {
 constexpr const char* kVorsicht = "Vorsicht: S\xE4mtliche \xFC" "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
 
 std::string Wert(wxDialog& d, int id) {
-  auto* feld = dynamic_cast<wxTextCtrl*>(d.FindWindow(id));
-  EXPECT_NE(feld, nullptr) << "no edit " << id;
+  auto* feld = FindControl<wxTextCtrl>(d, id);
   return feld != nullptr ? feld->GetValue().utf8_string() : std::string();
 }
 
 // A choice as the user makes it; false when no entry has that text.
 bool Waehle(wxDialog& d, int id, const char* text) {
-  auto* liste = dynamic_cast<wxChoice*>(d.FindWindow(id));
+  auto* liste = FindControl<wxChoice>(d, id);
   if (liste == nullptr) return false;
   const int i = liste->FindString(wxString::FromUTF8(text));
   if (i == wxNOT_FOUND) return false;
@@ -258,7 +257,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
     EXPECT_NE(dynamic_cast<CSchichttypBearbeitenDlg*>(&d), nullptr);
     EXPECT_EQ(Wert(d, CSchichttypBearbeitenDlg::IDC_PLAN), "2");
     EXPECT_TRUE(Waehle(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT, "Schicht (SP)"));
-    EXPECT_EQ(dynamic_cast<wxChoice*>(d.FindWindow(CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE))
+    EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)
                   ->GetStringSelection(), "2");
     ClickButton(d, wxID_OK);
   });
@@ -303,9 +302,9 @@ TEST_F(AnsichtBefehleTest, ShiftEditWithAYearPlanOpensTheYearPlanDialog) {
   m_pView->GetBericht().SetJahresAuswahl({1, 2, 3});  // Wednesday 4 January, group D
   ExpectModal([](wxDialog& d) {
     ASSERT_NE(dynamic_cast<CJahresSchichtDlg*>(&d), nullptr);
-    auto* datum = dynamic_cast<wxChoice*>(d.FindWindow(CJahresSchichtDlg::IDC_DATUM));
+    auto* datum = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM);
     EXPECT_EQ(datum->GetStringSelection(), "04.01.2012");
-    EXPECT_EQ(dynamic_cast<wxChoice*>(d.FindWindow(CJahresSchichtDlg::IDC_GRUPPE))->GetStringSelection(), "D");
+    EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)->GetStringSelection(), "D");
     ClickButton(d, wxID_CANCEL);
   });
   m_pView->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
@@ -352,7 +351,7 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "0");
-    dynamic_cast<wxTextCtrl*>(d.FindWindow(CJahresplanDlg::IDC_MONATS_SOLL))->ChangeValue("150");
+    FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_MONATS_SOLL)->ChangeValue("150");
     ClickButton(d, wxID_OK);
   });
   m_prompt.QueueAnswer(PromptAnswer::Yes);
@@ -369,7 +368,7 @@ TEST_F(AnsichtBefehleTest, ReleaseWithoutASelectedPlanKeepsEveryPlan) {
   m_pView->OnUpdate(nullptr);
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), "2030");
-    dynamic_cast<wxTextCtrl*>(d.FindWindow(CJahresplanDlg::IDC_JAHR))->ChangeValue("2031");
+    FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue("2031");
     ClickButton(d, wxID_OK);
   });
   m_prompt.QueueAnswer(PromptAnswer::Yes);  // the changed year

@@ -466,7 +466,7 @@ TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
     Settle(200);
     wxWindow& seite = sheet.GetGrunddatenPage();
     auto code = [&seite](int zeile) {
-      return dynamic_cast<wxTextCtrl*>(seite.FindWindow(CGrunddatenPage::kFeldIds[zeile][0]))->GetValue();
+      return FindControl<wxTextCtrl>(seite, CGrunddatenPage::kFeldIds[zeile][0])->GetValue();
     };
     ASSERT_EQ(code(0), "F1");
     wxWindow* marke = seite.FindWindow(CGrunddatenPage::kMarkerIds[0]);

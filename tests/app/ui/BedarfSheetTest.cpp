@@ -60,11 +60,7 @@ void Tippe(wxTextCtrl* feld, const wxString& text) {
 }
 
 void Klick(wxWindow* seite, int id) {
-  auto* knopf = dynamic_cast<wxButton*>(seite->FindWindow(id));
-  ASSERT_NE(knopf, nullptr) << id;
-  wxCommandEvent klick(wxEVT_BUTTON, id);
-  klick.SetEventObject(knopf);
-  knopf->GetEventHandler()->ProcessEvent(klick);
+  ClickButton(*seite, id);
   Verarbeite();
 }
 

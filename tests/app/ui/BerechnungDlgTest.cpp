@@ -55,7 +55,7 @@ void WarteBisGeschlossen(wxDialog& dialog) {
 }
 
 std::string Text(wxDialog& dialog, int id) {
-  auto* text = dynamic_cast<wxStaticText*>(dialog.FindWindow(id));
+  auto* text = FindControl<wxStaticText>(dialog, id);
   return text ? text->GetLabel().utf8_string() : "<none>";
 }
 
@@ -70,7 +70,7 @@ TEST_F(BerechnungDlgTest, CommandComputesUnderTheDialogAndTakesThePlans) {
     gesamt = Text(dialog, CBerechnungDlg::IDC_GESAMT);
     bisher = Text(dialog, CBerechnungDlg::IDC_BISHER);
     verbleibend = Text(dialog, CBerechnungDlg::IDC_VERBLEIBEND);
-    if (auto* g = dynamic_cast<wxGauge*>(dialog.FindWindow(CBerechnungDlg::IDC_FORTSCHRITT))) balken = g->GetValue();
+    if (auto* g = FindControl<wxGauge>(dialog, CBerechnungDlg::IDC_FORTSCHRITT)) balken = g->GetValue();
   });
   Befehl(ID_BERECHNEN);
 

@@ -20,12 +20,9 @@
 namespace {
 
 std::string Text(wxDialog& d, int id) {
-  auto* feld = dynamic_cast<wxTextCtrl*>(d.FindWindow(id));
-  EXPECT_NE(feld, nullptr) << "no edit " << id;
+  auto* feld = FindControl<wxTextCtrl>(d, id);
   return feld != nullptr ? feld->GetValue().utf8_string() : std::string();
 }
-
-wxChoice* Auswahl(wxDialog& d, int id) { return dynamic_cast<wxChoice*>(d.FindWindow(id)); }
 
 std::vector<std::string> Eintraege(wxChoice* c) {
   std::vector<std::string> texte;
@@ -48,9 +45,8 @@ struct Liste {
 };
 
 Liste Lies(wxDialog& d, int id) {
-  auto* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(id));
+  auto* liste = FindControl<wxListCtrl>(d, id);
   Liste l;
-  EXPECT_NE(liste, nullptr);
   if (liste == nullptr) return l;
   for (int s = 0; s < liste->GetColumnCount(); ++s) {
     wxListItem spalte;
@@ -186,8 +182,8 @@ TEST_F(BewertungDlgTest, SchichttypBearbeitenMitAusgleichswoche) {
     EXPECT_EQ(Text(d, CSchichttypBearbeitenDlg::IDC_TAG), "Dienstag");
     EXPECT_EQ(Text(d, CSchichttypBearbeitenDlg::IDC_WOCHE), "1");
     EXPECT_EQ(Text(d, CSchichttypBearbeitenDlg::IDC_ALTER_WERT), "Frühschicht (FR)");
-    wxChoice* neu = Auswahl(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT);
-    wxChoice* ausgleich = Auswahl(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE);
+    wxChoice* neu = FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT);
+    wxChoice* ausgleich = FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE);
     EXPECT_EQ(Eintraege(neu), (std::vector<std::string>{"Freischicht (* )", "Nacht (NA)", "Spätschicht (SP)"}));
     EXPECT_EQ(neu->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(ausgleich->GetCount(), 0u);
@@ -211,13 +207,13 @@ TEST_F(BewertungDlgTest, SchichttypBearbeitenMitAusgleichswoche) {
 TEST_F(BewertungDlgTest, NichtBenoetigterTypGibtKeineWoche) {
   CSchichttypBearbeitenDlg dlg(nullptr, m_daten.get(), 1, 1, 0);
   const int ergebnis = RunModal(dlg, [this](wxDialog& d) {
-    wxChoice* neu = Auswahl(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT);
+    wxChoice* neu = FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT);
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     Waehle(neu, 1);  // "Nacht (NA)": no week holds it on Tuesday
     ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
     EXPECT_EQ(m_prompt.GetMessages()[0].text, LoadString(211));
     EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
-    EXPECT_EQ(Auswahl(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)->GetCount(), 0u);
+    EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)->GetCount(), 0u);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ergebnis, wxID_OK);
@@ -229,7 +225,7 @@ TEST_F(BewertungDlgTest, NichtBenoetigterTypGibtKeineWoche) {
 TEST_F(BewertungDlgTest, AbbrechenOhneErgebnis) {
   CSchichttypBearbeitenDlg dlg(nullptr, m_daten.get(), 1, 1, 0);
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
-    Waehle(Auswahl(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT), 2);
+    Waehle(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT), 2);
     ClickButton(d, wxID_CANCEL);
   });
   EXPECT_EQ(ergebnis, wxID_CANCEL);
@@ -261,7 +257,7 @@ TEST_F(BewertungDlgTest, SchichttypBearbeitenOhneDokument) {
   CSchichttypBearbeitenDlg dlg(nullptr);
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(Text(d, CSchichttypBearbeitenDlg::IDC_ALTER_WERT), "");
-    EXPECT_EQ(Auswahl(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT)->GetCount(), 0u);
+    EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT)->GetCount(), 0u);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ergebnis, wxID_OK);

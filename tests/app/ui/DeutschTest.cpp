@@ -430,7 +430,7 @@ TEST_F(DeutschTest, YearPlanShiftDialogWithItsDays) {
   d.SetAuswahl(ansicht.GetView(), ansicht.GetDoc(), 0, 2, 1);
   RunModal(d, [](wxDialog& dialog) {
     EXPECT_GE(Pruefe(dialog, "JahresSchichtDlg-Jahresplan"), 3);
-    auto* datum = dynamic_cast<wxChoice*>(dialog.FindWindow(CJahresSchichtDlg::IDC_DATUM));
+    auto* datum = FindControl<wxChoice>(dialog, CJahresSchichtDlg::IDC_DATUM);
     ASSERT_NE(datum, nullptr);
     EXPECT_EQ(Utf8(datum->GetStringSelection()).size(), 10u);
     ClickButton(dialog, wxID_CANCEL);

@@ -14,10 +14,10 @@
 
 namespace {
 
-wxListCtrl* Liste(wxDialog& d) { return dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE)); }
-CDatumFeld* Datum(wxDialog& d) { return dynamic_cast<CDatumFeld*>(d.FindWindow(CFeiertageDlg::IDC_DATUM)); }
-wxCheckBox* JedesJahr(wxDialog& d) { return dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR)); }
-wxTextCtrl* Name(wxDialog& d) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME)); }
+wxListCtrl* Liste(wxDialog& d) { return FindControl<wxListCtrl>(d, CFeiertageDlg::IDC_LISTE); }
+CDatumFeld* Datum(wxDialog& d) { return FindControl<CDatumFeld>(d, CFeiertageDlg::IDC_DATUM); }
+wxCheckBox* JedesJahr(wxDialog& d) { return FindControl<wxCheckBox>(d, CFeiertageDlg::IDC_JEDES_JAHR); }
+wxTextCtrl* Name(wxDialog& d) { return FindControl<wxTextCtrl>(d, CFeiertageDlg::IDC_NAME); }
 
 std::vector<std::pair<std::string, std::string>> Zeilen(wxDialog& d) {
   std::vector<std::pair<std::string, std::string>> zeilen;

@@ -19,10 +19,9 @@ namespace {
 
 using D = CFreiBringDlg;
 
-wxTextCtrl* Feld(wxDialog& d, int id) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(id)); }
-wxRadioButton* Radio(wxDialog& d, int modus) { return dynamic_cast<wxRadioButton*>(d.FindWindow(D::IDC_MODUS + modus)); }
-wxComboBox* Box(wxDialog& d) { return dynamic_cast<wxComboBox*>(d.FindWindow(D::IDC_SCHICHTLAENGE)); }
-std::string Wert(wxDialog& d, int id) { return Feld(d, id)->GetValue().utf8_string(); }
+wxRadioButton* Radio(wxDialog& d, int modus) { return FindControl<wxRadioButton>(d, D::IDC_MODUS + modus); }
+wxComboBox* Box(wxDialog& d) { return FindControl<wxComboBox>(d, D::IDC_SCHICHTLAENGE); }
+std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
 
 std::vector<std::string> Liste(wxDialog& d) {
   std::vector<std::string> liste;
@@ -38,8 +37,8 @@ void Verlasse(wxWindow* w) {
 }
 
 void Tippe(wxDialog& d, int id, const wxString& text) {
-  Feld(d, id)->ChangeValue(text);
-  Verlasse(Feld(d, id));
+  FindControl<wxTextCtrl>(d, id)->ChangeValue(text);
+  Verlasse(FindControl<wxTextCtrl>(d, id));
 }
 
 void Klicke(wxRadioButton* radio) {
@@ -101,14 +100,14 @@ TEST_F(FreiBringDlgTest, WithoutADocumentOnlyManualEntry) {
     EXPECT_FALSE(Radio(d, 1)->IsEnabled());
     EXPECT_TRUE(Radio(d, 2)->IsEnabled());
     EXPECT_TRUE(Radio(d, 2)->GetValue());
-    EXPECT_TRUE(Feld(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_TRUE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "");
     EXPECT_EQ(Wert(d, D::IDC_TARIF_STUNDEN), "38.00");
     EXPECT_EQ(Wert(d, D::IDC_WOCHEN), "52.18");
     EXPECT_TRUE(Liste(d).empty());
     EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
-    EXPECT_FALSE(Feld(d, D::IDC_ZEILE1)->IsEditable());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_ZEILE1)->IsEditable());
     EXPECT_FALSE(d.FindWindow(D::IDC_BERECHNEN)->IsShown());
 
     // Leaving a field calculates.
@@ -124,7 +123,7 @@ TEST_F(FreiBringDlgTest, WithoutADocumentOnlyManualEntry) {
     EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
     // "Berechnen" does the same.
-    Feld(d, D::IDC_WOCHEN)->ChangeValue("52,18");
+    FindControl<wxTextCtrl>(d, D::IDC_WOCHEN)->ChangeValue("52,18");
     wxCommandEvent berechnen(wxEVT_BUTTON, D::IDC_BERECHNEN);
     d.ProcessWindowEvent(berechnen);
     EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2002.00 Std. - Soll: 2080.00 Std. -> -78.00 Std.");
@@ -142,7 +141,7 @@ TEST_F(FreiBringDlgTest, ADocumentOffersItsHoursAndShiftLengths) {
   RunModal(dlg, [](wxDialog& d) {
     EXPECT_TRUE(Radio(d, 0)->GetValue());
     EXPECT_TRUE(Radio(d, 1)->IsEnabled());
-    EXPECT_FALSE(Feld(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "39.75");
     EXPECT_EQ(Liste(d), (std::vector<std::string>{"8.00 (FR)", "8.00 (NA)"}));
     EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2074.16 Std. - Soll: 1982.84 Std. -> 91.32 Std.");
@@ -156,7 +155,7 @@ TEST_F(FreiBringDlgTest, ADocumentOffersItsHoursAndShiftLengths) {
     // Netto: the net hours and lengths; the chosen text stays.
     Klicke(Radio(d, 1));
     EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "37.50");
-    EXPECT_FALSE(Feld(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_EQ(Liste(d), (std::vector<std::string>{"7.00 (NA)", "7.50 (FR)"}));
     EXPECT_EQ(Box(d)->GetValue(), "8.00 (NA)");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 3");
@@ -165,7 +164,7 @@ TEST_F(FreiBringDlgTest, ADocumentOffersItsHoursAndShiftLengths) {
 
     // Manuell: the hours can be typed, the list is gone.
     Klicke(Radio(d, 2));
-    EXPECT_TRUE(Feld(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
+    EXPECT_TRUE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_TRUE(Liste(d).empty());
     Tippe(d, D::IDC_PLAN_STUNDEN, "40");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 15");

@@ -35,13 +35,7 @@ namespace {
 using E = CKriterienEdit;
 using G = CGrunddatenModell;
 
-wxTextCtrl* Feld(wxWindow& w, int id) {
-  auto* feld = dynamic_cast<wxTextCtrl*>(w.FindWindow(id));
-  EXPECT_NE(feld, nullptr) << "no field " << id;
-  return feld;
-}
-
-std::string Wert(wxWindow& w, int id) { return Feld(w, id)->GetValue().utf8_string(); }
+std::string Wert(wxWindow& w, int id) { return FindControl<wxTextCtrl>(w, id)->GetValue().utf8_string(); }
 
 // Everything in the field selected with the keyboard, then keys typed over it.
 void Ueberschreibe(wxTextCtrl& feld, const std::string& tasten) {
@@ -139,10 +133,10 @@ TEST_F(GrossschriftTest, ShiftTypeDialogStoresTheShortNameAsTyped) {
     EXPECT_TRUE(ShowActive(l));
     ExpectModal([](wxDialog& d) {
       EXPECT_TRUE(ShowActive(d));
-      TypeInto(*Feld(d, CSchichttypDlg::IDC_KURZ), "t1");
+      TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_KURZ), "t1");
       EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_KURZ), "T1");
-      TypeInto(*Feld(d, CSchichttypDlg::IDC_BEGINN), "6");
-      TypeInto(*Feld(d, CSchichttypDlg::IDC_ENDE), "14");
+      TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BEGINN), "6");
+      TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_ENDE), "14");
       ClickButton(d, wxID_OK);
     });
     ClickButton(l, CSchichttypenDlg::IDC_NEU);
@@ -159,14 +153,14 @@ TEST_F(GrossschriftTest, WizardAndPresetDialogTakeTheTypedTexts) {
     ASSERT_TRUE(ShowActive(sheet));
     // Basic data: the code of the entry row.
     wxWindow& grunddaten = *sheet.GetCurrentPage();
-    wxTextCtrl* code = Feld(grunddaten, CGrunddatenPage::kFeldIds[3][G::kKurz]);
+    wxTextCtrl* code = FindControl<wxTextCtrl>(grunddaten, CGrunddatenPage::kFeldIds[3][G::kKurz]);
     TypeInto(*code, "t1");
     EXPECT_EQ(code->GetValue().utf8_string(), "T1");
     Ueberschreibe(*code, "");
     ClickButton(d, wxID_FORWARD);
     ClickButton(d, wxID_FORWARD);
     // Pre-assignment: a cell.
-    wxTextCtrl* zelle = Feld(*sheet.GetCurrentPage(), CVorbelegungsplanPage::kZellenIds[0][0]);
+    wxTextCtrl* zelle = FindControl<wxTextCtrl>(*sheet.GetCurrentPage(), CVorbelegungsplanPage::kZellenIds[0][0]);
     Ueberschreibe(*zelle, "fr");
     EXPECT_EQ(zelle->GetValue().utf8_string(), "FR");
     Ueberschreibe(*zelle, "");
@@ -179,18 +173,18 @@ TEST_F(GrossschriftTest, WizardAndPresetDialogTakeTheTypedTexts) {
     ExpectModal([](wxDialog& v) {
       EXPECT_TRUE(ShowActive(v));
       EXPECT_EQ(Wert(v, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
-      Ueberschreibe(*Feld(v, E::IDC_SCHICHTFOLGEN), "nf,sf");
+      Ueberschreibe(*FindControl<wxTextCtrl>(v, E::IDC_SCHICHTFOLGEN), "nf,sf");
       EXPECT_EQ(Wert(v, E::IDC_SCHICHTFOLGEN), "NF,SF");
       ClickButton(v, wxID_OK);
     });
     ClickButton(d, CKriterienPage::IDC_VORGABEN);
     EXPECT_EQ(Wert(kriterien, E::IDC_SCHICHTFOLGEN), "NF,SF");
     // Then on the page itself.
-    Ueberschreibe(*Feld(kriterien, E::IDC_SCHICHTFOLGEN), "sf,nf");
+    Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_SCHICHTFOLGEN), "sf,nf");
     EXPECT_EQ(Wert(kriterien, E::IDC_SCHICHTFOLGEN), "SF,NF");
-    Ueberschreibe(*Feld(kriterien, E::IDC_RR), "fsn");
+    Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_RR), "fsn");
     EXPECT_EQ(Wert(kriterien, E::IDC_RR), "FSN");
-    Ueberschreibe(*Feld(kriterien, E::IDC_GS), "nsf");
+    Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_GS), "nsf");
     EXPECT_EQ(Wert(kriterien, E::IDC_GS), "NSF");
     PressKey(WXK_TAB);
     wxTheApp->ProcessPendingEvents();

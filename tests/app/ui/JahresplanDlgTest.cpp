@@ -24,14 +24,13 @@
 
 namespace {
 
-wxTextCtrl* Text(wxDialog& d, int id) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(id)); }
-wxChoice* Liste(wxDialog& d, int id) { return dynamic_cast<wxChoice*>(d.FindWindow(id)); }
-std::string Wert(wxDialog& d, int id) { return Text(d, id)->GetValue().utf8_string(); }
+std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
 
 void Verlasse(wxDialog& d, int id) {
   wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  event.SetEventObject(Text(d, id));
-  Text(d, id)->GetEventHandler()->ProcessEvent(event);
+  wxTextCtrl* feld = FindControl<wxTextCtrl>(d, id);
+  event.SetEventObject(feld);
+  feld->GetEventHandler()->ProcessEvent(event);
 }
 
 std::vector<std::string> Eintraege(wxChoice* liste) {
@@ -42,7 +41,7 @@ std::vector<std::string> Eintraege(wxChoice* liste) {
 
 // A choice as the user makes it.
 void Waehle(wxDialog& d, int id, int index) {
-  wxChoice* liste = Liste(d, id);
+  wxChoice* liste = FindControl<wxChoice>(d, id);
   liste->SetSelection(index);
   wxCommandEvent event(wxEVT_CHOICE, id);
   event.SetInt(index);
@@ -88,7 +87,7 @@ TEST_F(JahresplanDlgTest, ReleaseDialogPresetsAndFillsInTheTargets) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833");
     // Now that the others hold values, leaving another target changes nothing.
-    Text(d, CJahresplanDlg::IDC_MONATS_SOLL)->ChangeValue("160");
+    FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_MONATS_SOLL)->ChangeValue("160");
     Verlasse(d, CJahresplanDlg::IDC_MONATS_SOLL);
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
@@ -110,7 +109,7 @@ TEST_F(JahresplanDlgTest, ReleaseDialogRefusesAYearOutsideItsRange) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "1800");
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "150");
     for (const char* jahr : {"1999", "2100"}) {
-      Text(d, CJahresplanDlg::IDC_JAHR)->ChangeValue(jahr);
+      FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue(jahr);
       m_prompt.QueueAnswer(PromptAnswer::Ok);
       ClickButton(d, wxID_OK);
       ASSERT_TRUE(d.IsModal());
@@ -120,7 +119,7 @@ TEST_F(JahresplanDlgTest, ReleaseDialogRefusesAYearOutsideItsRange) {
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     dynamic_cast<CJahresplanDlg&>(d).VerlasseFeld(CJahresplanDlg::IDC_WOCHEN_SOLL);
     EXPECT_EQ(m_prompt.GetMessages().size(), 3u);
-    Text(d, CJahresplanDlg::IDC_JAHR)->ChangeValue("2099");
+    FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue("2099");
     ClickButton(d, wxID_OK);
   });
   ASSERT_EQ(ergebnis, wxID_OK);
@@ -150,18 +149,19 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
   const int woche = Jahr().GetWocheVonTag(31);
   dlg.SetAuswahl(m_pView, m_pDoc, woche, 3, 1);
   RunModal(dlg, [this, woche](wxDialog& d) {
-    wxChoice* datum = Liste(d, CJahresSchichtDlg::IDC_DATUM);
+    wxChoice* datum = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM);
     ASSERT_EQ(datum->GetCount(), 29u);
     EXPECT_EQ(datum->GetString(0), "01.02.2024");
     EXPECT_EQ(datum->GetString(28), "29.02.2024");
     EXPECT_EQ(datum->GetSelection(), 0);
-    EXPECT_EQ(Eintraege(Liste(d, CJahresSchichtDlg::IDC_GRUPPE)), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(Liste(d, CJahresSchichtDlg::IDC_GRUPPE)->GetSelection(), 1);
+    EXPECT_EQ(Eintraege(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)),
+              (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)->GetSelection(), 1);
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
-    EXPECT_FALSE(Text(d, CJahresSchichtDlg::IDC_AKTUELL)->IsEditable());
-    EXPECT_FALSE(Text(d, CJahresSchichtDlg::IDC_ORIGINAL)->IsEditable());
-    wxChoice* neu = Liste(d, CJahresSchichtDlg::IDC_NEUER_WERT);
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, CJahresSchichtDlg::IDC_AKTUELL)->IsEditable());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, CJahresSchichtDlg::IDC_ORIGINAL)->IsEditable());
+    wxChoice* neu = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT);
     EXPECT_EQ(Eintraege(neu), (std::vector<std::string>{"* ", "FR", "NA", "SP"}));
     EXPECT_EQ(neu->GetStringSelection(), "FR");
     // Opening does not move the view's selection.
@@ -185,7 +185,7 @@ TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
   const double januarVorher = Jahr().GetMonat(0).GetStunden(0);
   const int ergebnis = RunModal(dlg, [this, januarVorher](wxDialog& d) {
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
-    wxChoice* neu = Liste(d, CJahresSchichtDlg::IDC_NEUER_WERT);
+    wxChoice* neu = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT);
     neu->SetStringSelection("* ");
     ClickButton(d, wxID_OK);  // "Ändern"
     ASSERT_TRUE(d.IsModal());
@@ -199,9 +199,9 @@ TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
     // "Schichttypen..." adds a shift type; it joins the new-value list.
     ExpectModal([](wxDialog& typen) {
       ExpectModal([](wxDialog& typ) {
-        Text(typ, CSchichttypDlg::IDC_KURZ)->ChangeValue("BA");
-        Text(typ, CSchichttypDlg::IDC_BEGINN)->ChangeValue("08:00");
-        Text(typ, CSchichttypDlg::IDC_ENDE)->ChangeValue("12:00");
+        FindControl<wxTextCtrl>(typ, CSchichttypDlg::IDC_KURZ)->ChangeValue("BA");
+        FindControl<wxTextCtrl>(typ, CSchichttypDlg::IDC_BEGINN)->ChangeValue("08:00");
+        FindControl<wxTextCtrl>(typ, CSchichttypDlg::IDC_ENDE)->ChangeValue("12:00");
         ClickButton(typ, wxID_OK);
       });
       ClickButton(typen, CSchichttypenDlg::IDC_NEU);
@@ -232,8 +232,8 @@ TEST_F(JahresSchichtDlgTest, ASelectionOutsideTheYearPlanLeavesTheListsEmpty) {
   CJahresSchichtDlg dlg(nullptr);
   dlg.SetAuswahl(nullptr, m_pDoc, -1, 0, 0);
   RunModal(dlg, [this](wxDialog& d) {
-    EXPECT_EQ(Liste(d, CJahresSchichtDlg::IDC_DATUM)->GetCount(), 0u);
-    EXPECT_EQ(Liste(d, CJahresSchichtDlg::IDC_NEUER_WERT)->GetCount(), 0u);
+    EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM)->GetCount(), 0u);
+    EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT)->GetCount(), 0u);
     ClickButton(d, wxID_OK);
     EXPECT_TRUE(d.IsModal());
     EXPECT_FALSE(m_pDoc->IsModified());

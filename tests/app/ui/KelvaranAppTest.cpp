@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -24,6 +25,7 @@
 #include <wx/toolbar.h>
 
 #include "BefehlsIds.h"
+#include "CommandCheck.h"
 #include "DatumFeld.h"
 #include "FeiertageDlg.h"
 #include "FreiBringDlg.h"
@@ -184,14 +186,14 @@ TEST_F(KelvaranAppTest, FirstStartShowsWelcomeAndStartDialogWithBarsAndMenus) {
 
 TEST_F(KelvaranAppTest, TickedWelcomeBoxStopsItAtStartButTheMenuStillShowsIt) {
   Starte([](wxDialog& d) {
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR))->SetValue(true);
+    FindControl<wxCheckBox>(d, CWillkommenDlg::IDC_NICHT_MEHR)->SetValue(true);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ProfileKeys::kStartupDialog.Read(), 0);
   Beende();
   Starte({});  // no welcome dialog this time
   ExpectModal([](wxDialog& d) {
-    auto* box = dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR));
+    auto* box = FindControl<wxCheckBox>(d, CWillkommenDlg::IDC_NICHT_MEHR);
     EXPECT_TRUE(box->GetValue());
     box->SetValue(false);
     ClickButton(d, wxID_OK);
@@ -414,11 +416,11 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
   ASSERT_EQ(App().GetFeiertage().GetSize(), 1u);
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), "Feiertage festlegen");
-    auto* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(CFeiertageDlg::IDC_LISTE));
+    auto* liste = FindControl<wxListCtrl>(d, CFeiertageDlg::IDC_LISTE);
     EXPECT_EQ(liste->GetItemCount(), 1);
-    dynamic_cast<CDatumFeld*>(d.FindWindow(CFeiertageDlg::IDC_DATUM))->SetDatum(CCivilDate(2030, 1, 1));
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CFeiertageDlg::IDC_JEDES_JAHR))->SetValue(true);
-    dynamic_cast<wxTextCtrl*>(d.FindWindow(CFeiertageDlg::IDC_NAME))->SetValue("Neujahr");
+    FindControl<CDatumFeld>(d, CFeiertageDlg::IDC_DATUM)->SetDatum(CCivilDate(2030, 1, 1));
+    FindControl<wxCheckBox>(d, CFeiertageDlg::IDC_JEDES_JAHR)->SetValue(true);
+    FindControl<wxTextCtrl>(d, CFeiertageDlg::IDC_NAME)->SetValue("Neujahr");
     ClickButton(d, CFeiertageDlg::IDC_HINZU);
     ClickButton(d, wxID_OK);
   });
@@ -543,118 +545,15 @@ class CAbbrechenderPrompt : public CPromptService {
   CPromptServiceScope m_scope;
 };
 
-// Cancels every modal dialog before it is shown.
-class CAbbrechenHook : public wxModalDialogHook {
- public:
-  CAbbrechenHook() { Register(); }
-  ~CAbbrechenHook() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog*) override { return wxID_CANCEL; }
-  void Exit(wxDialog*) override {}
-};
-
-// Sends every enabled command of a menu bar and the tool bar and notes the
-// ones that nothing but the document manager's catch-all takes.
-class CBefehlsPruefer {
- public:
-  CBefehlsPruefer() {
-    App().GetDocManager()->Bind(wxEVT_MENU, &CBefehlsPruefer::BeimDocManager, this, wxID_LOWEST, WxBefehl(59999));
-  }
-  ~CBefehlsPruefer() {
-    App().GetDocManager()->Unbind(wxEVT_MENU, &CBefehlsPruefer::BeimDocManager, this, wxID_LOWEST, WxBefehl(59999));
-  }
-
-  static bool Aktiv(wxWindow& ziel, int id, bool vorgabe) {
-    wxUpdateUIEvent event(id);
-    event.SetEventObject(&ziel);
-    ziel.ProcessWindowEvent(event);
-    return event.GetSetEnabled() ? event.GetEnabled() : vorgabe;
-  }
-
-  static void Sammle(wxMenu& menue, std::vector<std::pair<int, bool>>& ids) {
-    for (wxMenuItem* item : menue.GetMenuItems()) {
-      if (item->GetSubMenu() != nullptr) {
-        Sammle(*item->GetSubMenu(), ids);
-      } else if (!item->IsSeparator()) {
-        ids.emplace_back(item->GetId(), item->IsEnabled());
-      }
-    }
-  }
-
-  // The menu bar's commands, sent to the window that shows it.
-  void PruefeMenue(wxMenuBar& leiste, const std::set<int>& auslassen) {
-    AktualisiereLetzteDateien(&leiste);
-    std::vector<std::pair<int, bool>> ids;
-    for (size_t i = 0; i < leiste.GetMenuCount(); ++i) Sammle(*leiste.GetMenu(i), ids);
-    for (const auto& [id, aktiv] : ids) {
-      if (auslassen.count(id) == 0) Pruefe(id, aktiv, nullptr);
-    }
-  }
-
-  void PruefeWerkzeuge(const std::set<int>& auslassen) {
-    wxToolBar* leiste = App().GetMainFrame()->GetToolBar();
-    for (size_t i = 0; i < leiste->GetToolsCount(); ++i) {
-      const wxToolBarToolBase* tool = leiste->GetToolByPos(static_cast<int>(i));
-      if (tool->IsSeparator() || auslassen.count(tool->GetId()) != 0) continue;
-      Pruefe(tool->GetId(), leiste->GetToolEnabled(tool->GetId()), App().GetMainFrame());
-    }
-  }
-
-  // Sends one command if it is enabled; ziel: the window it goes to, or
-  // null for the active document window (else the main frame).
-  void Pruefe(int id, bool vorgabe, wxWindow* ziel) {
-    if (ziel == nullptr) {
-      ziel = App().GetMainFrame()->GetActiveChild();
-      if (ziel == nullptr) ziel = App().GetMainFrame();
-    }
-    if (!Aktiv(*ziel, id, vorgabe)) return;
-    m_gesendet.push_back(id);
-    m_beimDocManager = false;
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(ziel);
-    const bool verarbeitet = ziel->ProcessWindowEvent(event);
-    // What reaches the document manager's own table and is one of its
-    // swallowed commands ends in its catch-all.
-    const bool abgefangen = m_beimDocManager && (CKelvaranDocManager::IstOhneHandler(id) ||
-                                                 CKelvaranDocManager::IstAnsichtsBefehl(id));
-    EXPECT_TRUE(verarbeitet && !abgefangen)
-        << "command " << id << " (number " << BefehlsNummer(id) << ") is enabled but nothing handles it";
-    SchliesseNeueFenster();
-    if (nachJedem) nachJedem();
-  }
-
-  // Runs after each command sent.
-  std::function<void()> nachJedem;
-
-  void MerkeFenster() {
-    m_fenster.clear();
-    for (wxWindow* w : wxTopLevelWindows) m_fenster.insert(w);
-  }
-
-  const std::vector<int>& GetGesendet() const { return m_gesendet; }
-
- private:
-  void BeimDocManager(wxCommandEvent& event) {
-    m_beimDocManager = true;
-    event.Skip();
-  }
-
-  // Help and preview windows that a command opened.
-  void SchliesseNeueFenster() {
-    wxTheApp->Yield(true);
-    std::vector<wxWindow*> neu;
-    for (wxWindow* w : wxTopLevelWindows) {
-      if (m_fenster.count(w) == 0 && dynamic_cast<wxMDIChildFrame*>(w) == nullptr) neu.push_back(w);
-    }
-    for (wxWindow* w : neu) w->Close(true);
-    wxTheApp->Yield(true);
-  }
-
-  bool m_beimDocManager = false;
-  std::vector<int> m_gesendet;
-  std::set<wxWindow*> m_fenster;
-};
+// The command check on the main frame. What reaches the document manager's
+// own table and is one of its swallowed commands ends in its catch-all and
+// counts as unhandled; a failure names the command's number.
+void Beobachte(CCommandCheck& pruefer) {
+  pruefer.WatchCatchAll(*App().GetDocManager(), wxID_LOWEST, WxBefehl(59999), [](int id) {
+    return CKelvaranDocManager::IstOhneHandler(id) || CKelvaranDocManager::IstAnsichtsBefehl(id);
+  });
+  pruefer.describe = [](int id) { return "number " + std::to_string(BefehlsNummer(id)); };
+}
 
 TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
   Starte(WelcomeOk);
@@ -675,18 +574,19 @@ TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
   const std::set<int> auslassen = {wxID_EXIT, wxID_CLOSE, wxID_CONTEXT_HELP};
   {
     CAbbrechenderPrompt prompt;
-    CAbbrechenHook hook;
-    CBefehlsPruefer pruefer;
+    CCancelEveryDialog hook;
+    CCommandCheck pruefer(*App().GetMainFrame());
+    Beobachte(pruefer);
     // Without a document: what a command opens is closed again.
-    pruefer.MerkeFenster();
-    pruefer.nachJedem = schliesseAlle;
-    pruefer.PruefeMenue(*App().GetMainFrame()->GetMenuBar(), auslassen);
-    pruefer.PruefeWerkzeuge(auslassen);
+    pruefer.RememberWindows();
+    pruefer.afterEach = schliesseAlle;
+    AktualisiereLetzteDateien(App().GetMainFrame()->GetMenuBar());
+    pruefer.CheckMenuBar(*App().GetMainFrame()->GetMenuBar(), auslassen);
+    pruefer.CheckToolBar(auslassen);
     taste.StartOnce(100);
-    pruefer.Pruefe(wxID_CONTEXT_HELP, true, App().GetMainFrame());
+    pruefer.Check(wxID_CONTEXT_HELP, true, App().GetMainFrame());
     taste.Stop();
-    EXPECT_NE(std::find(pruefer.GetGesendet().begin(), pruefer.GetGesendet().end(), wxID_OPEN),
-              pruefer.GetGesendet().end());
+    EXPECT_NE(std::find(pruefer.Sent().begin(), pruefer.Sent().end(), wxID_OPEN), pruefer.Sent().end());
   }
 
   Neu();
@@ -694,24 +594,25 @@ TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
   wxTheApp->Yield(true);
   {
     CAbbrechenderPrompt prompt;
-    CAbbrechenHook hook;
-    CBefehlsPruefer pruefer;
-    pruefer.MerkeFenster();
+    CCancelEveryDialog hook;
+    CCommandCheck pruefer(*App().GetMainFrame());
+    Beobachte(pruefer);
+    pruefer.RememberWindows();
     wxMDIChildFrame* kind = App().GetMainFrame()->GetActiveChild();
     ASSERT_NE(kind, nullptr);
     ASSERT_NE(kind->GetMenuBar(), nullptr);
-    pruefer.PruefeMenue(*kind->GetMenuBar(), auslassen);
-    pruefer.MerkeFenster();
-    pruefer.PruefeWerkzeuge(auslassen);
-    EXPECT_NE(std::find(pruefer.GetGesendet().begin(), pruefer.GetGesendet().end(), ID_BERECHNEN),
-              pruefer.GetGesendet().end());
+    AktualisiereLetzteDateien(kind->GetMenuBar());
+    pruefer.CheckMenuBar(*kind->GetMenuBar(), auslassen);
+    pruefer.RememberWindows();
+    pruefer.CheckToolBar(auslassen);
+    EXPECT_NE(std::find(pruefer.Sent().begin(), pruefer.Sent().end(), ID_BERECHNEN), pruefer.Sent().end());
     ASSERT_GE(Dokumente(), 1u);
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
     const size_t vorher = Dokumente();
-    pruefer.Pruefe(wxID_CLOSE, true, nullptr);
+    pruefer.Check(wxID_CLOSE, true, nullptr);
     EXPECT_EQ(Dokumente(), vorher - 1);
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
-    pruefer.Pruefe(wxID_EXIT, true, App().GetMainFrame());
+    pruefer.Check(wxID_EXIT, true, App().GetMainFrame());
   }
   ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
   wxTheApp->Yield(true);
@@ -771,7 +672,7 @@ TEST(PlanSpeichernDlg, WarnsUntilSwitchedOffAndNeverStoresPlans) {
   EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
   EXPECT_EQ(ProfileKeys::kPlanSpeichernWarnung.Read(), 1);
   ExpectModal([](wxDialog& d) {
-    dynamic_cast<wxCheckBox*>(d.FindWindow(CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN))->SetValue(true);
+    FindControl<wxCheckBox>(d, CPlanSpeichernDlg::IDC_NICHT_MEHR_WARNEN)->SetValue(true);
     ClickButton(d, wxID_OK);
   });
   EXPECT_FALSE(CPlanSpeichernDlg::PlaeneSpeichern(false, nullptr));
@@ -826,7 +727,7 @@ TEST_F(KelvaranAppTest, FreeShiftCalculatorWithoutAndWithADocument) {
   ExpectModal([](wxDialog& d) {
     EXPECT_TRUE(d.FindWindow(CFreiBringDlg::IDC_MODUS)->IsEnabled());
     EXPECT_FALSE(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN)->IsEnabled());
-    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(d.FindWindow(CFreiBringDlg::IDC_PLAN_STUNDEN))->GetValue(), "0.00");
+    EXPECT_EQ(FindControl<wxTextCtrl>(d, CFreiBringDlg::IDC_PLAN_STUNDEN)->GetValue(), "0.00");
     ClickButton(d, wxID_OK);
   });
   Befehl(ID_FREI_BRING_RECHNER);

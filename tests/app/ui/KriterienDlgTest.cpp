@@ -23,23 +23,16 @@ namespace {
 
 using E = CKriterienEdit;
 
-wxTextCtrl* Feld(wxWindow& w, int id) { return dynamic_cast<wxTextCtrl*>(w.FindWindow(id)); }
-wxChoice* Liste(wxWindow& w, int id) { return dynamic_cast<wxChoice*>(w.FindWindow(id)); }
-wxString Wert(wxWindow& w, int id) { return Feld(w, id)->GetValue(); }
-bool Gewaehlt(wxWindow& w, int id) { return dynamic_cast<wxRadioButton*>(w.FindWindow(id))->GetValue(); }
+wxString Wert(wxWindow& w, int id) { return FindControl<wxTextCtrl>(w, id)->GetValue(); }
+bool Gewaehlt(wxWindow& w, int id) { return FindControl<wxRadioButton>(w, id)->GetValue(); }
 
 // The user leaves a field: its check follows once the focus change is through.
 void Verlasse(wxWindow& w, int id) {
   wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  event.SetEventObject(Feld(w, id));
-  Feld(w, id)->GetEventHandler()->ProcessEvent(event);
+  wxTextCtrl* feld = FindControl<wxTextCtrl>(w, id);
+  event.SetEventObject(feld);
+  feld->GetEventHandler()->ProcessEvent(event);
   wxTheApp->ProcessPendingEvents();
-}
-
-void Klick(wxWindow& w, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(w.FindWindow(id));
-  w.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
 }
 
 class KriterienDlgTest : public ::testing::Test {
@@ -61,18 +54,18 @@ TEST_F(KriterienDlgTest, PresetDialogStartsWithOccupationalMedicine) {
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
   EXPECT_EQ(Wert(dlg, E::IDC_US), "N*F,N*N,N**N,*F*");
   EXPECT_EQ(Wert(dlg, E::IDC_WA), "48.00");
-  EXPECT_EQ(Liste(dlg, E::IDC_RANG_VS)->GetStringSelection(), "1");
-  EXPECT_EQ(Liste(dlg, E::IDC_RANG_VS)->GetCount(), 13u);
-  EXPECT_EQ(Liste(dlg, E::IDC_WE)->GetStringSelection(), "3");
+  EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_RANG_VS)->GetStringSelection(), "1");
+  EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_RANG_VS)->GetCount(), 13u);
+  EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_WE)->GetStringSelection(), "3");
 
   // Personal: a fresh set; then the preset again on what was typed.
   dlg.OnPersoenlich();
   EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_PERSOENLICH));
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
   EXPECT_EQ(Wert(dlg, E::IDC_LG_VON), "0");
-  EXPECT_EQ(Liste(dlg, 1063)->GetStringSelection(), "0");
-  EXPECT_EQ(Liste(dlg, E::IDC_WE)->GetSelection(), wxNOT_FOUND);
-  Feld(dlg, E::IDC_US)->ChangeValue("S*F");
+  EXPECT_EQ(FindControl<wxChoice>(dlg, 1063)->GetStringSelection(), "0");
+  EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_WE)->GetSelection(), wxNOT_FOUND);
+  FindControl<wxTextCtrl>(dlg, E::IDC_US)->ChangeValue("S*F");
   dlg.OnArbeitsmedizinisch();
   EXPECT_EQ(Wert(dlg, E::IDC_US), "S*F,N*F,N*N,N**N,*F*");
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
@@ -81,10 +74,10 @@ TEST_F(KriterienDlgTest, PresetDialogStartsWithOccupationalMedicine) {
 TEST_F(KriterienDlgTest, OkTakesTheControlsAfterTheOpenCheck) {
   CVorgabenDlg dlg(nullptr);
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
-    Feld(d, E::IDC_WA)->ChangeValue("38,5");
-    Feld(d, E::IDC_WA)->SetFocus();
-    Feld(d, E::IDC_LX_BIS)->ChangeValue("7");
-    Liste(d, 1057)->SetSelection(11);
+    FindControl<wxTextCtrl>(d, E::IDC_WA)->ChangeValue("38,5");
+    FindControl<wxTextCtrl>(d, E::IDC_WA)->SetFocus();
+    FindControl<wxTextCtrl>(d, E::IDC_LX_BIS)->ChangeValue("7");
+    FindControl<wxChoice>(d, 1057)->SetSelection(11);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ergebnis, wxID_OK);
@@ -99,17 +92,17 @@ TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
-    Feld(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NFS");
+    FindControl<wxTextCtrl>(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NFS");
     Verlasse(d, E::IDC_SCHICHTFOLGEN);
     EXPECT_EQ(Wert(d, E::IDC_SCHICHTFOLGEN), "NFS");
-    Feld(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SF");
-    Feld(d, E::IDC_GS)->ChangeValue("F,S");
-    Feld(d, E::IDC_GS)->SetFocus();
+    FindControl<wxTextCtrl>(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SF");
+    FindControl<wxTextCtrl>(d, E::IDC_GS)->ChangeValue("F,S");
+    FindControl<wxTextCtrl>(d, E::IDC_GS)->SetFocus();
     // OK runs the focused field's check first and stays.
     ClickButton(d, wxID_OK);
     EXPECT_TRUE(d.IsModal());
     EXPECT_EQ(Wert(d, E::IDC_GS), "F,S");
-    Feld(d, E::IDC_GS)->ChangeValue("FSN");
+    FindControl<wxTextCtrl>(d, E::IDC_GS)->ChangeValue("FSN");
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ergebnis, wxID_OK);
@@ -121,27 +114,27 @@ TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
 
 TEST_F(KriterienDlgTest, LeavingFieldsRunsTheirChecks) {
   CVorgabenDlg dlg(nullptr);
-  Feld(dlg, E::IDC_WA)->ChangeValue("38,5");
+  FindControl<wxTextCtrl>(dlg, E::IDC_WA)->ChangeValue("38,5");
   Verlasse(dlg, E::IDC_WA);
   EXPECT_EQ(Wert(dlg, E::IDC_WA), "38.50");
-  Feld(dlg, E::IDC_SW)->ChangeValue("-2");
+  FindControl<wxTextCtrl>(dlg, E::IDC_SW)->ChangeValue("-2");
   Verlasse(dlg, E::IDC_SW);
   EXPECT_EQ(Wert(dlg, E::IDC_SW), "");
-  Feld(dlg, E::IDC_RR)->ChangeValue(" F, S N");
+  FindControl<wxTextCtrl>(dlg, E::IDC_RR)->ChangeValue(" F, S N");
   Verlasse(dlg, E::IDC_RR);
   EXPECT_EQ(Wert(dlg, E::IDC_RR), "F,SN");
-  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("nf, sf");
+  FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("nf, sf");
   Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF");
 
   // The second leave of the same wrong text empties the field, also in
   // another dialog of the same class.
-  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
+  FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
   EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Zeichen an Position 2.\nFolgeschichttyp erwartet.");
   CVorgabenDlg zweiter(nullptr);
-  Feld(zweiter, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
+  FindControl<wxTextCtrl>(zweiter, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
   Verlasse(zweiter, E::IDC_SCHICHTFOLGEN);
   EXPECT_EQ(Wert(zweiter, E::IDC_SCHICHTFOLGEN), "");
   EXPECT_EQ(m_prompt.GetMessages().size(), 1u);
@@ -192,7 +185,7 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
   // The stored file: loaded, personal chosen.
   dlg.OnArbeitsmedizinisch();
-  Feld(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("SN");
+  FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("SN");
   m_prompt.QueueFile(datei);
   dlg.OnLaden();
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
@@ -209,7 +202,7 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
   page->GetKriterien() = k;
   page->OnSetActive();
   EXPECT_EQ(Wert(*page, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
-  EXPECT_EQ(Liste(*page, 1056)->GetStringSelection(), "2");
+  EXPECT_EQ(FindControl<wxChoice>(*page, 1056)->GetStringSelection(), "2");
   EXPECT_EQ(Wert(*page, E::IDC_LN_BIS), "3");
 
   // "Vorgaben...": OK copies the dialog's set; Abbrechen keeps the page's.
@@ -217,10 +210,10 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
     EXPECT_NE(dynamic_cast<CVorgabenDlg*>(&d), nullptr);
     ClickButton(d, wxID_CANCEL);
   });
-  Klick(*page, CKriterienPage::IDC_VORGABEN);
+  ClickButton(*page, CKriterienPage::IDC_VORGABEN);
   EXPECT_EQ(Wert(*page, E::IDC_US), "");
   ExpectModal([](wxDialog& d) { ClickButton(d, wxID_OK); });
-  Klick(*page, CKriterienPage::IDC_VORGABEN);
+  ClickButton(*page, CKriterienPage::IDC_VORGABEN);
   EXPECT_EQ(Wert(*page, E::IDC_US), "N*F,N*N,N**N,*F*");
   EXPECT_EQ(page->GetKriterien().GetKriterium(9)->GetRang(), 10);
 
@@ -230,17 +223,17 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
     EXPECT_EQ(d.GetTitle(), "Arbeitszeitgesetz (ArbZG)");
     ClickButton(d, wxID_OK);
   });
-  Klick(*page, CKriterienPage::IDC_ARBEITSZEITGESETZ);
+  ClickButton(*page, CKriterienPage::IDC_ARBEITSZEITGESETZ);
 
   // Leaving the page: the focused field is checked first; an error keeps the page.
-  Feld(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,");
-  Feld(*page, E::IDC_SCHICHTFOLGEN)->SetFocus();
+  FindControl<wxTextCtrl>(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,");
+  FindControl<wxTextCtrl>(*page, E::IDC_SCHICHTFOLGEN)->SetFocus();
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   EXPECT_FALSE(page->OnKillActive());
   EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Zeichen an Position 4.\nAusgangsschichttyp erwartet.");
-  Feld(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SN");
-  Feld(*page, E::IDC_WA)->ChangeValue("40,25");
-  Feld(*page, E::IDC_WA)->SetFocus();
+  FindControl<wxTextCtrl>(*page, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SN");
+  FindControl<wxTextCtrl>(*page, E::IDC_WA)->ChangeValue("40,25");
+  FindControl<wxTextCtrl>(*page, E::IDC_WA)->SetFocus();
   EXPECT_TRUE(page->OnKillActive());
   EXPECT_EQ(static_cast<const CKriteriumText*>(page->GetKriterien().GetKriterium(0))->GetWert(), "NF,SN");
   EXPECT_DOUBLE_EQ(static_cast<const CKriteriumStunden*>(page->GetKriterien().GetKriterium(8))->GetWert(), 40.25);

@@ -58,13 +58,14 @@ CSchichtSheet& Sheet(wxDialog& d) {
 }
 
 wxWindow& Seite(wxDialog& d) { return *Sheet(d).GetCurrentPage(); }
-wxTextCtrl* Feld(wxWindow& seite, int id) { return dynamic_cast<wxTextCtrl*>(seite.FindWindow(id)); }
-wxString Wert(wxWindow& seite, int id) { return Feld(seite, id)->GetValue(); }
-void Setze(wxWindow& seite, int id, const char* utf8) { Feld(seite, id)->ChangeValue(wxString::FromUTF8(utf8)); }
+wxString Wert(wxWindow& seite, int id) { return FindControl<wxTextCtrl>(seite, id)->GetValue(); }
+void Setze(wxWindow& seite, int id, const char* utf8) {
+  FindControl<wxTextCtrl>(seite, id)->ChangeValue(wxString::FromUTF8(utf8));
+}
 wxString Knopf(wxDialog& d, int id) { return d.FindWindow(id)->GetLabel(); }
 
 void Rang(wxWindow& seite, int index, int rang) {
-  dynamic_cast<wxChoice*>(seite.FindWindow(E::GetZeile(index).rang))->SetSelection(rang);
+  FindControl<wxChoice>(seite, E::GetZeile(index).rang)->SetSelection(rang);
 }
 
 // Next (or on the last page Fertig stellen), as the user clicks it; what the
@@ -131,7 +132,7 @@ TEST_F(SchichtSheetTest, PagesButtonsAndFinishWithComputation) {
     // The criteria page shows the document's set; a rank changed here goes back.
     EXPECT_EQ(Wert(Seite(d), E::IDC_SCHICHTFOLGEN), "NF,NS,SF");
     Rang(Seite(d), 9, 4);  // gs
-    Feld(Seite(d), E::IDC_GS)->SetValue("fsn");  // as typed: the field turns it to capitals
+    FindControl<wxTextCtrl>(Seite(d), E::IDC_GS)->SetValue("fsn");  // as typed: the field turns it to capitals
     BisZumEnde(d);
     EXPECT_FALSE(d.IsModal());
   });
@@ -208,7 +209,7 @@ TEST_F(SchichtSheetTest, CancelNoRunsAgainFromPageOneWithEveryValueKept) {
     Weiter(d);
     EXPECT_EQ(Wert(Seite(d), CVorbelegungsplanPage::kZellenIds[1][2]), "SP");
     Weiter(d);
-    EXPECT_EQ(dynamic_cast<wxChoice*>(Seite(d).FindWindow(E::GetZeile(1).rang))->GetStringSelection(), "5");
+    EXPECT_EQ(FindControl<wxChoice>(Seite(d), E::GetZeile(1).rang)->GetStringSelection(), "5");
     EXPECT_EQ(Wert(Seite(d), E::IDC_LG_VON), "2");
     EXPECT_EQ(Wert(Seite(d), E::IDC_LG_BIS), "6");
     BisZumEnde(d);
@@ -239,7 +240,7 @@ TEST_F(SchichtSheetTest, FewerWeeksDropTheLaterRowsAndNoRankedCriterionComputesN
   ExpectModal([](wxDialog& d) {
     Weiter(d);
     // The first candidate: three weeks (the day demand is three) instead of four.
-    auto* radio = dynamic_cast<wxRadioButton*>(Seite(d).FindWindow(CSchichtbedarfPage::kRadioIds[0]));
+    auto* radio = FindControl<wxRadioButton>(Seite(d), CSchichtbedarfPage::kRadioIds[0]);
     ASSERT_NE(radio, nullptr);
     radio->SetValue(true);
     wxCommandEvent klick(wxEVT_RADIOBUTTON, radio->GetId());
@@ -274,7 +275,7 @@ TEST_F(SchichtSheetTest, FieldErrorOnTheCriteriaPageKeepsThePage) {
   ExpectModal([](wxDialog& d) {
     for (int i = 0; i < 3; ++i) Weiter(d);
     Setze(Seite(d), E::IDC_SCHICHTFOLGEN, "NFS");
-    Feld(Seite(d), E::IDC_SCHICHTFOLGEN)->SetFocus();
+    FindControl<wxTextCtrl>(Seite(d), E::IDC_SCHICHTFOLGEN)->SetFocus();
     Weiter(d);
     EXPECT_EQ(d.GetTitle(), "Kriterien festlegen");
     Setze(Seite(d), E::IDC_SCHICHTFOLGEN, "NF");
@@ -350,7 +351,7 @@ TEST_F(WizardAnwendungTest, NewRunsTheWizardAndTheViewShowsThePlans) {
     ASSERT_EQ(sheet.GetSchichtbedarfPage().GetZeilen().size(), 3u);
     for (int z = 0; z < 3; ++z)
       for (int t = 0; t < 7; ++t) Setze(Seite(d), CSchichtbedarfPage::kBedarfIds[z][t], "1");
-    auto* vier = dynamic_cast<wxRadioButton*>(Seite(d).FindWindow(CSchichtbedarfPage::kRadioIds[3]));
+    auto* vier = FindControl<wxRadioButton>(Seite(d), CSchichtbedarfPage::kRadioIds[3]);
     vier->SetValue(true);
     wxCommandEvent klick(wxEVT_RADIOBUTTON, vier->GetId());
     klick.SetEventObject(vier);

@@ -26,14 +26,7 @@ namespace {
 
 wxString Wx(const std::filesystem::path& p) { return wxString(p.c_str(), *wxConvFileName); }
 
-template <class T>
-T* Feld(wxWindow& d, int id) {
-  T* feld = dynamic_cast<T*>(d.FindWindow(id));
-  EXPECT_NE(feld, nullptr) << id;
-  return feld;
-}
-
-wxListCtrl* Liste(wxDialog& d) { return Feld<wxListCtrl>(d, CSchichtkalenderDlg::IDC_LISTE); }
+wxListCtrl* Liste(wxDialog& d) { return FindControl<wxListCtrl>(d, CSchichtkalenderDlg::IDC_LISTE); }
 
 std::vector<std::string> Spalten(wxDialog& d) {
   std::vector<std::string> titel;
@@ -62,12 +55,12 @@ std::vector<std::string> Eintraege(wxChoice* auswahl) {
 
 // As typed into the two date fields.
 void Zeitraum(wxDialog& d, const char* beginn, const char* ende) {
-  Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->ChangeValue(beginn);
-  Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->ChangeValue(ende);
+  FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->ChangeValue(beginn);
+  FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->ChangeValue(ende);
 }
 
 void Waehle(wxDialog& d, int id, const char* text) {
-  wxChoice* auswahl = Feld<wxChoice>(d, id);
+  wxChoice* auswahl = FindControl<wxChoice>(d, id);
   const int i = auswahl->FindString(text);
   ASSERT_NE(i, wxNOT_FOUND) << text;
   auswahl->SetSelection(i);
@@ -110,13 +103,13 @@ TEST_F(SchichtkalenderDlgTest, OpensWithTodayAllGroupsAndNoPlan) {
   CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
   EXPECT_EQ(dlg.GetTitle(), "Schichtkalender");
   RunModal(dlg, [](wxDialog& d) {
-    EXPECT_EQ(Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->GetValue().utf8_string(), Heute());
-    EXPECT_EQ(Feld<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->GetValue().utf8_string(), Heute());
+    EXPECT_EQ(FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN)->GetValue().utf8_string(), Heute());
+    EXPECT_EQ(FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE)->GetValue().utf8_string(), Heute());
     EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
-    wxChoice* plan = Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_PLAN);
+    wxChoice* plan = FindControl<wxChoice>(d, CSchichtkalenderDlg::IDC_PLAN);
     EXPECT_EQ(Eintraege(plan), (std::vector<std::string>{" 1", " 2"}));
     EXPECT_EQ(plan->GetSelection(), wxNOT_FOUND);
-    wxChoice* gruppe = Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE);
+    wxChoice* gruppe = FindControl<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE);
     EXPECT_EQ(Eintraege(gruppe), (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
     EXPECT_EQ(gruppe->GetSelection(), 0);
     EXPECT_EQ(Liste(d)->GetItemCount(), 0);
@@ -184,7 +177,7 @@ TEST_F(SchichtkalenderDlgTest, PlansKeptAfterTheWeeksChangedShowTheirOwnGroups) 
   CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
   RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(Spalten(d), (std::vector<std::string>{"Tag", "Datum", " 1", " 2", " 3", " 4", " 5"}));
-    EXPECT_EQ(Eintraege(Feld<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE)),
+    EXPECT_EQ(Eintraege(FindControl<wxChoice>(d, CSchichtkalenderDlg::IDC_GRUPPE)),
               (std::vector<std::string>{"Alle", " 1", " 2", " 3", " 4", " 5"}));
     Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
     Zeitraum(d, "05.01.2026", "08.02.2026");
@@ -208,16 +201,16 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     ExpectModal([&](wxDialog& e) {
       EXPECT_EQ(e.GetTitle(), "Dargestellten Schichtkalender exportieren");
-      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->IsShown());
-      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->IsShown());
-      EXPECT_FALSE(Feld<wxStaticBox>(e, CExportDlg::IDC_ANGABEN)->IsShown());
-      EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
-      EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+      EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->IsShown());
+      EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->IsShown());
+      EXPECT_FALSE(FindControl<wxStaticBox>(e, CExportDlg::IDC_ANGABEN)->IsShown());
+      EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+      EXPECT_TRUE(FindControl<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
       // ">>" puts the chosen path into the field.
       m_prompt.QueueFile(ziel);
       ClickButton(e, CExportDlg::IDC_DURCHSUCHEN);
-      EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(ziel));
-      Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
+      EXPECT_EQ(FindControl<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(ziel));
+      FindControl<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
       ClickButton(e, wxID_OK);
     });
     ClickButton(d, CSchichtkalenderDlg::IDC_EXPORTIEREN);
@@ -326,14 +319,14 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   m_doc.SetDocumentSaved(true);  // as opening or saving it does
   ExpectModal([&](wxDialog& e) {
     EXPECT_EQ(e.GetTitle(), wxString::FromUTF8("Schichtpläne exportieren"));
-    EXPECT_EQ(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
-    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TYP)->GetSelection(), 0);
-    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 2);
-    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->GetValue());
-    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->GetValue());
-    EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
-    EXPECT_FALSE(Feld<wxStaticBox>(e, CExportDlg::IDC_ANGABEN_JAHR)->IsEnabled());
-    Feld<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->SetValue(false);
+    EXPECT_EQ(FindControl<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
+    EXPECT_EQ(FindControl<wxChoice>(e, CExportDlg::IDC_TYP)->GetSelection(), 0);
+    EXPECT_EQ(FindControl<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 2);
+    EXPECT_TRUE(FindControl<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->GetValue());
+    EXPECT_TRUE(FindControl<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->GetValue());
+    EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxStaticBox>(e, CExportDlg::IDC_ANGABEN_JAHR)->IsEnabled());
+    FindControl<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->SetValue(false);
     ClickButton(e, wxID_OK);
   });
   befehl(ID_EXPORTIEREN);
@@ -344,9 +337,9 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   // With a year plan it can be ticked; cancelling writes nothing.
   ASSERT_TRUE(m_doc.GetDaten().ErstelleJahresplan(2026, 1700, 140, 37.5));
   ExpectModal([](wxDialog& e) {
-    EXPECT_TRUE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
-    EXPECT_FALSE(Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->GetValue());
-    Feld<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->SetValue(true);
+    EXPECT_TRUE(FindControl<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->GetValue());
+    FindControl<wxCheckBox>(e, CExportDlg::IDC_JAHRESPLAN)->SetValue(true);
     ClickButton(e, wxID_CANCEL);
   });
   befehl(ID_EXPORTIEREN);
@@ -358,14 +351,14 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   CKelvaranDoc leer;
   leer.SetFilename("Plan3");
   ExpectModal([this](wxDialog& e) {
-    EXPECT_TRUE(Feld<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
-    Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
+    EXPECT_TRUE(FindControl<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue().empty());
+    FindControl<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->SetSelection(1);
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     ClickButton(e, wxID_OK);
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Bitte geben Sie einen Dateinamen für den Export an.");
     EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
     EXPECT_TRUE(e.IsModal());
-    EXPECT_EQ(Feld<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 1);
+    EXPECT_EQ(FindControl<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 1);
     ClickButton(e, wxID_CANCEL);
   });
   wxCommandEvent export_(wxEVT_MENU, ID_EXPORTIEREN);

@@ -20,19 +20,19 @@
 
 namespace {
 
-wxTextCtrl* Text(wxDialog& d, int id) { return dynamic_cast<wxTextCtrl*>(d.FindWindow(id)); }
 
-std::string Wert(wxDialog& d, int id) { return Text(d, id)->GetValue().utf8_string(); }
+std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
 
 void Verlasse(wxDialog& d, int id) {
   // As the toolkit reports it when the focus goes elsewhere.
   wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  event.SetEventObject(Text(d, id));
-  Text(d, id)->GetEventHandler()->ProcessEvent(event);
+  wxTextCtrl* feld = FindControl<wxTextCtrl>(d, id);
+  event.SetEventObject(feld);
+  feld->GetEventHandler()->ProcessEvent(event);
 }
 
 void Eingeben(wxDialog& d, int id, const char* text) {
-  Text(d, id)->ChangeValue(wxString::FromUTF8(text));
+  FindControl<wxTextCtrl>(d, id)->ChangeValue(wxString::FromUTF8(text));
   Verlasse(d, id);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SchichttypenDlgTest, FieldsFollowTheirRulesWhenLeft) {
   EXPECT_EQ(dlg.GetTitle(), "Schichttyp festlegen");
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_PAUSE), "00:00");
-    EXPECT_FALSE(Text(d, CSchichttypDlg::IDC_DAUER)->IsEditable());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_DAUER)->IsEditable());
     Eingeben(d, CSchichttypDlg::IDC_KURZ, "S");
     EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Spätschicht");
     Eingeben(d, CSchichttypDlg::IDC_BEGINN, "8:3");
@@ -76,7 +76,7 @@ TEST_F(SchichttypenDlgTest, FieldsFollowTheirRulesWhenLeft) {
     Eingeben(d, CSchichttypDlg::IDC_PAUSE, "0:45");
     EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_DAUER), "08:35");
     // A description typed by the user stays when the short name is left again.
-    Text(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue("Abend");
+    FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue("Abend");
     Eingeben(d, CSchichttypDlg::IDC_KURZ, "F");
     EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Abend");
     ClickButton(d, wxID_OK);
@@ -94,7 +94,7 @@ TEST_F(SchichttypenDlgTest, FieldsFollowTheirRulesWhenLeft) {
 TEST_F(SchichttypenDlgTest, ShortNameTakesTwoCapitals) {
   CSchichttypDlg dlg(nullptr);
   RunModal(dlg, [](wxDialog& d) {
-    wxTextCtrl* kurz = Text(d, CSchichttypDlg::IDC_KURZ);
+    wxTextCtrl* kurz = FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_KURZ);
     kurz->SetFocus();
     // Typed one key at a time; a third character is not taken.
     for (const char* taste : {"n", "x", "y"}) {
@@ -119,12 +119,12 @@ TEST_F(SchichttypenDlgTest, IncompleteEntriesKeepTheDialogOpen) {
     EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
     // A description that Windows-1252 cannot write is refused as well.
     Eingeben(d, CSchichttypDlg::IDC_ENDE, "6");
-    Text(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue(wxString::FromUTF8("Nacht \xE2\x98\xBE"));
+    FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue(wxString::FromUTF8("Nacht \xE2\x98\xBE"));
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     ClickButton(d, wxID_OK);
     ASSERT_TRUE(d.IsModal());
     EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
-    Text(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue("Nacht");
+    FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue("Nacht");
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(ergebnis, wxID_OK);
@@ -139,7 +139,7 @@ TEST_F(SchichttypenDlgTest, ListShowsTheShiftTypesAndNewOnesAreAppended) {
   CSchichttypenDlg dlg(nullptr, doc);
   EXPECT_EQ(dlg.GetTitle(), "Schichttypen festlegen");
   RunModal(dlg, [&doc](wxDialog& d) {
-    wxListCtrl* liste = dynamic_cast<wxListCtrl*>(d.FindWindow(CSchichttypenDlg::IDC_LISTE));
+    wxListCtrl* liste = FindControl<wxListCtrl>(d, CSchichttypenDlg::IDC_LISTE);
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->HasFlag(wxLC_REPORT) && liste->HasFlag(wxLC_SINGLE_SEL));
     EXPECT_FALSE(d.FindWindow(CSchichttypenDlg::IDC_BEARBEITEN)->IsShown());

@@ -92,7 +92,7 @@ TEST(WillkommenDlg, ShowsTheWelcomePageAndReturnsTheBox) {
   EXPECT_TRUE(dlg.GetBrowser()->ToText().Contains("Willkommen"));
   dlg.SetNichtMehrAnzeigen(true);
   const int result = RunModal(dlg, [](wxDialog& d) {
-    auto* box = dynamic_cast<wxCheckBox*>(d.FindWindow(CWillkommenDlg::IDC_NICHT_MEHR));
+    auto* box = FindControl<wxCheckBox>(d, CWillkommenDlg::IDC_NICHT_MEHR);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->GetValue());
     box->SetValue(false);

@@ -45,13 +45,6 @@ void Verarbeite() {
   }
 }
 
-template <class T>
-T* Feld(wxWindow* seite, int id) {
-  T* feld = dynamic_cast<T*>(seite->FindWindow(id));
-  EXPECT_NE(feld, nullptr) << "no control " << id;
-  return feld;
-}
-
 std::string Text(wxWindow* seite, int id) {
   std::string text;
   if (auto* feld = dynamic_cast<wxTextCtrl*>(seite->FindWindow(id))) {
@@ -82,7 +75,7 @@ wxWindow* FokusIn(wxDialog& d) {
 
 // Types into a field and leaves it, as a user's click elsewhere would.
 void Tippe(wxWindow* seite, int id, const wxString& text) {
-  auto* feld = Feld<wxTextCtrl>(seite, id);
+  auto* feld = FindControl<wxTextCtrl>(*seite, id);
   wxFocusEvent rein(wxEVT_SET_FOCUS, id);
   rein.SetEventObject(feld);
   feld->GetEventHandler()->ProcessEvent(rein);
@@ -168,13 +161,13 @@ TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
     EXPECT_EQ(Text(s, CGrunddatenPage::IDC_NOTIZ), "Station 3");
     EXPECT_EQ(Text(s, 1050), "F1");
     EXPECT_EQ(Text(s, 1085), "7:30");
-    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1057)->IsEnabled());
-    EXPECT_TRUE(Feld<wxTextCtrl>(s, 1051)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(*s, 1057)->IsEnabled());
+    EXPECT_TRUE(FindControl<wxTextCtrl>(*s, 1051)->IsEnabled());
 
     Tippe(s, 1051, "s");
     EXPECT_EQ(Text(s, 1051), "S ");
     EXPECT_EQ(Text(s, 1057), "Sp\xE4tschicht");
-    EXPECT_TRUE(Feld<wxTextCtrl>(s, 1057)->IsEnabled());
+    EXPECT_TRUE(FindControl<wxTextCtrl>(*s, 1057)->IsEnabled());
     EXPECT_EQ(Text(s, 1062), "00");
     EXPECT_EQ(FokusIn(d), s->FindWindow(1057));
     Tippe(s, 1062, "6");
@@ -186,7 +179,7 @@ TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
 
     Tippe(s, 1052, "Z1");
     EXPECT_EQ(Text(s, 1052), "");
-    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1058)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(*s, 1058)->IsEnabled());
     Foto(d, m_info, "grunddaten");
 
     // The context menu of the second row: everything but "Nach unten".
@@ -226,18 +219,18 @@ TEST_F(WizardSeiten, DemandPageFixesTheWeeks) {
     wxWindow* s = m_bedarf;
     EXPECT_EQ(m_info.GetNummer(), 2);
     EXPECT_EQ(Text(s, 1089), " (F1)");
-    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1122)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(*s, 1122)->IsEnabled());
     Tippe(s, 1094, "3");
     Tippe(s, 1110, "2");
     Tippe(s, 1116, "1");
     EXPECT_EQ(m_bedarf->GetGruppenzahl(), 6);
-    EXPECT_EQ(Feld<wxRadioButton>(s, 1048)->GetLabel(), "4 Wochen");
-    EXPECT_TRUE(Feld<wxRadioButton>(s, 1050)->GetValue());
+    EXPECT_EQ(FindControl<wxRadioButton>(*s, 1048)->GetLabel(), "4 Wochen");
+    EXPECT_TRUE(FindControl<wxRadioButton>(*s, 1050)->GetValue());
     EXPECT_EQ(Text(s, 1087), "  7.50 h");
     EXPECT_EQ(Text(s, 1245), "0.00 (0.00 %)");  // no night hours
 
     // A candidate above: manual, seven weeks.
-    auto* radio = Feld<wxRadioButton>(s, 1051);
+    auto* radio = FindControl<wxRadioButton>(*s, 1051);
     radio->SetValue(true);
     wxCommandEvent klick(wxEVT_RADIOBUTTON, 1051);
     klick.SetEventObject(radio);
@@ -245,9 +238,9 @@ TEST_F(WizardSeiten, DemandPageFixesTheWeeks) {
     EXPECT_EQ(m_bedarf->GetGruppenzahl(), 7);
 
     // Scrolling the candidates away marks none.
-    auto* leiste = Feld<wxScrollBar>(s, CSchichtbedarfPage::IDC_KANDIDATEN_SCROLL);
+    auto* leiste = FindControl<wxScrollBar>(*s, CSchichtbedarfPage::IDC_KANDIDATEN_SCROLL);
     Scrolle(leiste, wxEVT_SCROLL_BOTTOM);
-    for (int id : CSchichtbedarfPage::kRadioIds) EXPECT_FALSE(Feld<wxRadioButton>(s, id)->GetValue());
+    for (int id : CSchichtbedarfPage::kRadioIds) EXPECT_FALSE(FindControl<wxRadioButton>(*s, id)->GetValue());
 
     // A demand above 99 is refused after the handler, the field gets it back.
     m_prompt.QueueAnswer(PromptAnswer::Ok);
@@ -284,7 +277,7 @@ TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
     EXPECT_EQ(Text(s, 1000), "1. Woche");
     EXPECT_EQ(Text(s, 1129), "F1");
     EXPECT_EQ(Text(s, 1146), "");
-    EXPECT_FALSE(Feld<wxTextCtrl>(s, 1026)->IsEnabled());
+    EXPECT_FALSE(FindControl<wxTextCtrl>(*s, 1026)->IsEnabled());
     EXPECT_EQ(Text(s, 1157), "Freischicht (* )");
     EXPECT_EQ(Text(s, 1094), "0");  // F1 on Monday used up
 
@@ -299,7 +292,7 @@ TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
     EXPECT_EQ(FokusIn(d), s->FindWindow(1141));
 
     // Enter in a cell still being typed in: the check runs and keeps the page.
-    auto* zelle = Feld<wxTextCtrl>(s, 1143);
+    auto* zelle = FindControl<wxTextCtrl>(*s, 1143);
     wxFocusEvent rein(wxEVT_SET_FOCUS, 1143);
     rein.SetEventObject(zelle);
     zelle->GetEventHandler()->ProcessEvent(rein);

@@ -20,8 +20,6 @@
 
 namespace {
 
-wxTimePickerCtrl* Picker(wxDialog& d, int id) { return dynamic_cast<wxTimePickerCtrl*>(d.FindWindow(id)); }
-wxChoice* Combo(wxDialog& d, int id) { return dynamic_cast<wxChoice*>(d.FindWindow(id)); }
 
 std::pair<int, int> Zeit(wxTimePickerCtrl* picker) {
   int h = -1, m = -1, s = -1;
@@ -63,14 +61,14 @@ TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
   CZeitenDlg dlg(nullptr);
   const int result = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), "Zeiten festlegen");
-    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(21, 15));
-    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_ENDE)), std::make_pair(6, 0));
-    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(0, 0));
-    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
-    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetStringSelection(), "Montag");
-    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetCount(), 7u);
-    Picker(d, CZeitenDlg::IDC_NACHT_ENDE)->SetTime(5, 30, 0);
-    Combo(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->SetSelection(4);
+    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(21, 15));
+    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_ENDE)), std::make_pair(6, 0));
+    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(0, 0));
+    EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
+    EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetStringSelection(), "Montag");
+    EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetCount(), 7u);
+    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_ENDE)->SetTime(5, 30, 0);
+    FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->SetSelection(4);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -91,7 +89,7 @@ TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
 TEST_F(ZeitenDlgTest, CancelWritesNothing) {
   CZeitenDlg dlg(nullptr);
   const int result = RunModal(dlg, [](wxDialog& d) {
-    Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)->SetTime(20, 0, 0);
+    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)->SetTime(20, 0, 0);
     ClickButton(d, wxID_CANCEL);
   });
   EXPECT_EQ(result, wxID_CANCEL);
@@ -104,10 +102,10 @@ TEST_F(ZeitenDlgTest, DocumentValuesStayInTheDocument) {
   CZeitenDlg dlg(nullptr, dokument, "Plan1");
   const int result = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), wxString::FromUTF8("Zeiten festlegen für Plan1"));
-    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(23, 0));
-    EXPECT_EQ(Zeit(Picker(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(18, 0));
-    EXPECT_EQ(Combo(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Freitag");
-    Picker(d, CZeitenDlg::IDC_WOCHENENDE_ENDE)->SetTime(8, 0, 0);
+    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(23, 0));
+    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(18, 0));
+    EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Freitag");
+    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE)->SetTime(8, 0, 0);
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -124,14 +122,18 @@ TEST_F(ZeitenDlgTest, DeviationDialogShowsBothSetsAndDecides) {
   for (const bool ok : {false, true}) {
     CZeitWerte dokument = datei;
     ExpectModal([ok](wxDialog& d) {
-      auto* picker = Picker(d, CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN);
+      auto* picker = FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN);
       ASSERT_NE(picker, nullptr);
       EXPECT_EQ(Zeit(picker), std::make_pair(22, 0));
       EXPECT_FALSE(picker->IsEnabled());
-      EXPECT_EQ(Zeit(Picker(d, CZeitenAbweichungDlg::IDC_DATEI_NACHT_BEGINN)), std::make_pair(21, 0));
-      EXPECT_EQ(Zeit(Picker(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN)), std::make_pair(12, 0));
-      EXPECT_EQ(Combo(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Sonntag");
-      EXPECT_EQ(Combo(d, CZeitenAbweichungDlg::IDC_KONFIG_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
+      EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_DATEI_NACHT_BEGINN)),
+                std::make_pair(21, 0));
+      EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN)),
+                std::make_pair(12, 0));
+      EXPECT_EQ(FindControl<wxChoice>(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN_TAG)->GetStringSelection(),
+                "Sonntag");
+      EXPECT_EQ(FindControl<wxChoice>(d, CZeitenAbweichungDlg::IDC_KONFIG_WOCHENENDE_BEGINN_TAG)->GetStringSelection(),
+                "Samstag");
       for (int id = CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN; id <= CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_ENDE_TAG;
            ++id) {
         ASSERT_NE(d.FindWindow(id), nullptr) << id;

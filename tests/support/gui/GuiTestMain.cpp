@@ -22,9 +22,16 @@ class CGuiTestApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
+// An announced dialog: a script to run inside it, or an answer given in its
+// place.
+struct CExpectedDialog {
+  std::function<void(wxDialog&)> script;
+  std::function<int(wxDialog&)> answer;
+};
+
 class CDialogHook : public wxModalDialogHook {
  public:
-  std::deque<std::function<void(wxDialog&)>> expected;
+  std::deque<CExpectedDialog> expected;
 
  protected:
   int Enter(wxDialog* dialog) override {
@@ -33,8 +40,10 @@ class CDialogHook : public wxModalDialogHook {
                     << dialog->GetClassInfo()->GetClassName() << ")";
       return wxID_CANCEL;
     }
-    auto script = std::move(expected.front());
+    CExpectedDialog next = std::move(expected.front());
     expected.pop_front();
+    if (next.answer) return next.answer(*dialog);
+    auto script = std::move(next.script);
     dialog->CallAfter([dialog, script] {
       script(*dialog);
       if (dialog->IsModal()) {
@@ -59,15 +68,19 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 // Weak: only a binary that needs its own application object defines it.
 wxApp* CreateGuiTestApp() __attribute__((weak));
 
-void ExpectModal(std::function<void(wxDialog&)> script) { g_hook->expected.push_back(std::move(script)); }
+void ExpectModal(std::function<void(wxDialog&)> script) { g_hook->expected.push_back({std::move(script), {}}); }
+
+void AnswerModal(std::function<int(wxDialog&)> answer) { g_hook->expected.push_back({{}, std::move(answer)}); }
+
+std::size_t PendingModals() { return g_hook->expected.size(); }
 
 int RunModal(wxDialog& dialog, std::function<void(wxDialog&)> script) {
   ExpectModal(std::move(script));
   return dialog.ShowModal();
 }
 
-void ClickButton(wxDialog& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
+void ClickButton(wxWindow& window, int id) {
+  wxWindow* button = window.FindWindow(id);
   ASSERT_NE(button, nullptr) << "no button " << id;
   ASSERT_TRUE(button->IsEnabled()) << "button " << id << " is disabled";
   wxCommandEvent click(wxEVT_BUTTON, id);
