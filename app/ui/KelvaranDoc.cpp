@@ -23,16 +23,13 @@
 #include "SchichtkalenderDlg.h"
 #include "SchichttypenDlg.h"
 #include "SchichtSheet.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
 #include "ZeitenDlg.h"
 
 namespace {
-
-constexpr int kStringSchichtplanEinrichten = 219;
-constexpr int kStringKeineKriterien = 221;
-constexpr int kStringNeubewertungFehler = 222;
 
 std::function<bool()>& PlaeneSpeichernFrage() {
   static std::function<bool()> frage;
@@ -132,7 +129,7 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
     Geaendert();
     return true;
   }
-  Prompt().MessageBox(FormatC(LoadString(kStringNeubewertungFehler).c_str(), ergebnis.anzahl, ergebnis.fehler),
+  Prompt().MessageBox(FormatC(LoadString(IDS_NEUBEWERTUNG_FEHLER).c_str(), ergebnis.anzahl, ergebnis.fehler),
                       PromptButtons::Ok, PromptIcon::Exclamation);
   if (vorher && i >= 0 && i < m_pDaten->GetAnzahlPlaene()) m_pDaten->SetSchichtplan(i, *vorher);
   UpdateAllViews();
@@ -140,7 +137,7 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
 }
 
 void CKelvaranDoc::Eigenschaften() {
-  CSchichtSheet sheet(LoadString(kStringSchichtplanEinrichten), wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  CSchichtSheet sheet(LoadString(IDS_SCHICHTPLAN_EINRICHTEN), wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
   sheet.LadeAusDokument(*m_pDaten);
   while (sheet.DoModal() != CSchichtSheet::ID_WIZFINISH) {
     if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?",
@@ -153,7 +150,7 @@ void CKelvaranDoc::Eigenschaften() {
   // The direct road: the plans taken replace the old ones, whose marks
   // belong to the criteria before the change.
   if (m_pDaten->GetAnzahlKriterien() == 0) {
-    Prompt().MessageBox(LoadString(kStringKeineKriterien), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_KEINE_KRITERIEN), PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
   Berechne();
@@ -250,7 +247,7 @@ void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
 }
 
 void CKelvaranDoc::BedarfErmitteln() {
-  CBedarfSheet sheet(LoadString(223), wxTheApp ? wxTheApp->GetTopWindow() : nullptr, 0);
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), wxTheApp ? wxTheApp->GetTopWindow() : nullptr, 0);
   sheet.LadeAusDokument(*m_pDaten);
   if (!sheet.DoModal()) return;
   sheet.GetSollPage().UebergibDokument(*m_pDaten);

@@ -35,10 +35,10 @@ class CKelvaranDoc : public wxDocument {
   // The engine's input from the document.
   CBerechnungsdaten ErzeugeBerechnungsdaten() const;
   // Rates plan i again after a shift in it was exchanged. On success it
-  // takes the new rating, rows and masks; otherwise string 222 is shown and,
-  // given the plan as it was before the exchange, plan i is set back to it.
-  // Either way the averages are renewed and all views updated; success also
-  // marks the document modified.
+  // takes the new rating, rows and masks; otherwise IDS_NEUBEWERTUNG_FEHLER
+  // is shown and, given the plan as it was before the exchange, plan i is
+  // set back to it. Either way the averages are renewed and all views
+  // updated; success also marks the document modified.
   bool BewertePlan(int i, const CSchichtplan* vorher = nullptr);
 
   // Asked by the writer when the document holds plans: whether they are

@@ -133,7 +133,7 @@ TEST_F(BerechnungDlgTest, ReRatingRenewsThePlanOrRestoresIt) {
   EXPECT_EQ(m_doc.GetDaten().GetSchichtplan(0).GetWoche(0).GetText(), w.GetText());
   EXPECT_FALSE(m_doc.GetDaten().GetSchichtplan(0).GetTitel().empty());
 
-  // A blank cell cannot be rated: string 222, and the plan is set back.
+  // A blank cell cannot be rated: IDS_NEUBEWERTUNG_FEHLER, and the plan is set back.
   CSchichtplan luecke = vorher;
   w = luecke.GetWoche(1);
   w.SetSchicht(2, "  ");
