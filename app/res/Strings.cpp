@@ -1,5 +1,6 @@
 // The program's numbered strings. Written here in UTF-8 and handed out as
-// Windows-1252, built once on first use.
+// Windows-1252, built once on first use. The commands' status-line texts and
+// tool tips stand with their commands (BefehlsIds.h).
 
 #include <unordered_map>
 
@@ -110,52 +111,7 @@ constexpr CEntry kStrings[] = {
     {IDS_SEPARIEREN_FRAGE,
      "Sie sind im Begriff, Schichtplan %d zu separieren.\n\nSollen die übrigen Schichtpläne wirklich alle "
      "endgültig gelöscht werden?"},
-    // Status-bar prompts of commands: prompt, line break, tool tip.
-    {32773, "Zeigt in Schichtplan im Berichtsformat an."},
-    {32784, "Startet die Berechnung der Schichtpläne.\nBerechnen"},
-    {32791, "Zeigt an, wie die selektierte Schicht die Kriterien erfüllt.\nEinzelschichtbewertung anzeigen"},
-    {32793, "Vertauscht die selektierte Schicht mit einer anderen.\nSchichttyp bearbeiten"},
-    {32794, "Sortiert die Schichtpläne nach deren Bewertung.\nSchichtpläne sortieren"},
-    {32795, "Stellt Details zur Bewertung dieses Schichtplans dar.\nPlanbewertung anzeigen"},
-    {32796, "Entfernt sämtliche anderen Pläne aus dem Dokument.\nSchichtpläne separieren"},
-    {32809, "Gibt den selektierten Schichtplan zur freien Bearbeitung frei. Die übrigen Schichtpläne werden "
-            "gelöscht.\nSchichtplan freigeben"},
-    {32772, "Zeigt die Eigenschaften des Schichtplans an und ändert sie.\nEigenschaften"},
-    {32785, "Ermittelt den Personalbedarf aus Betriebs- und Arbeitszeiten.\nBedarf ermitteln"},
-    {32786, "Legt die arbeitsfreien Tage fest.\nFeiertage"},
-    {32788, "Legt einen Schichtplan über einen Zeitraum von Kalendertagen.\nSchichtkalender"},
-    {32802, "Exportiert die Schichtpläne in eine Datei.\nExportieren"},
-    {32803, "Legt Nachtarbeits- und Wochenendzeiten fest.\nOptionen"},
-    {32805, "Legt fest, ob berechnete Schichtpläne in der Datei gespeichert werden.\nSchichtpläne speichern"},
-    {32806, "Zeigt den Willkommensdialog an.\nWillkommen"},
-    {32807, "Zeigt Hinweise zum Arbeitszeitgesetz an.\nArbeitszeitgesetz"},
-    {32808, "Löscht den Jahresschichtplan.\nJahresschichtplan löschen"},
-    {32810, "Zeigt die Schichttypen an.\nSchichttypen"},
-    {32811, "Berechnet Frei- und Bringschichten.\nFrei-/Bringschichtenrechner"},
     {IDS_PROGRAMMNAME, "Turnora"},
-    {57600, "Erstellt ein neues Dokument.\nNeu"},
-    {57601, "Öffnet ein vorhandenes Dokument.\nÖffnen"},
-    {57602, "Schließt das aktive Dokument.\nSchließen"},
-    {57603, "Speichert das aktive Dokument.\nSpeichern"},
-    {57604, "Speichert das aktive Dokument unter einem neuen Namen.\nSpeichern unter"},
-    {57606, "Ändert die Druckeroptionen.\nDruckereinrichtung"},
-    {57607, "Druckt das aktive Dokument.\nDrucken"},
-    {57609, "Zeigt ganze Seiten an.\nSeitenansicht"},
-    {57616, "Öffnet dieses Dokument."},
-    {57634, "Kopiert die Markierung in die Zwischenablage.\nKopieren"},
-    {57635, "Entfernt die Markierung und legt sie in die Zwischenablage.\nAusschneiden"},
-    {57637, "Fügt den Inhalt der Zwischenablage ein.\nEinfügen"},
-    {57643, "Macht die letzte Aktion rückgängig.\nRückgängig"},
-    {57648, "Öffnet ein weiteres Fenster für das aktive Dokument.\nNeues Fenster"},
-    {57649, "Ordnet Symbole am unteren Fensterrand an.\nSymbole anordnen"},
-    {57650, "Ordnet Fenster überlappend an.\nÜberlappend"},
-    {57651, "Ordnet Fenster nebeneinander an.\nNebeneinander"},
-    {57664, "Zeigt Programminformationen, Versionsnummer und Copyright an.\nInfo"},
-    {57665, "Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden"},
-    {57667, "Zeigt die Hilfethemen an.\nHilfethemen"},
-    {57669, "Zeigt Hilfe zu angeklickten Schaltflächen, Menüs und Fenstern an.\nHilfe"},
-    {59392, "Zeigt die Symbolleiste an oder blendet sie aus.\nSymbolleiste"},
-    {59393, "Zeigt die Statusleiste an oder blendet sie aus.\nStatusleiste"},
 };
 
 const std::unordered_map<int, std::string>& Table() {
