@@ -208,7 +208,6 @@ bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double mona
     return false;
   }
   m_pJahresplan = std::move(neu);
-  m_bHatJahresplan = true;
   return true;
 }
 
@@ -218,12 +217,11 @@ bool CKelvaranDaten::LoescheJahresplan() {
     return false;
   }
   m_pJahresplan.reset();
-  m_bHatJahresplan = false;
   return true;
 }
 
-bool CKelvaranDaten::PruefeBerechnung(bool plaeneVorhanden) const {
-  if (plaeneVorhanden &&
+bool CKelvaranDaten::PruefeBerechnung() const {
+  if (!m_Plaene.empty() &&
       Prompt().MessageBox(LoadString(IDS_NEU_BERECHNEN), PromptButtons::YesNo, PromptIcon::None) != PromptAnswer::Yes) {
     return false;
   }

@@ -110,7 +110,7 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
     flaeche.Text(L::kLinks, y - L::kKopfAbstand, LoadString(IDS_KEINE_PLAENE));
   }
 
-  if (daten.HatJahresplan() && daten.GetJahresplan() != nullptr)
+  if (daten.HatJahresplan())
     for (int m = ersterMonat; m <= letzterMonat; ++m) y = ZeichneMonat(flaeche, daten, m, y, ziel);
 }
 
@@ -250,7 +250,7 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
 int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int m, int y,
                                CBerichtGeometrie& ziel) const {
   const CJahresschichtplan* jahr = daten.GetJahresplan();
-  if (!daten.HatJahresplan() || jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
+  if (jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
   if (ziel.jahresWocheOben.size() < CJahresschichtplan::kWochen)
     ziel.jahresWocheOben.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
   if (ziel.jahresWocheAnfang.size() < CJahresschichtplan::kWochen)
@@ -415,7 +415,7 @@ bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) 
 
   // The plan area lies above the first drawn week record of the year plan.
   const CBerichtGeometrie& g = m_geometrie;
-  const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+  const CJahresschichtplan* jahr = daten.GetJahresplan();
   const bool imJahresplan = jahr != nullptr && !g.jahresWocheOben.empty() &&
                             g.jahresWocheOben.front() != CBerichtGeometrie::kNichtGezeichnet &&
                             punkt.y >= g.jahresWocheOben.front();
@@ -453,7 +453,7 @@ std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& da
 }
 
 bool CPlanBericht::WaehleJahresTag(const CKelvaranDaten& daten, int tag, int gruppe) {
-  const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+  const CJahresschichtplan* jahr = daten.GetJahresplan();
   if (jahr == nullptr) return false;
   const CJahresAuswahl alt = m_jahresAuswahl;
   const int k = jahr->GetWocheVonTag(tag);
@@ -476,7 +476,7 @@ bool CPlanBericht::BegrenzeAuswahl(const CKelvaranDaten& daten) {
 
   const CJahresAuswahl& j = m_jahresAuswahl;
   if (j.woche != -1 || j.zeile != -1 || j.gruppe != -1) {
-    const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+    const CJahresschichtplan* jahr = daten.GetJahresplan();
     const bool gueltig = jahr != nullptr && j.woche >= 0 && j.woche < CJahresschichtplan::kWochen &&
                          j.zeile >= 0 && j.zeile < jahr->GetWoche(j.woche).GetAnzahlTage() && j.gruppe >= 0 &&
                          j.gruppe < jahr->GetAnzahlGruppen();

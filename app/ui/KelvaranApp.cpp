@@ -136,7 +136,6 @@ bool CKelvaranApp::InitInstance() {
 
   // 7. A plain start opens no document, nor does a file named on the
   // command line. 8. The main window is shown after the wait.
-  m_gestartet = false;
   m_wartetAufHauptfenster = false;
   m_startTimer.StartOnce(std::max(m_wartezeitMs, 1));
   return true;
@@ -184,7 +183,6 @@ void CKelvaranApp::NachDemZeigen() {
   // 12. The modeless start dialog.
   if (m_pMainFrame == nullptr) return;
   m_pStartDlg = new CStartDlg(m_pMainFrame);
-  m_gestartet = true;
   ZeigeStartDialog(0);
 }
 
@@ -205,7 +203,6 @@ int CKelvaranApp::ExitInstance() {
   m_promptScope.reset();
   m_prompt.reset();
   m_feiertage.RemoveAll();
-  m_gestartet = false;
   return 0;
 }
 

@@ -64,7 +64,7 @@ class CKelvaranApp : public wxApp {
   CStartDlg* GetStartDlg() const { return m_pStartDlg; }
   CKelvaranDocManager* GetDocManager() const { return m_pDocManager; }
   // Whether start-up has run to its end (main window shown, start dialog made).
-  bool IstGestartet() const { return m_gestartet; }
+  bool IstGestartet() const { return m_pStartDlg != nullptr; }
 
   // The wait before the main window is shown (2000 ms).
   void SetStartWartezeit(int ms) { m_wartezeitMs = ms; }
@@ -96,7 +96,6 @@ class CKelvaranApp : public wxApp {
   CFeiertagListe m_feiertage;
   std::filesystem::path m_feiertagDatei;
   bool m_bPlanSpeichern = true;
-  bool m_gestartet = false;
   int m_wartezeitMs = 2000;
   wxTimer m_startTimer;
   // After the main window was asked to show: until it is active (or the

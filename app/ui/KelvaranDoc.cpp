@@ -101,8 +101,8 @@ void CKelvaranDoc::ErstelleJahresplan(int jahr, double jahresSoll, double monats
   if (m_pDaten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
 }
 
-bool CKelvaranDoc::BerechnePlaene(bool plaeneVorhanden) {
-  if (!m_pDaten->PruefeBerechnung(plaeneVorhanden)) return false;
+bool CKelvaranDoc::BerechnePlaene() {
+  if (!m_pDaten->PruefeBerechnung()) return false;
   return Berechne();
 }
 
@@ -235,9 +235,7 @@ bool CKelvaranDoc::SaveAs() {
   return true;
 }
 
-void CKelvaranDoc::OnBerechnen(wxCommandEvent&) {
-  BerechnePlaene(m_pDaten->GetAnzahlPlaene() > 0);
-}
+void CKelvaranDoc::OnBerechnen(wxCommandEvent&) { BerechnePlaene(); }
 
 void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
   CZeitenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, m_pDaten->GetZeiten(), Titel(*this));

@@ -28,7 +28,7 @@ class CKelvaranDoc : public wxDocument {
   // The questions before a computation, then the computation under the
   // progress dialog; true when it ran. The plans taken mark the document
   // modified, renew the averages and update all views.
-  bool BerechnePlaene(bool plaeneVorhanden);
+  bool BerechnePlaene();
   // The personnel-demand tool on the document; OK replaces its demand
   // values and notes, marks the document modified and updates the views.
   void BedarfErmitteln();
