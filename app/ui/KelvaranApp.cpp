@@ -112,7 +112,6 @@ bool CKelvaranApp::InitInstance() {
   // 4. The document template 129.
   new wxDocTemplate(m_pDocManager, "Dateityp Turnora (*.tnd)", "*.tnd", "", "tnd", "Kelvaran.Document",
                     "Kelvar Document", CLASSINFO(CKelvaranDoc), CLASSINFO(CKelvaranView));
-  CKelvaranDoc::SetPlaeneSpeichern([this] { return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame); });
 
   // 5. The main frame with its bars, the splash and the kept position.
   m_pMainFrame = new CMainFrame(m_pDocManager);
@@ -195,7 +194,6 @@ int CKelvaranApp::ExitInstance() {
     delete m_pDocManager;
     m_pDocManager = nullptr;
   }
-  CKelvaranDoc::SetPlaeneSpeichern({});
   m_hilfe.reset();
   delete wxHelpProvider::Set(nullptr);
   m_profilScope.reset();
@@ -215,6 +213,10 @@ void CKelvaranApp::ZeigeStartDialog(int delta) {
   } else {
     m_pStartDlg->Hide();
   }
+}
+
+bool CKelvaranApp::PlaeneSpeichern() const {
+  return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame);
 }
 
 wxWindow* CKelvaranApp::GetMeldungsEltern() const {

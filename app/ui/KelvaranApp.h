@@ -58,6 +58,10 @@ class CKelvaranApp : public wxApp {
   wxWindow* GetMeldungsEltern() const;
 
   bool GetPlanSpeichern() const { return m_bPlanSpeichern; }
+  // Asked by a document's writer when it holds plans: whether they are
+  // stored. While the setting is off they are not, after the warning unless
+  // that was switched off.
+  bool PlaeneSpeichern() const;
   CFeiertagListe& GetFeiertage() { return m_feiertage; }
   const std::filesystem::path& GetFeiertagDatei() const { return m_feiertagDatei; }
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }

@@ -2,7 +2,6 @@
 // commands and the document's own commands.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <wx/docview.h>
@@ -41,10 +40,6 @@ class CKelvaranDoc : public wxDocument {
   // updated; success also marks the document modified.
   bool BewertePlan(int i, const CSchichtplan* vorher = nullptr);
 
-  // Asked by the writer when the document holds plans: whether they are
-  // stored. Without one they are.
-  static void SetPlaeneSpeichern(std::function<bool()> frage);
-
   // The input wizard on the document's data: "Fertig stellen" writes them
   // back and computes the plans; any other end asks whether to cancel, and
   // No runs the same wizard again.
@@ -68,7 +63,6 @@ class CKelvaranDoc : public wxDocument {
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
   void OnBedarfErmitteln(wxCommandEvent& event);
-  void OnUpdateBedarfErmitteln(wxUpdateUIEvent& event);
   void OnFreiBringRechner(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnSchichtkalender(wxCommandEvent& event);
@@ -77,7 +71,6 @@ class CKelvaranDoc : public wxDocument {
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);
-  void OnUpdateSchichttypen(wxUpdateUIEvent& event);
   // Commands offered whenever a document is open.
   void OnUpdateImmer(wxUpdateUIEvent& event);
   void Geaendert();
