@@ -3,13 +3,8 @@
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
-
-namespace {
-
-constexpr int kStringSeparieren = 243;
-
-}  // namespace
 
 bool CAnsichtBefehle::ZelleAusgewaehlt(const CPlanAuswahl& plan) {
   return plan.plan >= 0 && plan.woche >= 0 && plan.tag >= 0;
@@ -26,7 +21,7 @@ bool CAnsichtBefehle::Freigeben(const CKelvaranDaten& daten, const CPlanAuswahl&
 }
 
 bool CAnsichtBefehle::FrageSeparieren(int plan) {
-  return Prompt().MessageBox(FormatC(LoadString(kStringSeparieren).c_str(), plan + 1), PromptButtons::YesNo,
+  return Prompt().MessageBox(FormatC(LoadString(IDS_SEPARIEREN_FRAGE).c_str(), plan + 1), PromptButtons::YesNo,
                              PromptIcon::None) == PromptAnswer::Yes;
 }
 

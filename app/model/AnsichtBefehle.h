@@ -23,7 +23,7 @@ class CAnsichtBefehle {
   // "Schichtplan freigeben...": a plan is selected or a year plan exists.
   static bool Freigeben(const CKelvaranDaten& daten, const CPlanAuswahl& plan);
 
-  // Before separating plan i (0-based): string 243, Yes and No, no icon.
+  // Before separating plan i (0-based): IDS_SEPARIEREN_FRAGE, Yes and No, no icon.
   // True on Yes.
   static bool FrageSeparieren(int plan);
   // Before a release of plan i (-1: none selected): when other plans are

@@ -9,6 +9,7 @@
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -287,7 +288,7 @@ bool CBedarfIstModell::LadeDatei(const std::filesystem::path& pfad) {
     CArchiveReader reader = CArchiveReader::FromFile(pfad);
     CArchive ar(reader);
     gelesen = neu.Serialize(ar);
-    if (!gelesen) Prompt().MessageBox(LoadString(143), PromptButtons::Ok, PromptIcon::None);
+    if (!gelesen) Prompt().MessageBox(LoadString(IDS_UNGUELTIGES_DATEIFORMAT), PromptButtons::Ok, PromptIcon::None);
   } catch (const CArchiveException& e) {
     if (e.GetKind() != CArchiveException::Kind::FileError) {
       Prompt().MessageBox(e.GetMessage(), PromptButtons::Ok, PromptIcon::None);

@@ -10,6 +10,7 @@
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -188,7 +189,7 @@ bool CBedarfSollModell::LadeDatei(const std::filesystem::path& pfad) {
     CArchiveReader reader = CArchiveReader::FromFile(pfad);
     CArchive ar(reader);
     if (!neu.Serialize(ar)) {
-      Prompt().MessageBox(LoadString(143), PromptButtons::Ok, PromptIcon::Stop);
+      Prompt().MessageBox(LoadString(IDS_UNGUELTIGES_DATEIFORMAT), PromptButtons::Ok, PromptIcon::Stop);
       return false;
     }
   } catch (const CArchiveException& e) {

@@ -2,15 +2,10 @@
 
 #include "KelvaranDaten.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
-
-constexpr int kStringMontag = 150;
-constexpr int kStringSchichtKopf = 157;
-constexpr int kStringFehler = 161;
-constexpr int kStringOk = 162;
-constexpr int kStringPlanKopf = 205;
 
 CBewertungsliste::Koepfe KoepfeAb(int erster) {
   return {LoadString(erster), LoadString(erster + 1), LoadString(erster + 2), LoadString(erster + 3)};
@@ -36,9 +31,9 @@ std::vector<CBewertungsZeile> Zeilen(const CKelvaranDaten& daten, Wert wert) {
 
 }  // namespace
 
-CBewertungsliste::Koepfe CBewertungsliste::PlanKoepfe() { return KoepfeAb(kStringPlanKopf); }
+CBewertungsliste::Koepfe CBewertungsliste::PlanKoepfe() { return KoepfeAb(IDS_PLANBEWERTUNG_RANG); }
 
-CBewertungsliste::Koepfe CBewertungsliste::SchichtKoepfe() { return KoepfeAb(kStringSchichtKopf); }
+CBewertungsliste::Koepfe CBewertungsliste::SchichtKoepfe() { return KoepfeAb(IDS_SCHICHTBEWERTUNG_RANG); }
 
 std::array<int, 12> CBewertungsliste::ZaehleFehler(const CSchichtplan& plan) {
   std::array<int, 12> zaehler{};
@@ -70,13 +65,13 @@ std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten
   const CSchichtplanWoche zeile = Plan(daten, plan).GetWoche(woche);
   return Zeilen(daten, [&](int slot) {
     const bool fehler = slot >= 0 && zeile.GetFehler().IstVerletzt(tag, slot);
-    return LoadString(fehler ? kStringFehler : kStringOk);
+    return LoadString(fehler ? IDS_FEHLER : IDS_OK);
   });
 }
 
 std::string CBewertungsliste::Wochentag(int tag) {
   if (tag < 0 || tag > 6) return {};
-  return LoadString(kStringMontag + tag);
+  return LoadString(IDS_MONTAG + tag);
 }
 
 std::string CBewertungsliste::Nummer(int index) { return FormatC("%d", index + 1); }

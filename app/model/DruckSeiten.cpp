@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "PlanBericht.h"
 #include "ReportSurface.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -67,12 +68,12 @@ int CDruckSeiten::GetDruckzeitY(int seitenHoehe) {
 }
 
 std::string CDruckSeiten::Seitenzeile(const std::string& titel, int seite, int seiten) {
-  return FormatC(LoadString(237).c_str(), titel.c_str(), seite, seiten);
+  return FormatC(LoadString(IDS_SEITENZEILE).c_str(), titel.c_str(), seite, seiten);
 }
 
 std::string CDruckSeiten::Druckzeitzeile(const CDruckZeit& z) {
   return "Turnora  /  " +
-         FormatC(LoadString(238).c_str(), z.tag, z.monat, z.jahr, z.stunde, z.minute, z.sekunde);
+         FormatC(LoadString(IDS_DRUCKZEIT).c_str(), z.tag, z.monat, z.jahr, z.stunde, z.minute, z.sekunde);
 }
 
 CDruckZeit CDruckSeiten::Jetzt() {

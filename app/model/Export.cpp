@@ -174,9 +174,7 @@ std::string CExport::PlanText(const CKelvaranDaten& daten, const CExportEinstell
       s.Satz(satz);
     }
   }
-  if (e.mitJahresplan && daten.HatJahresplan() && daten.GetJahresplan() != nullptr) {
-    JahresplanSaetze(s, *daten.GetJahresplan());
-  }
+  if (e.mitJahresplan && daten.HatJahresplan()) JahresplanSaetze(s, *daten.GetJahresplan());
   return std::move(s.Text());
 }
 

@@ -5,10 +5,9 @@
 bool CFehlersammler::Melde(std::string ueberschrift, std::string text) {
   Meldung meldung(std::move(ueberschrift), std::move(text));
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_bHatLetzte && meldung == m_letzte) return false;
+  if (m_letzte == meldung) return false;
   if (std::find(m_warten.begin(), m_warten.end(), meldung) != m_warten.end()) return false;
   m_letzte = meldung;
-  m_bHatLetzte = true;
   m_warten.push_back(std::move(meldung));
   if (m_bZeigt) return false;
   m_bZeigt = true;
@@ -28,5 +27,5 @@ bool CFehlersammler::Naechste(Meldung& meldung) {
 
 void CFehlersammler::Zuruecksetzen() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_bHatLetzte = false;
+  m_letzte.reset();
 }

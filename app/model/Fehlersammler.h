@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,6 @@ class CFehlersammler {
  private:
   std::mutex m_mutex;
   std::deque<Meldung> m_warten;
-  Meldung m_letzte;
-  bool m_bHatLetzte = false;
+  std::optional<Meldung> m_letzte;
   bool m_bZeigt = false;
 };

@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "SchichtZeit.h"
 #include "Schichttyp.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -66,12 +67,12 @@ std::string CGrunddatenModell::StandardBeschreibung(const std::string& kurz) {
   switch (kurz[0]) {
     case 'F':
     case 'M':
-      return LoadString(167);
+      return LoadString(IDS_FRUEHSCHICHT);
     case 'N':
-      return LoadString(168);
+      return LoadString(IDS_NACHTSCHICHT);
     case 'S':
     case 'T':
-      return LoadString(169);
+      return LoadString(IDS_SPAETSCHICHT);
     default:
       return {};
   }

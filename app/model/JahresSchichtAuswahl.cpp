@@ -13,9 +13,7 @@ constexpr const char* kFreischicht = "* ";
 
 std::string CJahresSchichtAuswahl::GruppenName(int gruppe) { return std::string(1, static_cast<char>('A' + gruppe)); }
 
-CJahresschichtplan* CJahresSchichtAuswahl::Plan() const {
-  return m_daten.HatJahresplan() ? m_daten.GetJahresplan() : nullptr;
-}
+CJahresschichtplan* CJahresSchichtAuswahl::Plan() const { return m_daten.GetJahresplan(); }
 
 bool CJahresSchichtAuswahl::Oeffne(int woche, int tagInWoche, int gruppe) {
   m_bGueltig = false;

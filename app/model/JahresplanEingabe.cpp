@@ -20,7 +20,7 @@ std::string ZahlText(double wert) { return FormatC("%.15g", wert); }
 }  // namespace
 
 CJahresplanWerte CJahresplanEingabe::Vorbelegung(const CKelvaranDaten& daten, int aktuellesJahr) {
-  if (const CJahresschichtplan* plan = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr) {
+  if (const CJahresschichtplan* plan = daten.GetJahresplan()) {
     return {plan->GetJahr(), plan->GetJahresSoll(), plan->GetMonatsSoll(), plan->GetWochenSoll()};
   }
   return {aktuellesJahr + 1, 2002.0, 0.0, 0.0};

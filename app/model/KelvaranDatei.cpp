@@ -51,9 +51,8 @@ void CKelvaranDaten::Schreibe(CArchiveWriter& writer, const std::function<bool()
   }
   SerialisiereBedarf(ar);
   m_Zeiten.Serialize(ar);
-  const bool mitJahresplan = m_bHatJahresplan && m_pJahresplan;
-  ar << std::int32_t{mitJahresplan ? 1 : 0};
-  if (mitJahresplan) m_pJahresplan->Serialize(ar);
+  ar << std::int32_t{HatJahresplan() ? 1 : 0};
+  if (HatJahresplan()) m_pJahresplan->Serialize(ar);
   m_Kriterien.Serialize(ar);
 }
 
@@ -107,7 +106,6 @@ std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, con
       auto jahresplan = std::make_unique<CJahresschichtplan>(&daten->m_Schichttypen);
       jahresplan->Serialize(ar);
       daten->m_pJahresplan = std::move(jahresplan);
-      daten->m_bHatJahresplan = true;
     }
   }
   daten->BerechneMittelwerte();

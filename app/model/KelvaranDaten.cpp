@@ -7,13 +7,10 @@
 
 #include "Numbers.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
-
-constexpr int kStringFreischicht = 213;
-constexpr int kStringNeuBerechnen = 220;
-constexpr int kStringKeineKriterien = 221;
 
 // The whole title as a finite number in the C locale.
 bool AlsZahl(const std::string& text, double& wert) {
@@ -60,7 +57,7 @@ CKelvaranDaten::~CKelvaranDaten() = default;
 bool CKelvaranDaten::FindeSchichttyp(std::string_view code, CSchichttyp& typ) const {
   if (code == "* ") {
     typ.SetKurzbezeichnung("* ");
-    typ.SetBeschreibung(LoadString(kStringFreischicht));
+    typ.SetBeschreibung(LoadString(IDS_FREISCHICHT));
     return true;
   }
   const CSchichttyp* gefunden = ::FindeSchichttyp(m_Schichttypen, code);
@@ -211,7 +208,6 @@ bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double mona
     return false;
   }
   m_pJahresplan = std::move(neu);
-  m_bHatJahresplan = true;
   return true;
 }
 
@@ -221,17 +217,16 @@ bool CKelvaranDaten::LoescheJahresplan() {
     return false;
   }
   m_pJahresplan.reset();
-  m_bHatJahresplan = false;
   return true;
 }
 
-bool CKelvaranDaten::PruefeBerechnung(bool plaeneVorhanden) const {
-  if (plaeneVorhanden &&
-      Prompt().MessageBox(LoadString(kStringNeuBerechnen), PromptButtons::YesNo, PromptIcon::None) != PromptAnswer::Yes) {
+bool CKelvaranDaten::PruefeBerechnung() const {
+  if (!m_Plaene.empty() &&
+      Prompt().MessageBox(LoadString(IDS_NEU_BERECHNEN), PromptButtons::YesNo, PromptIcon::None) != PromptAnswer::Yes) {
     return false;
   }
   if (GetAnzahlKriterien() == 0) {
-    Prompt().MessageBox(LoadString(kStringKeineKriterien), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_KEINE_KRITERIEN), PromptButtons::Ok, PromptIcon::Stop);
     return false;
   }
   return true;

@@ -128,7 +128,7 @@ class CKelvaranDaten {
   void SetZeiten(const CZeitWerte& zeiten) { m_Zeiten = zeiten; }
 
   // ---- year plan ------------------------------------------------------
-  bool HatJahresplan() const { return m_bHatJahresplan; }
+  bool HatJahresplan() const { return m_pJahresplan != nullptr; }
   CJahresschichtplan* GetJahresplan() { return m_pJahresplan.get(); }
   const CJahresschichtplan* GetJahresplan() const { return m_pJahresplan.get(); }
   // Builds the year plan from plan 0, asking first when one exists. True
@@ -141,7 +141,7 @@ class CKelvaranDaten {
   // ---- computation ----------------------------------------------------
   // The questions before a computation: the recomputation question when
   // plans exist, the refusal without criteria. True when it may start.
-  bool PruefeBerechnung(bool plaeneVorhanden) const;
+  bool PruefeBerechnung() const;
 
   // ---- document file --------------------------------------------------
   // Sections 1 to 9 of the file, version 30. plaeneSpeichern is asked only
@@ -162,7 +162,6 @@ class CKelvaranDaten {
   CWochenStatistik m_Mittelwerte;
   CZeitWerte m_Zeiten;
   CBedarfWerte m_Bedarf;
-  bool m_bHatJahresplan = false;
   std::unique_ptr<CJahresschichtplan> m_pJahresplan;
   std::vector<CSchichtplan> m_Plaene;
   CKriterien m_Kriterien;

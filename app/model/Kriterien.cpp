@@ -2,11 +2,8 @@
 
 #include "Archive.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
-
-namespace {
-constexpr int kNameString = 179;
-}
 
 CKriterien::CKriterien() = default;
 CKriterien::~CKriterien() = default;
@@ -61,15 +58,17 @@ int CKriterien::GetAnzahlVerwendet() const {
 
 std::string CKriterien::GetName(int index) {
   if (index < 0 || index >= kAnzahl) return std::string();
-  return LoadString(kNameString + index);
+  return LoadString(IDS_VERBOTENE_SCHICHTFOLGEN + index);
 }
 
 std::string CKriterien::GetBeschreibung(int index) const {
   const CKriterium* k = GetKriterium(index);
-  if (k == nullptr) return LoadString(178);
+  if (k == nullptr) return LoadString(IDS_UNGUELTIGES_KRITERIUM);
   const std::string name = GetName(index);
-  if (k->GetRang() >= 1) return FormatC(LoadString(176).c_str(), name.c_str(), k->GetRang()) + k->GetAnzeige();
-  return FormatC(LoadString(177).c_str(), name.c_str());
+  if (k->GetRang() >= 1) {
+    return FormatC(LoadString(IDS_KRITERIUM_MIT_RANG).c_str(), name.c_str(), k->GetRang()) + k->GetAnzeige();
+  }
+  return FormatC(LoadString(IDS_KRITERIUM_OHNE_RANG).c_str(), name.c_str());
 }
 
 std::vector<std::string> CKriterien::GetKriteriumStrings() const {

@@ -7,6 +7,7 @@
 
 #include "Numbers.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -28,9 +29,6 @@ const CKriterienEdit::CZeile kZeilen[CKriterien::kAnzahl] = {
     {"L\xE4nge der F-Schichtbl\xF6" "cke:", 1064, Art::Bereich, E::IDC_LF_VON, E::IDC_LF_BIS, "von", ""},
     {"L\xE4nge der S-Schichtbl\xF6" "cke:", 1065, Art::Bereich, E::IDC_LS_VON, E::IDC_LS_BIS, "von", ""},
 };
-
-constexpr int kMeldungBuchstaben = 170;
-constexpr int kMeldungAusgang = 171;  // 172 and 173 follow
 
 std::string Gross(std::string text) {
   for (char& c : text) {
@@ -194,7 +192,7 @@ bool CKriterienEdit::PruefeBuchstaben(int id, bool kommas) {
   const std::size_t falsch = text.find_first_not_of(erlaubt);
   if (falsch != std::string::npos) {
     const int position = static_cast<int>(falsch) + 1;
-    Melde(FormatC(LoadString(kMeldungBuchstaben).c_str(), position));
+    Melde(FormatC(LoadString(IDS_UNGUELTIGES_ZEICHEN).c_str(), position));
     GotoDlgCtrl(id, position - 1, position);
     return false;
   }
@@ -233,7 +231,7 @@ bool CKriterienEdit::PruefeSchichtfolgen(int id, std::string& gemerkt, int meldu
       gut = false;
       const bool zuFrueh = fehler == std::string::npos;
       const int position = static_cast<int>(zuFrueh ? text.size() : fehler) + 1;
-      Melde(FormatC(LoadString(meldung).c_str(), position) + LoadString(kMeldungAusgang + n));
+      Melde(FormatC(LoadString(meldung).c_str(), position) + LoadString(IDS_AUSGANGSSCHICHTTYP_ERWARTET + n));
       const int markiert = zuFrueh ? static_cast<int>(text.size()) - 1 : position - 1;
       GotoDlgCtrl(id, markiert, markiert + 1);
     } else {

@@ -5,6 +5,7 @@
 
 #include "Archive.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string HoursAndMinutes(double hours) {
 
 std::string CKriterium::GetText() const { return GetParameter(); }
 
-std::string CKriterium::GetAnzeige() const { return m_nRang < 1 ? LoadString(174) : GetText(); }
+std::string CKriterium::GetAnzeige() const { return m_nRang < 1 ? LoadString(IDS_NICHT_VERWENDET) : GetText(); }
 
 void CKriterium::Serialize(CArchive& ar) { ar.Exchange(m_nRang); }
 
@@ -55,7 +56,7 @@ void CKriteriumText::Serialize(CArchive& ar) {
 
 std::string CKriteriumBereich::GetParameter() const { return FormatC("%02d%02d", m_nVon, m_nBis); }
 
-std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(175).c_str(), m_nVon, m_nBis); }
+std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(IDS_VON_BIS).c_str(), m_nVon, m_nBis); }
 
 void CKriteriumBereich::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);

@@ -9,6 +9,7 @@
 #include "CivilDate.h"
 #include "KelvaranDaten.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 using namespace BerichtStil;
@@ -16,11 +17,11 @@ using L = CBerichtLayout;
 
 namespace {
 
-// The first two characters of strings 135 to 141, Monday first.
+// The first two characters of the short weekday names, Monday first.
 const std::array<std::string, L::kWochentage>& Wochentage() {
   static const std::array<std::string, L::kWochentage> tage = [] {
     std::array<std::string, L::kWochentage> t;
-    for (int d = 0; d < L::kWochentage; ++d) t[static_cast<std::size_t>(d)] = LoadString(135 + d).substr(0, 2);
+    for (int d = 0; d < L::kWochentage; ++d) t[static_cast<std::size_t>(d)] = LoadString(IDS_MO + d).substr(0, 2);
     return t;
   }();
   return tage;
@@ -106,22 +107,22 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
     }
   } else if (!kopfSeite && letzterMonat < 0) {
     // A printed plan page without plans (on screen the months run to the last).
-    flaeche.Text(L::kLinks, y - L::kKopfAbstand, LoadString(228));
+    flaeche.Text(L::kLinks, y - L::kKopfAbstand, LoadString(IDS_KEINE_PLAENE));
   }
 
-  if (daten.HatJahresplan() && daten.GetJahresplan() != nullptr)
+  if (daten.HatJahresplan())
     for (int m = ersterMonat; m <= letzterMonat; ++m) y = ZeichneMonat(flaeche, daten, m, y, ziel);
 }
 
 int CPlanBericht::ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const {
   flaeche.SetTextColour(kBlau);
   y -= L::kKopfAbstand;
-  flaeche.Text(L::kLinks, y, LoadString(239));
+  flaeche.Text(L::kLinks, y, LoadString(IDS_DEFINIERTE_SCHICHTTYPEN));
   if (daten.GetAnzahlSchichttypen() == 0) {
     y -= L::kKopfZeile;
-    flaeche.Text(L::kEinzug, y, LoadString(240));
+    flaeche.Text(L::kEinzug, y, LoadString(IDS_KEINE_SCHICHTTYPEN));
   } else {
-    const std::string& format = LoadString(241);
+    const std::string& format = LoadString(IDS_SCHICHTTYP_ZEILE);
     for (const CSchichttyp& typ : daten.GetSchichttypen()) {
       y -= L::kKopfZeile;
       flaeche.Text(L::kEinzug, y,
@@ -135,7 +136,7 @@ int CPlanBericht::ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDa
 int CPlanBericht::ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const {
   flaeche.SetTextColour(kBlau);
   y -= L::kKopfZeile;
-  flaeche.Text(L::kLinks, y, LoadString(242));
+  flaeche.Text(L::kLinks, y, LoadString(IDS_VERWENDETE_KRITERIEN));
   const CKriterien& kriterien = daten.GetKriterien();
   // Ranks run from 1 to the number of criteria; rank 0 is not listed.
   for (int rang = 1; rang <= CKriterien::kAnzahl; ++rang) {
@@ -186,7 +187,7 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
 
   flaeche.SetFont(kTitel);
   flaeche.TextCentred({L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::kTitelUnten},
-                      FormatC(LoadString(229).c_str(), i + 1));
+                      FormatC(LoadString(IDS_SCHICHTPLAN_NR).c_str(), i + 1));
 
   const auto tagZelle = [&](int d, int oben) {
     return CReportRect{L::kTagLinks + L::kTagBreite * d, oben, L::kTagLinks + L::kTagBreite * (d + 1), oben - L::kZeile};
@@ -207,14 +208,15 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
   const int kopf = y - L::kTitelUnten;
   for (int d = 0; d < L::kWochentage; ++d)
     flaeche.TextCentred(tagZelle(d, kopf), Wochentage()[static_cast<std::size_t>(d)]);
-  for (int s = 0; s < L::kStatistiken; ++s) flaeche.TextCentred(statZelle(s, kopf), LoadString(230 + s));
-  const std::string& wocheFormat = LoadString(235);
+  for (int s = 0; s < L::kStatistiken; ++s) flaeche.TextCentred(statZelle(s, kopf), LoadString(IDS_ARBEITSZEIT_H + s));
+  const std::string& wocheFormat = LoadString(IDS_BERICHT_WOCHE);
   for (int w = 0; w < wochen; ++w) {
     const int oben = y - L::kKopfUnten - L::kZeile * w;
     if (!flaeche.IsVisible(oben, oben - L::kZeile)) continue;
     flaeche.TextCentred({L::kLinks, oben, L::kTagLinks, oben - L::kZeile}, FormatC(wocheFormat.c_str(), w + 1));
   }
-  flaeche.TextCentred({L::kLinks, letzteZeile, L::kTagLinks, letzteZeile - L::kZeile}, LoadString(236));
+  flaeche.TextCentred({L::kLinks, letzteZeile, L::kTagLinks, letzteZeile - L::kZeile},
+                      LoadString(IDS_BEWERTUNG_MITTEL));
 
   flaeche.SetFont(kFett);
   for (int w = 0; w < wochen; ++w) {
@@ -248,7 +250,7 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
 int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int m, int y,
                                CBerichtGeometrie& ziel) const {
   const CJahresschichtplan* jahr = daten.GetJahresplan();
-  if (!daten.HatJahresplan() || jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
+  if (jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
   if (ziel.jahresWocheOben.size() < CJahresschichtplan::kWochen)
     ziel.jahresWocheOben.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
   if (ziel.jahresWocheAnfang.size() < CJahresschichtplan::kWochen)
@@ -413,7 +415,7 @@ bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) 
 
   // The plan area lies above the first drawn week record of the year plan.
   const CBerichtGeometrie& g = m_geometrie;
-  const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+  const CJahresschichtplan* jahr = daten.GetJahresplan();
   const bool imJahresplan = jahr != nullptr && !g.jahresWocheOben.empty() &&
                             g.jahresWocheOben.front() != CBerichtGeometrie::kNichtGezeichnet &&
                             punkt.y >= g.jahresWocheOben.front();
@@ -451,7 +453,7 @@ std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& da
 }
 
 bool CPlanBericht::WaehleJahresTag(const CKelvaranDaten& daten, int tag, int gruppe) {
-  const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+  const CJahresschichtplan* jahr = daten.GetJahresplan();
   if (jahr == nullptr) return false;
   const CJahresAuswahl alt = m_jahresAuswahl;
   const int k = jahr->GetWocheVonTag(tag);
@@ -474,7 +476,7 @@ bool CPlanBericht::BegrenzeAuswahl(const CKelvaranDaten& daten) {
 
   const CJahresAuswahl& j = m_jahresAuswahl;
   if (j.woche != -1 || j.zeile != -1 || j.gruppe != -1) {
-    const CJahresschichtplan* jahr = daten.HatJahresplan() ? daten.GetJahresplan() : nullptr;
+    const CJahresschichtplan* jahr = daten.GetJahresplan();
     const bool gueltig = jahr != nullptr && j.woche >= 0 && j.woche < CJahresschichtplan::kWochen &&
                          j.zeile >= 0 && j.zeile < jahr->GetWoche(j.woche).GetAnzahlTage() && j.gruppe >= 0 &&
                          j.gruppe < jahr->GetAnzahlGruppen();

@@ -6,6 +6,7 @@
 
 #include "GrunddatenModell.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
@@ -131,7 +132,7 @@ void CSchichtbedarfModell::ZeigeKandidaten() {
   for (int k = 0; k < kKandidaten; ++k) {
     CKandidatFelder& f = m_kandidatFelder[static_cast<std::size_t>(k)];
     const int w = m_versatz + k + 1;
-    f.titel = w == 1 ? LoadString(191) : FormatC(LoadString(192).c_str(), w);
+    f.titel = w == 1 ? LoadString(IDS_EINE_WOCHE) : FormatC(LoadString(IDS_WOCHEN).c_str(), w);
     f.werte[kGesamt] = FormatC("%6.2f h", m_gesamt / w);
     f.werte[kNacht] = FormatC("%6.2f h", m_nacht / w);
     f.werte[kWochenende] = FormatC("%6.2f h", m_wochenende / w);

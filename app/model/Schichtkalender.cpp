@@ -5,18 +5,13 @@
 #include "FeiertagListe.h"
 #include "Numbers.h"
 #include "Schichtplan.h"
+#include "StringIds.h"
 #include "StringTable.h"
-
-namespace {
-
-constexpr int kStringMontag = 135;
-
-}  // namespace
 
 const std::array<std::string, 7>& CSchichtkalender::Wochentage() {
   static const std::array<std::string, 7> namen = [] {
     std::array<std::string, 7> n;
-    for (int i = 0; i < 7; ++i) n[static_cast<std::size_t>(i)] = LoadString(kStringMontag + i);
+    for (int i = 0; i < 7; ++i) n[static_cast<std::size_t>(i)] = LoadString(IDS_MO + i);
     return n;
   }();
   return namen;

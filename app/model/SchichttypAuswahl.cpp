@@ -5,11 +5,11 @@
 #include "Bewertungsliste.h"
 #include "KelvaranDaten.h"
 #include "Numbers.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
 
-constexpr int kStringFreischichtEintrag = 209;
 constexpr char kFreischicht[] = "* ";
 
 // Windows-1252 letters folded to lower case: ASCII, the Latin-1 range and
@@ -52,7 +52,7 @@ bool CSchichttypAuswahl::Oeffne(const CKelvaranDaten& daten, int plan, int tag, 
     const std::string code = typ.GetKurzbezeichnung();
     if (code != m_alterCode) m_neueWerte.push_back({EintragsText(typ.GetBeschreibung(), code), code});
   }
-  m_neueWerte.push_back({LoadString(kStringFreischichtEintrag), kFreischicht});
+  m_neueWerte.push_back({LoadString(IDS_FREISCHICHT_EINTRAG), kFreischicht});
   std::stable_sort(m_neueWerte.begin(), m_neueWerte.end(),
                    [](const Eintrag& a, const Eintrag& b) { return TextVor(a.text, b.text); });
   return true;

@@ -20,8 +20,9 @@ class CSchichttypAuswahl {
   };
 
   // Takes a copy of the plan and reads the cell. False when its code names
-  // no shift type (the caller shows string 210 and cancels); the lists stay
-  // empty then. A plan index outside the plans reads as a plan without weeks.
+  // no shift type (the caller shows IDS_SCHICHTTYP_NICHT_GEFUNDEN and
+  // cancels); the lists stay empty then. A plan index outside the plans
+  // reads as a plan without weeks.
   bool Oeffne(const CKelvaranDaten& daten, int plan, int tag, int woche);
 
   const std::string& GetPlanText() const { return m_planText; }
@@ -36,8 +37,8 @@ class CSchichttypAuswahl {
 
   // Chooses new value i: its code, and the weeks whose cell on the weekday
   // holds exactly that code, sorted by their number's text ("10" before
-  // "2"). False when no week holds it (the caller shows string 211) or i is
-  // no entry.
+  // "2"). False when no week holds it (the caller shows IDS_NICHT_BENOETIGT)
+  // or i is no entry.
   bool WaehleNeuenWert(int i);
   const std::string& GetNeuerCode() const { return m_neuerCode; }
   // 0-based week indices in the order of the list.

@@ -3,15 +3,13 @@
 #include "Numbers.h"
 #include "PromptService.h"
 #include "Schichttyp.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 namespace {
 
 constexpr std::string_view kNullZeit = "00:00";
 
-constexpr int kStringFruehschicht = 167;
-constexpr int kStringNachtschicht = 168;
-constexpr int kStringSpaetschicht = 169;
 
 // (59 - m) div 60 hours borrowed for a negative minute count, then whole
 // days added to a negative hour count.
@@ -55,11 +53,11 @@ std::string CSchichttypEingabe::StandardBeschreibung(std::string_view kurz) {
   if (kurz.empty()) return {};
   switch (kurz[0]) {
     case 'F':
-      return LoadString(kStringFruehschicht);
+      return LoadString(IDS_FRUEHSCHICHT);
     case 'N':
-      return LoadString(kStringNachtschicht);
+      return LoadString(IDS_NACHTSCHICHT);
     case 'S':
-      return LoadString(kStringSpaetschicht);
+      return LoadString(IDS_SPAETSCHICHT);
     default:
       return {};
   }

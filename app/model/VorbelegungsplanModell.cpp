@@ -6,6 +6,7 @@
 #include "GrunddatenModell.h"
 #include "Numbers.h"
 #include "SchichtbedarfModell.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 CVorbelegungsplanModell::CVorbelegungsplanModell(const CGrunddatenModell& grunddaten,
@@ -49,7 +50,7 @@ void CVorbelegungsplanModell::Aktiviere() {
     for (int d = 0; d < 7; ++d) frei[static_cast<std::size_t>(d)] -= eintrag.anzahl[static_cast<std::size_t>(d)];
     m_liste.push_back(std::move(eintrag));
   }
-  m_liste.push_back(CVerfuegbareSchicht{"* ", LoadString(213), frei});
+  m_liste.push_back(CVerfuegbareSchicht{"* ", LoadString(IDS_FREISCHICHT), frei});
   while (static_cast<int>(m_wochen.size()) < w) m_wochen.emplace_back();
   m_ersteWoche = std::clamp(m_ersteWoche, 0, GetWochenScrollMax());
   m_ersterEintrag = std::clamp(m_ersterEintrag, 0, GetListenScrollMax());
@@ -64,7 +65,7 @@ void CVorbelegungsplanModell::ZeigeZellen() {
     const int woche = m_ersteWoche + i;
     f.aktiv = woche < w;
     if (f.aktiv) {
-      f.titel = FormatC(LoadString(212).c_str(), woche + 1);
+      f.titel = FormatC(LoadString(IDS_VORBELEGUNG_WOCHE).c_str(), woche + 1);
       for (int d = 0; d < 7; ++d) f.zellen[static_cast<std::size_t>(d)] = m_wochen[static_cast<std::size_t>(woche)].GetSchicht(d);
     } else {
       f.titel.clear();
@@ -136,9 +137,9 @@ void CVorbelegungsplanModell::VerlasseFeld(int zeile, int tag) {
     const auto eintrag = std::find_if(m_liste.begin(), m_liste.end(),
                                       [&kurz](const CVerfuegbareSchicht& e) { return e.kurz == kurz; });
     if (eintrag == m_liste.end()) {
-      Lehne(zeile, tag, 214);
+      Lehne(zeile, tag, IDS_SCHICHTTYP_NICHT_DEFINIERT);
     } else if (ZaehleZuweisungen(kurz, tag) > eintrag->anzahl[static_cast<std::size_t>(tag)]) {
-      Lehne(zeile, tag, 215);
+      Lehne(zeile, tag, IDS_UEBERBELEGUNG);
     }
   }
   ZeigeAnzahlen();

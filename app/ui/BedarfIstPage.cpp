@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogBausteine.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 
@@ -86,7 +87,7 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
 
 void CBedarfIstPage::InitialisiereSeite() {
   for (int s = 0; s < M::kSpalten; ++s) {
-    m_liste->AppendColumn(FromCp1252(LoadString(130 + s)));
+    m_liste->AppendColumn(FromCp1252(LoadString(IDS_SPALTE_SCHICHT + s)));
     m_liste->SetColumnWidth(s, wxLIST_AUTOSIZE_USEHEADER);
   }
   m_modell.Initialisiere();

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogBausteine.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 
@@ -114,7 +115,7 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
 
 void CBedarfSollPage::InitialisiereSeite() {
   for (int s = 0; s < 3; ++s) {
-    m_varianten->AppendColumn(FromCp1252(LoadString(144 + s)));
+    m_varianten->AppendColumn(FromCp1252(LoadString(IDS_SPALTE_MITARBEITER + s)));
     m_varianten->SetColumnWidth(s, wxLIST_AUTOSIZE_USEHEADER);
   }
   m_modell.Initialisiere();

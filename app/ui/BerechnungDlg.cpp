@@ -10,15 +10,9 @@
 #include "Fortschrittsanzeige.h"
 #include "KelvaranDoc.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
-
-namespace {
-
-constexpr int kStringUebergabeFehler = 148;
-constexpr int kStringBerechnungsFehler = 149;
-
-}  // namespace
 
 wxBEGIN_EVENT_TABLE(CBerechnungDlg, wxDialog)
   EVT_INIT_DIALOG(CBerechnungDlg::OnInitDialog)
@@ -122,9 +116,9 @@ void CBerechnungDlg::Beende() {
   ZeigeFortschritt();
   m_nFehler = m_pLauf->GetFehler();
   if (m_nFehler == 1) {
-    Prompt().MessageBox(LoadString(kStringUebergabeFehler), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_UEBERGABE_FEHLER), PromptButtons::Ok, PromptIcon::Stop);
   } else if (m_nFehler == 2) {
-    Prompt().MessageBox(LoadString(kStringBerechnungsFehler), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_BERECHNUNG_FEHLER), PromptButtons::Ok, PromptIcon::Stop);
   }
   HolePlaene();
   if (IsModal()) EndModal(m_nFehler == 0 ? wxID_OK : wxID_CANCEL);

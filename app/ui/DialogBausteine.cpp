@@ -1,5 +1,6 @@
 #include "DialogBausteine.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -11,6 +12,8 @@ namespace {
 constexpr int kKeinStockId = wxID_HIGHEST + 1;
 
 }  // namespace
+
+wxWindow* Hauptfenster() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
 
 wxButton* ErzeugeKnopf(wxWindow* parent, int id, const wxString& text) {
   auto* knopf = new wxButton(parent, kKeinStockId, text);

@@ -1,5 +1,5 @@
-// Building blocks the dialogs share: their default button, the OK/cancel
-// pairs and the layout of the two start-up dialogs.
+// Building blocks the dialogs share: their parent, their default button, the
+// OK/cancel pairs and the layout of the two start-up dialogs.
 #pragma once
 
 class wxButton;
@@ -9,6 +9,10 @@ class wxStaticBox;
 class wxStaticBoxSizer;
 class wxString;
 class wxWindow;
+
+// The main window, parent of the dialogs that a document or a file opens;
+// null without one.
+wxWindow* Hauptfenster();
 
 // A button that shows its text as given, whatever the id. wxGTK draws a
 // button of a stock id (wxID_CANCEL, wxID_HELP, ...) whose text equals the

@@ -112,7 +112,6 @@ bool CKelvaranApp::InitInstance() {
   // 4. The document template 129.
   new wxDocTemplate(m_pDocManager, "Dateityp Turnora (*.tnd)", "*.tnd", "", "tnd", "Kelvaran.Document",
                     "Kelvar Document", CLASSINFO(CKelvaranDoc), CLASSINFO(CKelvaranView));
-  CKelvaranDoc::SetPlaeneSpeichern([this] { return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame); });
 
   // 5. The main frame with its bars, the splash and the kept position.
   m_pMainFrame = new CMainFrame(m_pDocManager);
@@ -136,7 +135,6 @@ bool CKelvaranApp::InitInstance() {
 
   // 7. A plain start opens no document, nor does a file named on the
   // command line. 8. The main window is shown after the wait.
-  m_gestartet = false;
   m_wartetAufHauptfenster = false;
   m_startTimer.StartOnce(std::max(m_wartezeitMs, 1));
   return true;
@@ -184,7 +182,6 @@ void CKelvaranApp::NachDemZeigen() {
   // 12. The modeless start dialog.
   if (m_pMainFrame == nullptr) return;
   m_pStartDlg = new CStartDlg(m_pMainFrame);
-  m_gestartet = true;
   ZeigeStartDialog(0);
 }
 
@@ -197,7 +194,6 @@ int CKelvaranApp::ExitInstance() {
     delete m_pDocManager;
     m_pDocManager = nullptr;
   }
-  CKelvaranDoc::SetPlaeneSpeichern({});
   m_hilfe.reset();
   delete wxHelpProvider::Set(nullptr);
   m_profilScope.reset();
@@ -205,7 +201,6 @@ int CKelvaranApp::ExitInstance() {
   m_promptScope.reset();
   m_prompt.reset();
   m_feiertage.RemoveAll();
-  m_gestartet = false;
   return 0;
 }
 
@@ -218,6 +213,10 @@ void CKelvaranApp::ZeigeStartDialog(int delta) {
   } else {
     m_pStartDlg->Hide();
   }
+}
+
+bool CKelvaranApp::PlaeneSpeichern() const {
+  return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame);
 }
 
 wxWindow* CKelvaranApp::GetMeldungsEltern() const {

@@ -58,13 +58,17 @@ class CKelvaranApp : public wxApp {
   wxWindow* GetMeldungsEltern() const;
 
   bool GetPlanSpeichern() const { return m_bPlanSpeichern; }
+  // Asked by a document's writer when it holds plans: whether they are
+  // stored. While the setting is off they are not, after the warning unless
+  // that was switched off.
+  bool PlaeneSpeichern() const;
   CFeiertagListe& GetFeiertage() { return m_feiertage; }
   const std::filesystem::path& GetFeiertagDatei() const { return m_feiertagDatei; }
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
   CStartDlg* GetStartDlg() const { return m_pStartDlg; }
   CKelvaranDocManager* GetDocManager() const { return m_pDocManager; }
   // Whether start-up has run to its end (main window shown, start dialog made).
-  bool IstGestartet() const { return m_gestartet; }
+  bool IstGestartet() const { return m_pStartDlg != nullptr; }
 
   // The wait before the main window is shown (2000 ms).
   void SetStartWartezeit(int ms) { m_wartezeitMs = ms; }
@@ -96,7 +100,6 @@ class CKelvaranApp : public wxApp {
   CFeiertagListe m_feiertage;
   std::filesystem::path m_feiertagDatei;
   bool m_bPlanSpeichern = true;
-  bool m_gestartet = false;
   int m_wartezeitMs = 2000;
   wxTimer m_startTimer;
   // After the main window was asked to show: until it is active (or the

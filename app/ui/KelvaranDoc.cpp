@@ -1,9 +1,9 @@
 #include "KelvaranDoc.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
-#include <wx/app.h>
 #include <wx/filename.h>
 
 #include "BedarfSheet.h"
@@ -11,6 +11,7 @@
 #include "BefehlsIds.h"
 #include "BerechnungDlg.h"
 #include "Berechnungslauf.h"
+#include "DialogBausteine.h"
 #include "Export.h"
 #include "ExportDlg.h"
 #include "FehlerMeldung.h"
@@ -23,21 +24,13 @@
 #include "SchichtkalenderDlg.h"
 #include "SchichttypenDlg.h"
 #include "SchichtSheet.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 #include "ZeitenAbweichungDlg.h"
 #include "ZeitenDlg.h"
 
 namespace {
-
-constexpr int kStringSchichtplanEinrichten = 219;
-constexpr int kStringKeineKriterien = 221;
-constexpr int kStringNeubewertungFehler = 222;
-
-std::function<bool()>& PlaeneSpeichernFrage() {
-  static std::function<bool()> frage;
-  return frage;
-}
 
 std::filesystem::path AlsPfad(const wxString& file) { return std::filesystem::path(std::string(file.fn_str())); }
 
@@ -58,7 +51,6 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_MENU(ID_BERECHNEN, CKelvaranDoc::OnBerechnen)
   EVT_MENU(ID_OPTIONEN, CKelvaranDoc::OnOptionen)
   EVT_MENU(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnBedarfErmitteln)
-  EVT_UPDATE_UI(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnUpdateBedarfErmitteln)
   EVT_MENU(ID_FREI_BRING_RECHNER, CKelvaranDoc::OnFreiBringRechner)
   EVT_MENU(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnJahresplanLoeschen)
   EVT_MENU(ID_SCHICHTKALENDER, CKelvaranDoc::OnSchichtkalender)
@@ -67,7 +59,8 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_UPDATE_UI(ID_EIGENSCHAFTEN, CKelvaranDoc::OnUpdateEigenschaften)
   EVT_UPDATE_UI(ID_SCHICHTKALENDER, CKelvaranDoc::OnUpdateSchichtkalender)
   EVT_UPDATE_UI(ID_JAHRESPLAN_LOESCHEN, CKelvaranDoc::OnUpdateJahresplanLoeschen)
-  EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateSchichttypen)
+  EVT_UPDATE_UI(ID_BEDARF_ERMITTELN, CKelvaranDoc::OnUpdateImmer)
+  EVT_UPDATE_UI(ID_SCHICHTTYPEN, CKelvaranDoc::OnUpdateImmer)
   EVT_UPDATE_UI(ID_PLAENE_SORTIEREN, CKelvaranDoc::OnUpdateImmer)
   EVT_UPDATE_UI(ID_BERECHNEN, CKelvaranDoc::OnUpdateImmer)
 wxEND_EVENT_TABLE()
@@ -75,8 +68,6 @@ wxEND_EVENT_TABLE()
 CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
 
 CKelvaranDoc::~CKelvaranDoc() = default;
-
-void CKelvaranDoc::SetPlaeneSpeichern(std::function<bool()> frage) { PlaeneSpeichernFrage() = std::move(frage); }
 
 void CKelvaranDoc::Geaendert() {
   Modify(true);
@@ -104,8 +95,8 @@ void CKelvaranDoc::ErstelleJahresplan(int jahr, double jahresSoll, double monats
   if (m_pDaten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
 }
 
-bool CKelvaranDoc::BerechnePlaene(bool plaeneVorhanden) {
-  if (!m_pDaten->PruefeBerechnung(plaeneVorhanden)) return false;
+bool CKelvaranDoc::BerechnePlaene() {
+  if (!m_pDaten->PruefeBerechnung()) return false;
   return Berechne();
 }
 
@@ -118,8 +109,7 @@ bool CKelvaranDoc::Berechne() {
     return false;
   }
   CFehlerMeldung::Installiere().NeuerLauf();
-  CBerechnungDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this,
-                        std::make_unique<CBerechnungslauf>(ErzeugeBerechnungsdaten()));
+  CBerechnungDlg dialog(Hauptfenster(), this, std::make_unique<CBerechnungslauf>(ErzeugeBerechnungsdaten()));
   dialog.ShowModal();
   if (dialog.HatPlaeneGeholt()) Geaendert();
   return true;
@@ -132,7 +122,7 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
     Geaendert();
     return true;
   }
-  Prompt().MessageBox(FormatC(LoadString(kStringNeubewertungFehler).c_str(), ergebnis.anzahl, ergebnis.fehler),
+  Prompt().MessageBox(FormatC(LoadString(IDS_NEUBEWERTUNG_FEHLER).c_str(), ergebnis.anzahl, ergebnis.fehler),
                       PromptButtons::Ok, PromptIcon::Exclamation);
   if (vorher && i >= 0 && i < m_pDaten->GetAnzahlPlaene()) m_pDaten->SetSchichtplan(i, *vorher);
   UpdateAllViews();
@@ -140,7 +130,7 @@ bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
 }
 
 void CKelvaranDoc::Eigenschaften() {
-  CSchichtSheet sheet(LoadString(kStringSchichtplanEinrichten), wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  CSchichtSheet sheet(LoadString(IDS_SCHICHTPLAN_EINRICHTEN), Hauptfenster());
   sheet.LadeAusDokument(*m_pDaten);
   while (sheet.DoModal() != CSchichtSheet::ID_WIZFINISH) {
     if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?",
@@ -153,7 +143,7 @@ void CKelvaranDoc::Eigenschaften() {
   // The direct road: the plans taken replace the old ones, whose marks
   // belong to the criteria before the change.
   if (m_pDaten->GetAnzahlKriterien() == 0) {
-    Prompt().MessageBox(LoadString(kStringKeineKriterien), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_KEINE_KRITERIEN), PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
   Berechne();
@@ -189,7 +179,10 @@ bool CKelvaranDoc::DoOpenDocument(const wxString& file) {
 
 bool CKelvaranDoc::DoSaveDocument(const wxString& file) {
   try {
-    SchreibeDokumentDatei(AlsPfad(file), *m_pDaten, PlaeneSpeichernFrage());
+    // The application's setting decides; a document without it stores its plans.
+    std::function<bool()> plaeneSpeichern;
+    if (CKelvaranApp* app = CKelvaranApp::Get()) plaeneSpeichern = [app] { return app->PlaeneSpeichern(); };
+    SchreibeDokumentDatei(AlsPfad(file), *m_pDaten, plaeneSpeichern);
     return true;
   } catch (const CKelvaranException& e) {
     Prompt().MessageBox(e.GetMeldung(), PromptButtons::Ok, PromptIcon::Stop);
@@ -238,19 +231,17 @@ bool CKelvaranDoc::SaveAs() {
   return true;
 }
 
-void CKelvaranDoc::OnBerechnen(wxCommandEvent&) {
-  BerechnePlaene(m_pDaten->GetAnzahlPlaene() > 0);
-}
+void CKelvaranDoc::OnBerechnen(wxCommandEvent&) { BerechnePlaene(); }
 
 void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
-  CZeitenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, m_pDaten->GetZeiten(), Titel(*this));
+  CZeitenDlg dialog(Hauptfenster(), m_pDaten->GetZeiten(), Titel(*this));
   if (dialog.ShowModal() != wxID_OK) return;
   m_pDaten->SetZeiten(dialog.GetWerte());
   Modify(true);
 }
 
 void CKelvaranDoc::BedarfErmitteln() {
-  CBedarfSheet sheet(LoadString(223), wxTheApp ? wxTheApp->GetTopWindow() : nullptr, 0);
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), Hauptfenster(), 0);
   sheet.LadeAusDokument(*m_pDaten);
   if (!sheet.DoModal()) return;
   sheet.GetSollPage().UebergibDokument(*m_pDaten);
@@ -259,10 +250,8 @@ void CKelvaranDoc::BedarfErmitteln() {
 
 void CKelvaranDoc::OnBedarfErmitteln(wxCommandEvent&) { BedarfErmitteln(); }
 
-void CKelvaranDoc::OnUpdateBedarfErmitteln(wxUpdateUIEvent& event) { event.Enable(true); }
-
 void CKelvaranDoc::OnFreiBringRechner(wxCommandEvent&) {
-  CFreiBringDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  CFreiBringDlg dialog(Hauptfenster());
   dialog.SetDokument(this);
   dialog.ShowModal();
 }
@@ -281,19 +270,18 @@ void CKelvaranDoc::OnSchichtkalender(wxCommandEvent&) {
       app->WinHelp(CKelvaranApp::kHilfeKontextBasis + ressource, CKelvaranApp::kHilfeKontext);
     };
   }
-  CSchichtkalenderDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this,
-                             app != nullptr ? app->GetFeiertage() : keine, std::move(hilfe));
+  CSchichtkalenderDlg dialog(Hauptfenster(), this, app != nullptr ? app->GetFeiertage() : keine, std::move(hilfe));
   dialog.ShowModal();
 }
 
 void CKelvaranDoc::OnExportieren(wxCommandEvent&) {
-  CExportDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, this);
+  CExportDlg dialog(Hauptfenster(), this);
   if (dialog.ShowModal() != wxID_OK) return;
   CExport::ExportierePlaene(*m_pDaten, dialog.GetEinstellungen());
 }
 
 void CKelvaranDoc::OnSchichttypen(wxCommandEvent&) {
-  CSchichttypenDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *this);
+  CSchichttypenDlg dialog(Hauptfenster(), *this);
   dialog.ShowModal();
 }
 
@@ -302,7 +290,5 @@ void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(
 void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_pDaten->GetAnzahlPlaene() > 0); }
 
 void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
-
-void CKelvaranDoc::OnUpdateSchichttypen(wxUpdateUIEvent& event) { event.Enable(true); }
 
 void CKelvaranDoc::OnUpdateImmer(wxUpdateUIEvent& event) { event.Enable(true); }

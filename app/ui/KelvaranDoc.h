@@ -2,7 +2,6 @@
 // commands and the document's own commands.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <wx/docview.h>
@@ -28,22 +27,18 @@ class CKelvaranDoc : public wxDocument {
   // The questions before a computation, then the computation under the
   // progress dialog; true when it ran. The plans taken mark the document
   // modified, renew the averages and update all views.
-  bool BerechnePlaene(bool plaeneVorhanden);
+  bool BerechnePlaene();
   // The personnel-demand tool on the document; OK replaces its demand
   // values and notes, marks the document modified and updates the views.
   void BedarfErmitteln();
   // The engine's input from the document.
   CBerechnungsdaten ErzeugeBerechnungsdaten() const;
   // Rates plan i again after a shift in it was exchanged. On success it
-  // takes the new rating, rows and masks; otherwise string 222 is shown and,
-  // given the plan as it was before the exchange, plan i is set back to it.
-  // Either way the averages are renewed and all views updated; success also
-  // marks the document modified.
+  // takes the new rating, rows and masks; otherwise IDS_NEUBEWERTUNG_FEHLER
+  // is shown and, given the plan as it was before the exchange, plan i is
+  // set back to it. Either way the averages are renewed and all views
+  // updated; success also marks the document modified.
   bool BewertePlan(int i, const CSchichtplan* vorher = nullptr);
-
-  // Asked by the writer when the document holds plans: whether they are
-  // stored. Without one they are.
-  static void SetPlaeneSpeichern(std::function<bool()> frage);
 
   // The input wizard on the document's data: "Fertig stellen" writes them
   // back and computes the plans; any other end asks whether to cancel, and
@@ -68,7 +63,6 @@ class CKelvaranDoc : public wxDocument {
   void OnBerechnen(wxCommandEvent& event);
   void OnOptionen(wxCommandEvent& event);
   void OnBedarfErmitteln(wxCommandEvent& event);
-  void OnUpdateBedarfErmitteln(wxUpdateUIEvent& event);
   void OnFreiBringRechner(wxCommandEvent& event);
   void OnJahresplanLoeschen(wxCommandEvent& event);
   void OnSchichtkalender(wxCommandEvent& event);
@@ -77,7 +71,6 @@ class CKelvaranDoc : public wxDocument {
   void OnUpdateEigenschaften(wxUpdateUIEvent& event);
   void OnUpdateSchichtkalender(wxUpdateUIEvent& event);
   void OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event);
-  void OnUpdateSchichttypen(wxUpdateUIEvent& event);
   // Commands offered whenever a document is open.
   void OnUpdateImmer(wxUpdateUIEvent& event);
   void Geaendert();

@@ -6,6 +6,7 @@
 
 #include "ArbZGDlg.h"
 #include "KriterienFelder.h"
+#include "StringIds.h"
 #include "ProgramPath.h"
 #include "VorgabenDlg.h"
 
@@ -37,7 +38,7 @@ void CKriterienPage::SetDlgItemText(int id, const std::string& text) { m_felder-
 void CKriterienPage::GotoDlgCtrl(int id, int von, int bis) { m_felder->Goto(id, von, bis); }
 
 bool CKriterienPage::OnKillfocusSchichtfolgen() {
-  return PruefeSchichtfolgen(IDC_SCHICHTFOLGEN, GemerkteSchichtfolge(), 170);
+  return PruefeSchichtfolgen(IDC_SCHICHTFOLGEN, GemerkteSchichtfolge(), IDS_UNGUELTIGES_ZEICHEN);
 }
 
 void CKriterienPage::OnSetActive() {

@@ -52,16 +52,16 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(ID_FREI_BRING_RECHNER, CMainFrame::OnFreiBringRechner)
 wxEND_EVENT_TABLE()
 
-const std::vector<CMainFrame::CWerkzeug>& CMainFrame::GetWerkzeuge() {
-  static const std::vector<CWerkzeug> werkzeuge = {
-      {wxID_NEW, 57600}, {wxID_OPEN, 57601}, {wxID_SAVE, 57603}, {0, 0},
-      {wxID_CUT, 57635}, {wxID_COPY, 57634}, {wxID_PASTE, 57637}, {0, 0},
-      {ID_EIGENSCHAFTEN, 32772}, {ID_BERECHNEN, 32784}, {ID_BEDARF_ERMITTELN, 32785}, {0, 0},
-      {ID_EINZELSCHICHTBEWERTUNG, 32791}, {ID_SCHICHTTYP_BEARBEITEN, 32793}, {0, 0},
-      {ID_PLANBEWERTUNG, 32795}, {ID_PLAENE_SORTIEREN, 32794}, {ID_PLAN_SEPARIEREN, 32796},
-      {ID_PLAN_FREIGEBEN, 32809}, {0, 0},
-      {wxID_PRINT, 57607}, {wxID_PREVIEW, 57609}, {0, 0},
-      {wxID_ABOUT, 57664}, {wxID_CONTEXT_HELP, 57669},
+const std::vector<CBefehl>& CMainFrame::GetWerkzeuge() {
+  using namespace Befehle;
+  static const std::vector<CBefehl> werkzeuge = {
+      kNeu, kOeffnen, kSpeichern, kTrenner,
+      kAusschneiden, kKopieren, kEinfuegen, kTrenner,
+      kEigenschaften, kBerechnen, kBedarfErmitteln, kTrenner,
+      kEinzelschichtbewertung, kSchichttypBearbeiten, kTrenner,
+      kPlanbewertung, kPlaeneSortieren, kPlanSeparieren, kPlanFreigeben, kTrenner,
+      kDrucken, kSeitenansicht, kTrenner,
+      kInfo, kKontexthilfe,
   };
   return werkzeuge;
 }
@@ -89,22 +89,23 @@ bool CMainFrame::ErzeugeWerkzeugleiste() {
   wxImage streifen;
   if (!wxImage::CanRead(pfad) || !streifen.LoadFile(pfad, wxBITMAP_TYPE_PNG)) return false;
   const auto& werkzeuge = GetWerkzeuge();
-  const int bilder = static_cast<int>(std::count_if(werkzeuge.begin(), werkzeuge.end(), [](const CWerkzeug& w) { return w.id != 0; }));
+  const int bilder =
+      static_cast<int>(std::count_if(werkzeuge.begin(), werkzeuge.end(), [](const CBefehl& w) { return w.id != 0; }));
   if (streifen.GetWidth() < bilder * kBildBreite || streifen.GetHeight() < kBildHoehe) return false;
 
   wxToolBar* leiste = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_DOCKABLE, wxID_ANY);
   if (leiste == nullptr) return false;
   leiste->SetToolBitmapSize(wxSize(kBildBreite, kBildHoehe));
   int bild = 0;
-  for (const CWerkzeug& w : werkzeuge) {
+  for (const CBefehl& w : werkzeuge) {
     if (w.id == 0) {
       leiste->AddSeparator();
       continue;
     }
     const wxBitmap teil(streifen.GetSubImage(wxRect(bild * kBildBreite, 0, kBildBreite, kBildHoehe)));
     ++bild;
-    leiste->AddTool(w.id, QuickInfo(w.nummer), teil, QuickInfo(w.nummer), wxITEM_NORMAL);
-    leiste->SetToolLongHelp(w.id, StatusText(w.nummer));
+    leiste->AddTool(w.id, QuickInfo(w), teil, QuickInfo(w), wxITEM_NORMAL);
+    leiste->SetToolLongHelp(w.id, StatusText(w));
   }
   return leiste->Realize();
 }

@@ -7,16 +7,14 @@
 
 #include <wx/docmdi.h>
 
+#include "BefehlsIds.h"
+
 class CMainFrame : public wxDocMDIParentFrame {
  public:
   enum { IDR_MAINFRAME = 128 };
 
-  // The tool bar's commands in order (0 = separator) with their numbers.
-  struct CWerkzeug {
-    int id;
-    int nummer;
-  };
-  static const std::vector<CWerkzeug>& GetWerkzeuge();
+  // The tool bar's commands in order (id 0: a separator).
+  static const std::vector<CBefehl>& GetWerkzeuge();
 
   explicit CMainFrame(wxDocManager* manager);
   ~CMainFrame() override;

@@ -6,6 +6,7 @@
 #include <wx/accel.h>
 #include <wx/iconbndl.h>
 
+struct CBefehl;
 class wxMenu;
 class wxMenuBar;
 
@@ -23,10 +24,9 @@ void AktualisiereLetzteDateien(wxMenuBar* menue);
 // The same for the menu bar of every frame.
 void AktualisiereLetzteDateienUeberall();
 
-// The status-line text of a command number (the string table's text before
-// its line break) and its tool tip (after it).
-wxString StatusText(int nummer);
-wxString QuickInfo(int nummer);
+// A command's status-line text and its tool tip; empty where it has none.
+wxString StatusText(const CBefehl& befehl);
+wxString QuickInfo(const CBefehl& befehl);
 
 // The icons beside the program (res/Turnora16/32/48.png); empty when they
 // are missing.

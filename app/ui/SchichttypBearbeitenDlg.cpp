@@ -8,13 +8,11 @@
 
 #include "DialogBausteine.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 
 namespace {
-
-constexpr int kStringTypUnbekannt = 210;
-constexpr int kStringNichtBenoetigt = 211;
 
 void Beschriftung(wxWindow* box, wxFlexGridSizer* raster, const char* text) {
   raster->Add(new wxStaticText(box, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
@@ -92,7 +90,7 @@ bool CSchichttypBearbeitenDlg::OnInitDialog() {
   m_ausgleichswoche->Clear();
   if (m_daten == nullptr) return true;
   if (!m_auswahl.Oeffne(*m_daten, m_plan, m_tag, m_woche)) {
-    Prompt().MessageBox(LoadString(kStringTypUnbekannt), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_SCHICHTTYP_NICHT_GEFUNDEN), PromptButtons::Ok, PromptIcon::Stop);
     return false;
   }
   m_tagText->ChangeValue(FromCp1252(m_auswahl.GetTagText()));
@@ -109,7 +107,7 @@ void CSchichttypBearbeitenDlg::OnSelchangeSchichttyp(wxCommandEvent&) {
   if (auswahl == wxNOT_FOUND) return;
   m_ausgleichswoche->Clear();
   if (!m_auswahl.WaehleNeuenWert(auswahl)) {
-    Prompt().MessageBox(LoadString(kStringNichtBenoetigt), PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(LoadString(IDS_NICHT_BENOETIGT), PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
   for (const std::string& text : m_auswahl.GetAusgleichsTexte()) m_ausgleichswoche->Append(FromCp1252(text));

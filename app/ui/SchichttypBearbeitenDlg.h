@@ -31,8 +31,8 @@ class CSchichttypBearbeitenDlg : public wxDialog {
   void SetAuswahl(const CKelvaranDaten* daten, int plan, int tag, int woche);
 
   // Fills the dialog from the document first. A cell whose code names no
-  // shift type is reported (string 210) and ends as wxID_CANCEL without the
-  // dialog being shown.
+  // shift type is reported (IDS_SCHICHTTYP_NICHT_GEFUNDEN) and ends as
+  // wxID_CANCEL without the dialog being shown.
   int ShowModal() override;
 
   // Results after OK; an empty code and -1 otherwise.

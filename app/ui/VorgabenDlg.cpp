@@ -12,14 +12,11 @@
 #include "KriterienFelder.h"
 #include "KriterienVorgaben.h"
 #include "PromptService.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
 
 namespace {
-
-constexpr int kMeldungDateiformat = 143;
-constexpr int kMeldungPosition = 216;
-constexpr int kFilter = 217;
 
 // The file dialog for preset files; the pattern takes the extension in
 // either case.
@@ -28,7 +25,7 @@ CFileDialogRequest Dateiauswahl(bool speichern) {
   anfrage.save = speichern;
   anfrage.defaultExtension = "TNK";
   anfrage.overwritePrompt = true;
-  anfrage.filter = LoadString(kFilter);
+  anfrage.filter = LoadString(IDS_KRITERIENDATEI_FILTER);
   const std::string muster = "|*.TNK|";
   if (const auto p = anfrage.filter.find(muster); p != std::string::npos) {
     anfrage.filter.replace(p, muster.size(), "|*.TNK;*.tnk|");
@@ -88,7 +85,7 @@ void CVorgabenDlg::SetDlgItemText(int id, const std::string& text) { m_felder->S
 void CVorgabenDlg::GotoDlgCtrl(int id, int von, int bis) { m_felder->Goto(id, von, bis); }
 
 bool CVorgabenDlg::OnKillfocusSchichtfolgen() {
-  return PruefeSchichtfolgen(IDC_SCHICHTFOLGEN, GemerkteSchichtfolge(), kMeldungPosition);
+  return PruefeSchichtfolgen(IDC_SCHICHTFOLGEN, GemerkteSchichtfolge(), IDS_VORGABEN_UNGUELTIGES_ZEICHEN);
 }
 
 void CVorgabenDlg::SetzeAuswahl(bool arbeitsmedizinisch) {
@@ -119,7 +116,7 @@ void CVorgabenDlg::OnLaden() {
     case CKriterienLesen::NichtOffen:
       return;
     case CKriterienLesen::Ungueltig:
-      Prompt().MessageBox(LoadString(kMeldungDateiformat), PromptButtons::Ok, PromptIcon::Exclamation);
+      Prompt().MessageBox(LoadString(IDS_UNGUELTIGES_DATEIFORMAT), PromptButtons::Ok, PromptIcon::Exclamation);
       return;
     case CKriterienLesen::Gelesen:
       break;

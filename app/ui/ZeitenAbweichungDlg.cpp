@@ -1,6 +1,5 @@
 #include "ZeitenAbweichungDlg.h"
 
-#include <wx/app.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -51,6 +50,6 @@ CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& k
 CZeitenAbweichungDlg::~CZeitenAbweichungDlg() = default;
 
 bool CZeitenAbweichungDlg::Frage(const CZeitWerte& konfiguration, const CZeitWerte& datei) {
-  CZeitenAbweichungDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, konfiguration, datei);
+  CZeitenAbweichungDlg dialog(Hauptfenster(), konfiguration, datei);
   return dialog.ShowModal() == wxID_OK;
 }

@@ -354,20 +354,22 @@ TEST_F(JahresplanTest, PlanWithoutWeeksIsReportedAndKeepsTheOldYearPlan) {
 
 TEST_F(DokumentTest, ChecksBeforeAComputation) {
   CKelvaranDaten d;
-  EXPECT_TRUE(d.PruefeBerechnung(false));
+  EXPECT_TRUE(d.PruefeBerechnung());
 
+  d.AddPlan(Plan("1", {}));
   m_prompt.QueueAnswer(PromptAnswer::No);
-  EXPECT_FALSE(d.PruefeBerechnung(true));
+  EXPECT_FALSE(d.PruefeBerechnung());
   EXPECT_EQ(m_prompt.GetLastTextUtf8(),
             "Schichtpläne jetzt neu berechnen?\n\nEventuell bereits berechnete Schichtpläne werden dabei gelöscht.");
   EXPECT_EQ(m_prompt.GetMessages().back().buttons, PromptButtons::YesNo);
   EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::None);
   m_prompt.QueueAnswer(PromptAnswer::Yes);
-  EXPECT_TRUE(d.PruefeBerechnung(true));
+  EXPECT_TRUE(d.PruefeBerechnung());
 
+  d.LoeschePlaene();
   for (int i = 0; i < CKriterien::kAnzahl; ++i) d.GetKriterium(i)->SetRang(0);
   m_prompt.QueueAnswer(PromptAnswer::Ok);
-  EXPECT_FALSE(d.PruefeBerechnung(false));
+  EXPECT_FALSE(d.PruefeBerechnung());
   EXPECT_EQ(m_prompt.GetLastTextUtf8(),
             "Sie haben keine Schichtplankriterien definiert.\nEine Berechnung ist daher nicht möglich.");
   EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);

@@ -2,6 +2,7 @@
 
 #include "MemoryProfile.h"
 #include "SchichtbedarfModell.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "VorbelegungsplanModell.h"
 #include "WizardTestDaten.h"
@@ -73,11 +74,13 @@ TEST_F(VorbelegungsplanModell, CellCheck) {
     int meldung;  // 0 none
   };
   // One sequence: later cases see the cells fixed by earlier ones.
+  constexpr int kVoll = IDS_UEBERBELEGUNG;
+  constexpr int kFremd = IDS_SCHICHTTYP_NICHT_DEFINIERT;
   const CFall faelle[] = {
-      {0, 0, "f1", "F1", 0},   {1, 0, " F1 ", "F1", 0}, {2, 0, "F1", "", 215},  // the third F1
-      {2, 0, "*", "* ", 0},    {3, 0, "* ", "* ", 0},   {4, 0, "*", "", 215},   // the third free Monday
-      {0, 1, "n1", "N1", 0},   {0, 2, "1F", "", 214},   {0, 3, "1S", "", 214},  // no piece of "F1S1"
-      {0, 4, "x", "", 214},    {0, 5, "   ", "", 0},   {0, 6, "s1x", "S1", 0},
+      {0, 0, "f1", "F1", 0},   {1, 0, " F1 ", "F1", 0}, {2, 0, "F1", "", kVoll},   // the third F1
+      {2, 0, "*", "* ", 0},    {3, 0, "* ", "* ", 0},   {4, 0, "*", "", kVoll},    // the third free Monday
+      {0, 1, "n1", "N1", 0},   {0, 2, "1F", "", kFremd}, {0, 3, "1S", "", kFremd}, // no piece of "F1S1"
+      {0, 4, "x", "", kFremd}, {0, 5, "   ", "", 0},   {0, 6, "s1x", "S1", 0},
   };
   for (const CFall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -112,7 +115,7 @@ TEST_F(VorbelegungsplanModell, RefusedFocusedCellVetoesThePageChange) {
   m_seite.m_felder[1].zellen[2] = "1F";
   std::string meldung;
   EXPECT_FALSE(m_seite.Verlasse(meldung));
-  EXPECT_EQ(meldung, LoadString(214));
+  EXPECT_EQ(meldung, LoadString(IDS_SCHICHTTYP_NICHT_DEFINIERT));
   EXPECT_EQ(m_seite.GetWochen()[1].GetSchicht(2), "  ");
   EXPECT_TRUE(m_seite.Verlasse(meldung));
 

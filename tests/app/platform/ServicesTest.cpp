@@ -9,19 +9,20 @@
 #include "ProfileKeys.h"
 #include "PromptService.h"
 #include "ScriptedPrompt.h"
+#include "StringIds.h"
 #include "StringTable.h"
 
 TEST(StringTable, GivesWindows1252TextsByNumber) {
-  EXPECT_EQ(LoadString(174), "n.v.");
-  EXPECT_EQ(Cp1252ToUtf8(LoadString(181)), "Länge N-Blöcke");
-  EXPECT_EQ(LoadString(181), "L\xE4nge N-Bl\xF6" "cke");
-  EXPECT_EQ(Cp1252ToUtf8(LoadString(236)), "Bewertung / Ø");
-  EXPECT_EQ(LoadString(57344), "Turnora");
-  EXPECT_EQ(LoadString(222), "Bei der Neubewertung trat ein Fehler auf.\n(Anzahl=%d / ErrorCode=%d)");
+  EXPECT_EQ(LoadString(IDS_NICHT_VERWENDET), "n.v.");
+  EXPECT_EQ(Cp1252ToUtf8(LoadString(IDS_LAENGE_N_BLOECKE)), "Länge N-Blöcke");
+  EXPECT_EQ(LoadString(IDS_LAENGE_N_BLOECKE), "L\xE4nge N-Bl\xF6" "cke");
+  EXPECT_EQ(Cp1252ToUtf8(LoadString(IDS_BEWERTUNG_MITTEL)), "Bewertung / Ø");
+  EXPECT_EQ(LoadString(IDS_PROGRAMMNAME), "Turnora");
+  EXPECT_EQ(LoadString(IDS_NEUBEWERTUNG_FEHLER), "Bei der Neubewertung trat ein Fehler auf.\n(Anzahl=%d / ErrorCode=%d)");
   EXPECT_EQ(LoadString(1), "");
   // Names of the twelve criteria are consecutive.
-  for (int id = 179; id <= 190; ++id) EXPECT_FALSE(LoadString(id).empty()) << id;
-  for (int id = 135; id <= 141; ++id) EXPECT_EQ(LoadString(id).size(), 2u) << id;
+  for (int id = IDS_VERBOTENE_SCHICHTFOLGEN; id <= IDS_LAENGE_S_BLOECKE; ++id) EXPECT_FALSE(LoadString(id).empty()) << id;
+  for (int id = IDS_MO; id <= IDS_SO; ++id) EXPECT_EQ(LoadString(id).size(), 2u) << id;
 }
 
 TEST(LoadVersion, IsMinusOneOutsideAReadAlsoAfterAFailure) {
@@ -44,9 +45,9 @@ TEST(PromptService, ScriptedAnswersAndRecordedTexts) {
     prompt.QueueFile(std::nullopt);
     EXPECT_EQ(Prompt().MessageBox("Fortsetzen?", PromptButtons::YesNo, PromptIcon::Question), PromptAnswer::Yes);
     std::filesystem::path chosen;
-    EXPECT_TRUE(Prompt().FileDialog({false, "TNK", "", LoadString(217), false}, chosen));
+    EXPECT_TRUE(Prompt().FileDialog({false, "TNK", "", LoadString(IDS_KRITERIENDATEI_FILTER), false}, chosen));
     EXPECT_EQ(chosen, "/tmp/a.TNK");
-    EXPECT_FALSE(Prompt().FileDialog({true, "TNK", "", LoadString(217), true}, chosen));
+    EXPECT_FALSE(Prompt().FileDialog({true, "TNK", "", LoadString(IDS_KRITERIENDATEI_FILTER), true}, chosen));
     ASSERT_EQ(prompt.GetMessages().size(), 1u);
     EXPECT_EQ(prompt.GetMessages()[0].text, "Fortsetzen?");
     EXPECT_EQ(prompt.GetMessages()[0].icon, PromptIcon::Question);

@@ -276,7 +276,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
   EXPECT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{1, 0, 0}));
 
   // OK without a compensation week exchanges nothing: with no NA on any
-  // Monday the dialog offers none (string 211).
+  // Monday the dialog offers none (IDS_NICHT_BENOETIGT).
   m_pDoc->Modify(false);
   CSchichtplan ohneNacht = Daten().GetSchichtplan(1);
   CSchichtplanWoche w = ohneNacht.GetWoche(2);

@@ -17,6 +17,7 @@
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
 #include "ScriptedPrompt.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "TempFolder.h"
 #include "WxText.h"
@@ -201,7 +202,7 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
 }
 
 TEST_F(BedarfSheetTest, ActualPageEntersRowsAndKeepsThemInAFile) {
-  CBedarfSheet sheet(LoadString(223), nullptr, 1);
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), nullptr, 1);
   sheet.LadeAusDokument(CKelvaranDaten());
   const auto pfad = m_ordner.Path() / "ist.BID";
   m_prompt.QueueFile(pfad);
@@ -257,7 +258,7 @@ TEST_F(BedarfSheetTest, TargetPageLoadsAFileAndRefusesAForeignOne) {
     CBedarfIstModell ist;
     ASSERT_TRUE(ist.SpeichereDatei(ordner.Path() / "b.BID"));
   }
-  CBedarfSheet sheet(LoadString(223), nullptr);
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), nullptr);
   m_prompt.QueueFile(ordner.Path() / "a.BSD");
   m_prompt.QueueFile(ordner.Path() / "b.BID");
   m_prompt.QueueAnswer(PromptAnswer::Ok);

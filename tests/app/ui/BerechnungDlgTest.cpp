@@ -93,6 +93,7 @@ TEST_F(BerechnungDlgTest, CommandComputesUnderTheDialogAndTakesThePlans) {
 
 TEST_F(BerechnungDlgTest, AbbrechenStopsTheRunAndTheDialogClosesAfterIt) {
   m_doc.GetDaten().AddPlan(CSchichtplan());
+  m_prompt.QueueAnswer(PromptAnswer::Yes);  // recompute?
   bool offenNachKlick = false;
   ExpectModal([&](wxDialog& dialog) {
     ClickButton(dialog, wxID_CANCEL);
@@ -100,7 +101,7 @@ TEST_F(BerechnungDlgTest, AbbrechenStopsTheRunAndTheDialogClosesAfterIt) {
     offenNachKlick = dialog.IsModal();
     WarteBisGeschlossen(dialog);
   });
-  EXPECT_TRUE(m_doc.BerechnePlaene(false));
+  EXPECT_TRUE(m_doc.BerechnePlaene());
   EXPECT_TRUE(offenNachKlick);
   // Stopped in the first pass: the old plans are gone, no new one came.
   EXPECT_EQ(m_doc.GetDaten().GetAnzahlPlaene(), 0);
@@ -109,14 +110,14 @@ TEST_F(BerechnungDlgTest, AbbrechenStopsTheRunAndTheDialogClosesAfterIt) {
 TEST_F(BerechnungDlgTest, UnreadableShortNameIsRefusedBeforeTheRun) {
   m_doc.GetDaten().AddSchichttyp(TestSchicht("0X", 8, 16));
   m_prompt.QueueAnswer(PromptAnswer::Ok);
-  EXPECT_FALSE(m_doc.BerechnePlaene(false));
+  EXPECT_FALSE(m_doc.BerechnePlaene());
   EXPECT_NE(m_prompt.GetLastTextUtf8().find("\"0X\""), std::string::npos);
   EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
 }
 
 TEST_F(BerechnungDlgTest, ReRatingRenewsThePlanOrRestoresIt) {
   ExpectModal([](wxDialog& dialog) { WarteBisGeschlossen(dialog); });
-  ASSERT_TRUE(m_doc.BerechnePlaene(false));
+  ASSERT_TRUE(m_doc.BerechnePlaene());
   const CSchichtplan vorher = m_doc.GetDaten().GetSchichtplan(0);
 
   // Exchanged cells: the plan is rated again and the document modified.
@@ -133,7 +134,7 @@ TEST_F(BerechnungDlgTest, ReRatingRenewsThePlanOrRestoresIt) {
   EXPECT_EQ(m_doc.GetDaten().GetSchichtplan(0).GetWoche(0).GetText(), w.GetText());
   EXPECT_FALSE(m_doc.GetDaten().GetSchichtplan(0).GetTitel().empty());
 
-  // A blank cell cannot be rated: string 222, and the plan is set back.
+  // A blank cell cannot be rated: IDS_NEUBEWERTUNG_FEHLER, and the plan is set back.
   CSchichtplan luecke = vorher;
   w = luecke.GetWoche(1);
   w.SetSchicht(2, "  ");

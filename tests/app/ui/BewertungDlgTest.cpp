@@ -14,6 +14,7 @@
 #include "PlanbewertungDlg.h"
 #include "SchichttypBearbeitenDlg.h"
 #include "ScriptedPrompt.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "ZeitKonfiguration.h"
 
@@ -211,7 +212,7 @@ TEST_F(BewertungDlgTest, NichtBenoetigterTypGibtKeineWoche) {
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     Waehle(neu, 1);  // "Nacht (NA)": no week holds it on Tuesday
     ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
-    EXPECT_EQ(m_prompt.GetMessages()[0].text, LoadString(211));
+    EXPECT_EQ(m_prompt.GetMessages()[0].text, LoadString(IDS_NICHT_BENOETIGT));
     EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
     EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)->GetCount(), 0u);
     ClickButton(d, wxID_OK);

@@ -8,10 +8,14 @@
 #include "BefehlsIds.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
+#include "KelvaranTestApp.h"
 #include "MemoryProfile.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
 #include "ZeitKonfiguration.h"
+
+// The document asks the application object whether plans are stored.
+wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
 namespace {
 
@@ -22,7 +26,13 @@ class KelvaranDocTest : public ::testing::Test {
   KelvaranDocTest() { CZeitKonfiguration::Vergiss(); }
   ~KelvaranDocTest() override {
     CZeitKonfiguration::Vergiss();
-    CKelvaranDoc::SetPlaeneSpeichern({});
+    if (!CKelvaranApp::Get()->GetPlanSpeichern()) SchaltePlanSpeichernUm();
+  }
+
+  // The file menu's "Schichtpläne in Datei speichern".
+  static void SchaltePlanSpeichernUm() {
+    wxCommandEvent event(wxEVT_MENU, ID_PLAN_SPEICHERN);
+    EXPECT_TRUE(wxTheApp->ProcessEvent(event));
   }
 
   // A document file whose night begins at the given hour.
@@ -105,14 +115,14 @@ TEST_F(KelvaranDocTest, SaveAsWritesTheFileAndPlansFollowTheSetting) {
   CKelvaranDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(Wx(Datei("a.tnd", 22))));
   const auto ziel = m_ordner.Path() / "b.tnd";
-  int gefragt = 0;
-  CKelvaranDoc::SetPlaeneSpeichern([&] {
-    ++gefragt;
-    return false;
+  // With the setting off the plans are not stored, after the warning.
+  SchaltePlanSpeichernUm();
+  ExpectModal([](wxDialog& d) {
+    EXPECT_EQ(d.GetTitle(), "Wichtiger Hinweis");
+    ClickButton(d, wxID_OK);
   });
   m_prompt.QueueFile(ziel);
   ASSERT_TRUE(doc.SaveAs());
-  EXPECT_EQ(gefragt, 1);
   EXPECT_EQ(doc.GetFilename(), Wx(ziel));
   ASSERT_EQ(m_prompt.GetFileRequests().size(), 1u);
   EXPECT_TRUE(m_prompt.GetFileRequests()[0].save);

@@ -161,7 +161,7 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
 
   CVorgabenDlg dlg(nullptr);
   dlg.OnPersoenlich();
-  // A file of another kind: string 143, nothing changes.
+  // A file of another kind: IDS_UNGUELTIGES_DATEIFORMAT, nothing changes.
   const auto fremd = m_ordner.Path() / "fremd.TNK";
   std::ofstream(fremd, std::ios::binary) << "\x05" "BSD01" << std::string(120, '\0');
   m_prompt.QueueFile(fremd);

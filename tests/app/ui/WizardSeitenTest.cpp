@@ -29,6 +29,7 @@
 #include "ProgramPath.h"
 #include "SchichtbedarfPage.h"
 #include "ScriptedPrompt.h"
+#include "StringIds.h"
 #include "StringTable.h"
 #include "TempFolder.h"
 #include "VorbelegungsplanPage.h"
@@ -122,7 +123,7 @@ void Foto(wxDialog& d, CInfoWnd& info, const std::string& name) {
 class WizardSeiten : public ::testing::Test {
  protected:
   WizardSeiten() {
-    m_wizard = new wxWizard(nullptr, wxID_ANY, FromCp1252(LoadString(219)));
+    m_wizard = new wxWizard(nullptr, wxID_ANY, FromCp1252(LoadString(IDS_SCHICHTPLAN_EINRICHTEN)));
     m_grunddaten = new CGrunddatenPage(m_wizard, &m_info);
     m_bedarf = new CSchichtbedarfPage(m_wizard, *m_grunddaten, &m_info);
     m_vorbelegung = new CVorbelegungsplanPage(m_wizard, *m_grunddaten, *m_bedarf, &m_info);
@@ -288,7 +289,7 @@ TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     Tippe(s, 1141, "1F");
     EXPECT_EQ(Text(s, 1141), "");
-    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(214));
+    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(IDS_SCHICHTTYP_NICHT_DEFINIERT));
     EXPECT_EQ(FokusIn(d), s->FindWindow(1141));
 
     // Enter in a cell still being typed in: the check runs and keeps the page.
@@ -300,7 +301,7 @@ TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     ClickButton(d, wxID_FORWARD);
     EXPECT_EQ(m_wizard->GetCurrentPage(), m_vorbelegung);
-    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(215));
+    EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(IDS_UEBERBELEGUNG));
     EXPECT_EQ(Text(s, 1143), "");
     Verarbeite();
     EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
