@@ -567,7 +567,9 @@ TEST_F(PlanBerichtTest, APrintedMonthTooWideForThePageIsScaledToIt) {
         rechts = std::max({rechts, c.rect.left, c.rect.right});
       }
       EXPECT_EQ(rechts, 213 + 61 * gruppen);
-      if (drucken) EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
+      if (drucken) {
+        EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
+      }
       // The week tops in device units follow the zoom; the zoom is put back.
       EXPECT_EQ(geometrie.jahresWocheOben[1] - 150, static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 *
                                                                                   (drucken ? erwartet : 1.0))));
