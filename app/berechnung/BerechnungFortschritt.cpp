@@ -1,7 +1,7 @@
 #include "BerechnungFortschritt.h"
 
 void CBerechnungFortschritt::VerlangeAbbruch() {
-  if (!m_pEngine) return;
-  m_bAbbruch.store(true, std::memory_order_relaxed);
-  m_pEngine->Abbruch();
+  if (!m_engine) return;
+  m_abbruch.store(true, std::memory_order_relaxed);
+  m_engine->Abbruch();
 }

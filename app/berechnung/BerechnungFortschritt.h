@@ -17,13 +17,13 @@ class CBerechnungFortschritt : public ShiftTableMakingProgress {
   CBerechnungFortschritt& operator=(const CBerechnungFortschritt&) = delete;
 
   // The engine that a stop request goes to; the run sets it.
-  void SetEngine(CKVDllInterface* engine) { m_pEngine = engine; }
+  void SetEngine(CKVDllInterface* engine) { m_engine = engine; }
   // Asks the engine to stop now and at every later step.
   void VerlangeAbbruch();
 
   void Start() const override {}
   void Step() const override {
-    if (m_bAbbruch.load(std::memory_order_relaxed)) m_pEngine->Abbruch();
+    if (m_abbruch.load(std::memory_order_relaxed)) m_engine->Abbruch();
   }
   void TableFinished() const override {}
   void End() const override {}
@@ -35,8 +35,8 @@ class CBerechnungFortschritt : public ShiftTableMakingProgress {
   void WaitStep() const override {}
 
  private:
-  CKVDllInterface* m_pEngine = nullptr;
-  std::atomic<bool> m_bAbbruch{false};
+  CKVDllInterface* m_engine = nullptr;
+  std::atomic<bool> m_abbruch{false};
   mutable std::mutex m_tabelle;
   mutable std::mutex m_archiv;
 };

@@ -9,10 +9,10 @@
 
 CBerechnungslauf::CBerechnungslauf(CBerechnungsdaten daten, std::unique_ptr<CBerechnungFortschritt> fortschritt)
     : m_daten(std::move(daten)),
-      m_pFortschritt(fortschritt ? std::move(fortschritt) : std::make_unique<CBerechnungFortschritt>()),
-      m_pEngine(std::make_unique<CKVDllInterface>(m_pFortschritt.get())) {
+      m_fortschritt(fortschritt ? std::move(fortschritt) : std::make_unique<CBerechnungFortschritt>()),
+      m_engine(std::make_unique<CKVDllInterface>(m_fortschritt.get())) {
   m_kriterien = m_daten.GetKriterienZeiger();
-  m_pFortschritt->SetEngine(m_pEngine.get());
+  m_fortschritt->SetEngine(m_engine.get());
 }
 
 CBerechnungslauf::~CBerechnungslauf() {
@@ -28,28 +28,28 @@ void CBerechnungslauf::Rechne() {
   if (m_daten.GetAnzahlWochen() == 0) {
     fehler = 1;
   } else {
-    m_pEngine->Berechne(m_daten.schichten.c_str(), m_daten.planZeilen.c_str(), m_kriterien.data(),
+    m_engine->Berechne(m_daten.schichten.c_str(), m_daten.planZeilen.c_str(), m_kriterien.data(),
                         m_daten.GetAnzahlKriterien(), fehler);
   }
-  m_nFehler = fehler;
-  m_bFertig.store(true, std::memory_order_release);
+  m_fehler = fehler;
+  m_fertig.store(true, std::memory_order_release);
 }
 
 void CBerechnungslauf::Starte() {
-  if (m_bGestartet) return;
-  m_bGestartet = true;
+  if (m_gestartet) return;
+  m_gestartet = true;
   try {
     m_thread = std::thread(&CBerechnungslauf::Rechne, this);
   } catch (const std::system_error&) {
     // No thread to be had: the run failed before it began.
-    m_nFehler = 2;
-    m_bFertig.store(true, std::memory_order_release);
+    m_fehler = 2;
+    m_fertig.store(true, std::memory_order_release);
   }
 }
 
 void CBerechnungslauf::Berechne() {
-  if (m_bGestartet) return;
-  m_bGestartet = true;
+  if (m_gestartet) return;
+  m_gestartet = true;
   Rechne();
 }
 
@@ -58,28 +58,28 @@ void CBerechnungslauf::Warte() {
 }
 
 void CBerechnungslauf::Abbruch() {
-  if (m_pEngine) m_pFortschritt->VerlangeAbbruch();
+  if (m_engine) m_fortschritt->VerlangeAbbruch();
 }
 
 void CBerechnungslauf::Status(double& erledigt, double& gesamt) const {
   erledigt = 0;
   gesamt = 0;
-  if (m_pEngine) m_pEngine->BerechnungsStatus(erledigt, gesamt);
+  if (m_engine) m_engine->BerechnungsStatus(erledigt, gesamt);
 }
 
 bool CBerechnungslauf::HolePlaene(CKelvaranDaten& daten) {
-  if (!m_pEngine) return false;
-  if (m_bGestartet && !IstFertig()) return false;
+  if (!m_engine) return false;
+  if (m_gestartet && !IstFertig()) return false;
   Warte();
   daten.LoeschePlaene();
   const int wochen = m_daten.GetAnzahlWochen();
   std::string puffer(PlanTextGroesse(wochen), ' ');
-  const int n = std::min(m_pEngine->AnzahlPlaene(), kHoechstensPlaene);
+  const int n = std::min(m_engine->AnzahlPlaene(), kHoechstensPlaene);
   for (int i = 1; i <= n; ++i) {
-    m_pEngine->GetPlan(i, puffer.data(), static_cast<int>(puffer.size()));
+    m_engine->GetPlan(i, puffer.data(), static_cast<int>(puffer.size()));
     daten.AddPlan(ErzeugePlanAusText(puffer, wochen, m_daten.GetAnzahlKriterien(), daten.GetSchichttypen(),
                                      daten.GetZeiten()));
   }
-  m_pEngine.reset();
+  m_engine.reset();
   return true;
 }

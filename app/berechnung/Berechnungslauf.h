@@ -28,9 +28,9 @@ class CBerechnungslauf {
   void Starte();
   // Runs Berechne on the calling thread (once).
   void Berechne();
-  bool IstGestartet() const { return m_bGestartet; }
+  bool IstGestartet() const { return m_gestartet; }
   // True once Berechne has returned.
-  bool IstFertig() const { return m_bFertig.load(std::memory_order_acquire); }
+  bool IstFertig() const { return m_fertig.load(std::memory_order_acquire); }
   // Waits until Berechne has returned.
   void Warte();
   // Asks the search to stop at its next check; the run ends by itself.
@@ -38,9 +38,9 @@ class CBerechnungslauf {
   // The engine's progress: plans done (with the running pass's share) and the total.
   void Status(double& erledigt, double& gesamt) const;
   // The engine's error code once the run is over: 0, 1 input refused, 2 failed.
-  int GetFehler() const { return m_nFehler; }
+  int GetFehler() const { return m_fehler; }
 
-  bool HatEngine() const { return m_pEngine != nullptr; }
+  bool HatEngine() const { return m_engine != nullptr; }
   // After the run: the document's plans are removed and the at most five
   // best are taken, best first; then the engine object is destroyed. False
   // (nothing changed) without an engine object or while the run is going.
@@ -52,10 +52,10 @@ class CBerechnungslauf {
   CBerechnungsdaten m_daten;
   std::vector<char*> m_kriterien;
   // The progress object outlives the engine object.
-  std::unique_ptr<CBerechnungFortschritt> m_pFortschritt;
-  std::unique_ptr<CKVDllInterface> m_pEngine;
+  std::unique_ptr<CBerechnungFortschritt> m_fortschritt;
+  std::unique_ptr<CKVDllInterface> m_engine;
   std::thread m_thread;
-  bool m_bGestartet = false;
-  int m_nFehler = 0;
-  std::atomic<bool> m_bFertig{false};
+  bool m_gestartet = false;
+  int m_fehler = 0;
+  std::atomic<bool> m_fertig{false};
 };

@@ -106,9 +106,9 @@ void CBedarfIstModell::FuelleListe() {
   for (const CSchichttyp& typ : m_schichttypen) {
     CZeile zeile;
     zeile[kSchicht] = typ.GetKurzbezeichnung();
-    zeile[kBeginn] = Zeit(typ.GetBeginn().m_nStunden, typ.GetBeginn().m_nMinuten);
-    zeile[kEnde] = Zeit(typ.GetEnde().m_nStunden, typ.GetEnde().m_nMinuten);
-    zeile[kPause] = Zeit(typ.GetPause().m_nStunden, typ.GetPause().m_nMinuten);
+    zeile[kBeginn] = Zeit(typ.GetBeginn().m_stunden, typ.GetBeginn().m_minuten);
+    zeile[kEnde] = Zeit(typ.GetEnde().m_stunden, typ.GetEnde().m_minuten);
+    zeile[kPause] = Zeit(typ.GetPause().m_stunden, typ.GetPause().m_minuten);
     zeile[kDauer] = Zeit(typ.GetDauerStunden(), typ.GetDauerMinuten());
     for (int t = 0; t < kTage; ++t) zeile[static_cast<std::size_t>(kMontag + t)] = FormatC("%d", typ.GetBedarf(t));
     m_zeilen.push_back(std::move(zeile));

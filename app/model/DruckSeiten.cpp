@@ -24,8 +24,8 @@ constexpr int kZeilenHoehe = 14;
 }  // namespace
 
 CDruckSeiten::CDruckSeiten(int wochen, int plaene, bool jahresplan)
-    : m_nProSeite(GetPlaeneProSeite(wochen)), m_nPlanSeiten(1), m_bJahresplan(jahresplan) {
-  if (m_nProSeite > 0 && plaene > 0) m_nPlanSeiten = (plaene + m_nProSeite - 1) / m_nProSeite;
+    : m_proSeite(GetPlaeneProSeite(wochen)), m_planSeiten(1), m_mitJahresplan(jahresplan) {
+  if (m_proSeite > 0 && plaene > 0) m_planSeiten = (plaene + m_proSeite - 1) / m_proSeite;
 }
 
 namespace {
@@ -47,18 +47,18 @@ CDruckSeiten::CDruckSeiten(const CKelvaranDaten& daten)
 int CDruckSeiten::GetPlaeneProSeite(int wochen) { return wochen < 0 ? 8 : 40 / (wochen + 5); }
 
 int CDruckSeiten::GetSeitenzahl() const {
-  if (m_nProSeite == 0) return 1;
-  return 1 + m_nPlanSeiten + (m_bJahresplan ? 12 : 0);
+  if (m_proSeite == 0) return 1;
+  return 1 + m_planSeiten + (m_mitJahresplan ? 12 : 0);
 }
 
 CDruckBereich CDruckSeiten::GetBereich(int seite) const {
   CDruckBereich b;
-  if (m_nProSeite == 0) return b;
-  if (m_bJahresplan && seite > m_nPlanSeiten + 1) {
-    b.ersterMonat = b.letzterMonat = seite - m_nPlanSeiten - 2;
+  if (m_proSeite == 0) return b;
+  if (m_mitJahresplan && seite > m_planSeiten + 1) {
+    b.ersterMonat = b.letzterMonat = seite - m_planSeiten - 2;
   } else {
-    b.ersterPlan = (seite - 2) * m_nProSeite;
-    b.letzterPlan = b.ersterPlan + m_nProSeite - 1;
+    b.ersterPlan = (seite - 2) * m_proSeite;
+    b.letzterPlan = b.ersterPlan + m_proSeite - 1;
   }
   return b;
 }

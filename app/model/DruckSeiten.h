@@ -36,9 +36,9 @@ class CDruckSeiten {
 
   // 40 / (weeks + 5): 0 when not even one plan table fits on a page.
   static int GetPlaeneProSeite(int wochen);
-  int GetPlaeneProSeite() const { return m_nProSeite; }
+  int GetPlaeneProSeite() const { return m_proSeite; }
   // Pages of plan tables, at least 1.
-  int GetPlanSeiten() const { return m_nPlanSeiten; }
+  int GetPlanSeiten() const { return m_planSeiten; }
   // Header page, plan pages and twelve month pages with a year plan; only
   // the header page when no plan table fits.
   int GetSeitenzahl() const;
@@ -61,7 +61,7 @@ class CDruckSeiten {
                     int seiten, const std::string& titel, const CDruckZeit& zeit) const;
 
  private:
-  int m_nProSeite;
-  int m_nPlanSeiten;
-  bool m_bJahresplan;
+  int m_proSeite;
+  int m_planSeiten;
+  bool m_mitJahresplan;
 };

@@ -9,15 +9,15 @@ bool CFehlersammler::Melde(std::string ueberschrift, std::string text) {
   if (std::find(m_warten.begin(), m_warten.end(), meldung) != m_warten.end()) return false;
   m_letzte = meldung;
   m_warten.push_back(std::move(meldung));
-  if (m_bZeigt) return false;
-  m_bZeigt = true;
+  if (m_zeigt) return false;
+  m_zeigt = true;
   return true;
 }
 
 bool CFehlersammler::Naechste(Meldung& meldung) {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (m_warten.empty()) {
-    m_bZeigt = false;
+    m_zeigt = false;
     return false;
   }
   meldung = std::move(m_warten.front());

@@ -27,5 +27,5 @@ class CFehlersammler {
   std::mutex m_mutex;
   std::deque<Meldung> m_warten;
   std::optional<Meldung> m_letzte;
-  bool m_bZeigt = false;
+  bool m_zeigt = false;
 };

@@ -46,7 +46,7 @@ void BerechneFreiBring(const std::string& planStunden, const std::string& tarifS
 }
 
 void CFreiBringRechner::SetDokument(const CKelvaranDaten& daten) {
-  m_bDokument = true;
+  m_hatDokument = true;
   m_bruttoStunden = daten.GetBruttoWochenarbeitszeit();
   m_nettoStunden = daten.GetNettoWochenarbeitszeit();
   m_bruttoLaengen = daten.FuelleBruttoSchichtlaengen();
@@ -54,7 +54,7 @@ void CFreiBringRechner::SetDokument(const CKelvaranDaten& daten) {
 }
 
 void CFreiBringRechner::Oeffne() {
-  if (m_bDokument) {
+  if (m_hatDokument) {
     m_werte.modus = kBrutto;
     SetModus();
   } else {

@@ -27,7 +27,7 @@ class CFreiBringRechner {
   // Takes the document's weekly working times and shift lengths; without a
   // call only manual entry is possible.
   void SetDokument(const CKelvaranDaten& daten);
-  bool HatDokument() const { return m_bDokument; }
+  bool HatDokument() const { return m_hatDokument; }
 
   CFreiBringWerte& Werte() { return m_werte; }
   const CFreiBringWerte& Werte() const { return m_werte; }
@@ -46,7 +46,7 @@ class CFreiBringRechner {
 
  private:
   CFreiBringWerte m_werte;
-  bool m_bDokument = false;
+  bool m_hatDokument = false;
   std::string m_bruttoStunden;
   std::string m_nettoStunden;
   std::vector<std::string> m_bruttoLaengen;

@@ -25,8 +25,8 @@ bool CGrunddatenModell::AddZeile(const CSchichttyp& typ) {
   CGrunddatenZeile zeile;
   zeile.kurz = typ.GetKurzbezeichnung();
   zeile.beschreibung = typ.GetBeschreibung();
-  zeile.zeiten = {typ.GetBeginn().m_nStunden, typ.GetBeginn().m_nMinuten, typ.GetEnde().m_nStunden,
-                  typ.GetEnde().m_nMinuten,   typ.GetPause().m_nStunden,  typ.GetPause().m_nMinuten};
+  zeile.zeiten = {typ.GetBeginn().m_stunden, typ.GetBeginn().m_minuten, typ.GetEnde().m_stunden,
+                  typ.GetEnde().m_minuten,   typ.GetPause().m_stunden,  typ.GetPause().m_minuten};
   m_zeilen.push_back(std::move(zeile));
   return true;
 }

@@ -7,27 +7,27 @@
 void CJahresMonat::Init(int gruppen, double soll, const std::vector<CJahresZeile>* zeilen, int ersterTag,
                         int anzahlTage, int ersteWoche, int anzahlWochen)
 {
-    m_nGruppen = gruppen;
-    m_dSoll = soll;
-    m_Stunden.assign(static_cast<std::size_t>(gruppen > 0 ? gruppen : 0), 0.0);
-    m_pZeilen = zeilen;
-    m_nErsterTag = ersterTag;
-    m_nAnzahlTage = anzahlTage;
-    m_nErsteWoche = ersteWoche;
-    m_nAnzahlWochen = anzahlWochen;
+    m_gruppen = gruppen;
+    m_soll = soll;
+    m_stunden.assign(static_cast<std::size_t>(gruppen > 0 ? gruppen : 0), 0.0);
+    m_zeilen = zeilen;
+    m_ersterTag = ersterTag;
+    m_anzahlTage = anzahlTage;
+    m_ersteWoche = ersteWoche;
+    m_anzahlWochen = anzahlWochen;
 }
 
 void CJahresMonat::Berechne(int gruppe)
 {
-    if (m_pZeilen == nullptr)
+    if (m_zeilen == nullptr)
         return;
-    SummiereGruppen(*m_pZeilen, m_nGruppen, gruppe, m_nErsterTag, m_nAnzahlTage,
-                    [this](int g, double summe) { m_Stunden[static_cast<std::size_t>(g)] = summe; });
+    SummiereGruppen(*m_zeilen, m_gruppen, gruppe, m_ersterTag, m_anzahlTage,
+                    [this](int g, double summe) { m_stunden[static_cast<std::size_t>(g)] = summe; });
 }
 
 double CJahresMonat::GetStunden(int gruppe) const
 {
-    return GruppenWert(m_Stunden, gruppe);
+    return GruppenWert(m_stunden, gruppe);
 }
 
 namespace
@@ -42,8 +42,8 @@ void CJahresMonat::Serialize(CArchive& ar, int gruppen)
 {
     if (ar.IsStoring())
     {
-        ar << m_nErsteWoche << m_nAnzahlWochen << m_nErsterTag << m_nAnzahlTage << m_dSoll << m_nGruppen;
-        for (double h : m_Stunden)
+        ar << m_ersteWoche << m_anzahlWochen << m_ersterTag << m_anzahlTage << m_soll << m_gruppen;
+        for (double h : m_stunden)
             ar << h;
         return;
     }
@@ -57,11 +57,11 @@ void CJahresMonat::Serialize(CArchive& ar, int gruppen)
     std::vector<double> stunden(static_cast<std::size_t>(n));
     for (double& h : stunden)
         ar >> h;
-    m_nErsteWoche = ersteWoche;
-    m_nAnzahlWochen = anzahlWochen;
-    m_nErsterTag = ersterTag;
-    m_nAnzahlTage = anzahlTage;
-    m_dSoll = soll;
-    m_nGruppen = n;
-    m_Stunden = std::move(stunden);
+    m_ersteWoche = ersteWoche;
+    m_anzahlWochen = anzahlWochen;
+    m_ersterTag = ersterTag;
+    m_anzahlTage = anzahlTage;
+    m_soll = soll;
+    m_gruppen = n;
+    m_stunden = std::move(stunden);
 }

@@ -17,27 +17,27 @@ public:
               int ersteWoche, int anzahlWochen);
     // Recomputes the hours of one group; a negative group recomputes all.
     void Berechne(int gruppe);
-    void SetZeilen(const std::vector<CJahresZeile>* zeilen) { m_pZeilen = zeilen; }
+    void SetZeilen(const std::vector<CJahresZeile>* zeilen) { m_zeilen = zeilen; }
 
-    int GetAnzahlGruppen() const { return m_nGruppen; }
-    double GetSoll() const { return m_dSoll; }
+    int GetAnzahlGruppen() const { return m_gruppen; }
+    double GetSoll() const { return m_soll; }
     double GetStunden(int gruppe) const;
-    int GetErsterTag() const { return m_nErsterTag; }
-    int GetAnzahlTage() const { return m_nAnzahlTage; }
-    int GetErsteWoche() const { return m_nErsteWoche; }
-    int GetAnzahlWochen() const { return m_nAnzahlWochen; }
+    int GetErsterTag() const { return m_ersterTag; }
+    int GetAnzahlTage() const { return m_anzahlTage; }
+    int GetErsteWoche() const { return m_ersteWoche; }
+    int GetAnzahlWochen() const { return m_anzahlWochen; }
 
     // Reading fails as a corrupt file when the ranges do not fit the year
     // or the per-group count is not `gruppen` (0 for an unused record).
     void Serialize(CArchive& ar, int gruppen);
 
 private:
-    std::int32_t m_nGruppen = 0;
-    double m_dSoll = 0.0;
-    std::vector<double> m_Stunden;
-    const std::vector<CJahresZeile>* m_pZeilen = nullptr;
-    std::int32_t m_nErsterTag = -1;
-    std::int32_t m_nAnzahlTage = 0;
-    std::int32_t m_nErsteWoche = -1;
-    std::int32_t m_nAnzahlWochen = 0;
+    std::int32_t m_gruppen = 0;
+    double m_soll = 0.0;
+    std::vector<double> m_stunden;
+    const std::vector<CJahresZeile>* m_zeilen = nullptr;
+    std::int32_t m_ersterTag = -1;
+    std::int32_t m_anzahlTage = 0;
+    std::int32_t m_ersteWoche = -1;
+    std::int32_t m_anzahlWochen = 0;
 };

@@ -16,11 +16,11 @@ std::string CJahresSchichtAuswahl::GruppenName(int gruppe) { return std::string(
 CJahresschichtplan* CJahresSchichtAuswahl::Plan() const { return m_daten.GetJahresplan(); }
 
 bool CJahresSchichtAuswahl::Oeffne(int woche, int tagInWoche, int gruppe) {
-  m_bGueltig = false;
+  m_gueltig = false;
   m_datumTexte.clear();
   m_gruppen.clear();
   m_neueWerte.clear();
-  m_nDatum = m_nGruppe = m_nNeuerWert = -1;
+  m_datum = m_gruppe = m_neuerWert = -1;
   m_aktuell.clear();
   m_original.clear();
 
@@ -41,29 +41,29 @@ bool CJahresSchichtAuswahl::Oeffne(int woche, int tagInWoche, int gruppe) {
   if (monat == CJahresschichtplan::kMonate) return false;
 
   const CJahresMonat& m = plan->GetMonat(monat);
-  m_nErsterTag = m.GetErsterTag();
+  m_ersterTag = m.GetErsterTag();
   for (int t = 0; t < m.GetAnzahlTage(); ++t) {
     m_datumTexte.push_back(FormatC("%02d.%02d.%04d", t + 1, monat + 1, plan->GetJahr()));
   }
   for (int g = 0; g < plan->GetAnzahlGruppen(); ++g) m_gruppen.push_back(GruppenName(g));
-  m_bGueltig = true;
-  m_nDatum = tag - m_nErsterTag;
-  m_nGruppe = gruppe;
+  m_gueltig = true;
+  m_datum = tag - m_ersterTag;
+  m_gruppe = gruppe;
   FuelleNeueWerte();
   return true;
 }
 
 void CJahresSchichtAuswahl::ZeigeWerte() {
   const CJahresschichtplan* plan = Plan();
-  if (!m_bGueltig || plan == nullptr) return;
-  m_aktuell = plan->GetSchicht(m_nGruppe, GetTag());
-  m_original = plan->GetOriginalSchicht(m_nGruppe, GetTag());
+  if (!m_gueltig || plan == nullptr) return;
+  m_aktuell = plan->GetSchicht(m_gruppe, GetTag());
+  m_original = plan->GetOriginalSchicht(m_gruppe, GetTag());
   const auto gefunden = std::find(m_neueWerte.begin(), m_neueWerte.end(), m_aktuell);
-  m_nNeuerWert = gefunden == m_neueWerte.end() ? -1 : static_cast<int>(gefunden - m_neueWerte.begin());
+  m_neuerWert = gefunden == m_neueWerte.end() ? -1 : static_cast<int>(gefunden - m_neueWerte.begin());
 }
 
 void CJahresSchichtAuswahl::FuelleNeueWerte() {
-  if (!m_bGueltig) return;
+  if (!m_gueltig) return;
   m_neueWerte.assign(1, kFreischicht);
   for (const CSchichttyp& typ : m_daten.GetSchichttypen()) m_neueWerte.push_back(typ.GetKurzbezeichnung());
   std::stable_sort(m_neueWerte.begin(), m_neueWerte.end());
@@ -71,22 +71,22 @@ void CJahresSchichtAuswahl::FuelleNeueWerte() {
 }
 
 void CJahresSchichtAuswahl::Waehle(int datumIndex, int gruppe) {
-  if (!m_bGueltig) return;
-  if (datumIndex >= 0 && datumIndex < static_cast<int>(m_datumTexte.size())) m_nDatum = datumIndex;
-  if (gruppe >= 0 && gruppe < static_cast<int>(m_gruppen.size())) m_nGruppe = gruppe;
+  if (!m_gueltig) return;
+  if (datumIndex >= 0 && datumIndex < static_cast<int>(m_datumTexte.size())) m_datum = datumIndex;
+  if (gruppe >= 0 && gruppe < static_cast<int>(m_gruppen.size())) m_gruppe = gruppe;
   ZeigeWerte();
 }
 
 void CJahresSchichtAuswahl::WaehleNeuenWert(int index) {
-  m_nNeuerWert = (index >= 0 && index < static_cast<int>(m_neueWerte.size())) ? index : -1;
+  m_neuerWert = (index >= 0 && index < static_cast<int>(m_neueWerte.size())) ? index : -1;
 }
 
 bool CJahresSchichtAuswahl::Aendere() {
   CJahresschichtplan* plan = Plan();
-  if (!m_bGueltig || plan == nullptr || m_nNeuerWert < 0) return false;
+  if (!m_gueltig || plan == nullptr || m_neuerWert < 0) return false;
   const int tag = GetTag();
-  plan->SetSchicht(tag, m_nGruppe, m_neueWerte[static_cast<std::size_t>(m_nNeuerWert)]);
-  plan->Aktualisiere(tag, m_nGruppe);
+  plan->SetSchicht(tag, m_gruppe, m_neueWerte[static_cast<std::size_t>(m_neuerWert)]);
+  plan->Aktualisiere(tag, m_gruppe);
   ZeigeWerte();
   return true;
 }

@@ -18,7 +18,7 @@ class CJahresSchichtAuswahl {
   // False (and every list empty) when the document has no year plan or the
   // selection names no day and group of it.
   bool Oeffne(int woche, int tagInWoche, int gruppe);
-  bool IstGueltig() const { return m_bGueltig; }
+  bool IstGueltig() const { return m_gueltig; }
 
   // "%02d.%02d.%04d" for every day of the month.
   const std::vector<std::string>& GetDatumTexte() const { return m_datumTexte; }
@@ -28,12 +28,12 @@ class CJahresSchichtAuswahl {
   // "* " and the short names of the shift types, in ascending order.
   const std::vector<std::string>& GetNeueWerte() const { return m_neueWerte; }
 
-  int GetDatumIndex() const { return m_nDatum; }
-  int GetGruppe() const { return m_nGruppe; }
+  int GetDatumIndex() const { return m_datum; }
+  int GetGruppe() const { return m_gruppe; }
   // The day of the year chosen.
-  int GetTag() const { return m_nErsterTag + m_nDatum; }
+  int GetTag() const { return m_ersterTag + m_datum; }
   // The entry of the new-value list chosen; -1 for none.
-  int GetNeuerWert() const { return m_nNeuerWert; }
+  int GetNeuerWert() const { return m_neuerWert; }
   const std::string& GetAktuell() const { return m_aktuell; }
   const std::string& GetOriginal() const { return m_original; }
 
@@ -55,11 +55,11 @@ class CJahresSchichtAuswahl {
   void ZeigeWerte();
 
   CKelvaranDaten& m_daten;
-  bool m_bGueltig = false;
-  int m_nErsterTag = 0;
-  int m_nDatum = -1;
-  int m_nGruppe = -1;
-  int m_nNeuerWert = -1;
+  bool m_gueltig = false;
+  int m_ersterTag = 0;
+  int m_datum = -1;
+  int m_gruppe = -1;
+  int m_neuerWert = -1;
   std::string m_aktuell;
   std::string m_original;
   std::vector<std::string> m_datumTexte;

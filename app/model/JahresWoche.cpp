@@ -7,51 +7,51 @@
 void CJahresWoche::Init(const std::vector<CJahresZeile>* zeilen, int gruppen, double soll, int ersterTag,
                         int anzahlTage, const CJahresWoche* vorige)
 {
-    m_pZeilen = zeilen;
-    m_nGruppen = gruppen;
-    m_dSoll = soll;
-    m_nErsterTag = ersterTag;
-    m_nAnzahlTage = anzahlTage;
-    m_pVorige = vorige;
-    m_Stunden.assign(static_cast<std::size_t>(gruppen > 0 ? gruppen : 0), 0.0);
-    m_Kumuliert.assign(m_Stunden.size(), 0.0);
+    m_zeilen = zeilen;
+    m_gruppen = gruppen;
+    m_soll = soll;
+    m_ersterTag = ersterTag;
+    m_anzahlTage = anzahlTage;
+    m_vorige = vorige;
+    m_stunden.assign(static_cast<std::size_t>(gruppen > 0 ? gruppen : 0), 0.0);
+    m_kumuliert.assign(m_stunden.size(), 0.0);
 }
 
 void CJahresWoche::SetVerweise(const std::vector<CJahresZeile>* zeilen, const CJahresWoche* vorige)
 {
-    m_pZeilen = zeilen;
-    m_pVorige = vorige;
+    m_zeilen = zeilen;
+    m_vorige = vorige;
 }
 
 void CJahresWoche::Berechne(int gruppe)
 {
-    if (m_pZeilen == nullptr)
+    if (m_zeilen == nullptr)
         return;
-    SummiereGruppen(*m_pZeilen, m_nGruppen, gruppe, m_nErsterTag, m_nAnzahlTage, [this](int g, double summe) {
+    SummiereGruppen(*m_zeilen, m_gruppen, gruppe, m_ersterTag, m_anzahlTage, [this](int g, double summe) {
         const auto i = static_cast<std::size_t>(g);
-        m_Stunden[i] = summe;
-        m_Kumuliert[i] = summe + (m_pVorige != nullptr ? m_pVorige->GetKumuliert(g) : 0.0);
+        m_stunden[i] = summe;
+        m_kumuliert[i] = summe + (m_vorige != nullptr ? m_vorige->GetKumuliert(g) : 0.0);
     });
 }
 
 double CJahresWoche::GetStunden(int gruppe) const
 {
-    return GruppenWert(m_Stunden, gruppe);
+    return GruppenWert(m_stunden, gruppe);
 }
 
 double CJahresWoche::GetKumuliert(int gruppe) const
 {
-    return GruppenWert(m_Kumuliert, gruppe);
+    return GruppenWert(m_kumuliert, gruppe);
 }
 
 bool CJahresWoche::Serialize(CArchive& ar, int gruppen)
 {
     if (ar.IsStoring())
     {
-        ar << m_nErsterTag << m_nAnzahlTage << m_dSoll << m_nGruppen;
-        for (std::size_t g = 0; g < m_Stunden.size(); ++g)
-            ar << m_Stunden[g] << m_Kumuliert[g];
-        const bool vorige = m_pVorige != nullptr;
+        ar << m_ersterTag << m_anzahlTage << m_soll << m_gruppen;
+        for (std::size_t g = 0; g < m_stunden.size(); ++g)
+            ar << m_stunden[g] << m_kumuliert[g];
+        const bool vorige = m_vorige != nullptr;
         ar << static_cast<std::int32_t>(vorige ? 1 : 0);
         return vorige;
     }
@@ -65,12 +65,12 @@ bool CJahresWoche::Serialize(CArchive& ar, int gruppen)
     for (std::size_t g = 0; g < stunden.size(); ++g)
         ar >> stunden[g] >> kumuliert[g];
     ar >> vorige;
-    m_nErsterTag = ersterTag;
-    m_nAnzahlTage = anzahlTage;
-    m_dSoll = soll;
-    m_nGruppen = n;
-    m_Stunden = std::move(stunden);
-    m_Kumuliert = std::move(kumuliert);
-    m_pVorige = nullptr;
+    m_ersterTag = ersterTag;
+    m_anzahlTage = anzahlTage;
+    m_soll = soll;
+    m_gruppen = n;
+    m_stunden = std::move(stunden);
+    m_kumuliert = std::move(kumuliert);
+    m_vorige = nullptr;
     return vorige != 0;
 }

@@ -19,14 +19,14 @@ public:
     void Berechne(int gruppe);
     void SetVerweise(const std::vector<CJahresZeile>* zeilen, const CJahresWoche* vorige);
 
-    double GetSoll() const { return m_dSoll; }
-    int GetAnzahlGruppen() const { return m_nGruppen; }
+    double GetSoll() const { return m_soll; }
+    int GetAnzahlGruppen() const { return m_gruppen; }
     double GetStunden(int gruppe) const;
     double GetKumuliert(int gruppe) const;
-    const CJahresWoche* GetVorige() const { return m_pVorige; }
-    int GetErsterTag() const { return m_nErsterTag; }
-    int GetAnzahlTage() const { return m_nAnzahlTage; }
-    bool IstBenutzt() const { return m_nAnzahlTage > 0; }
+    const CJahresWoche* GetVorige() const { return m_vorige; }
+    int GetErsterTag() const { return m_ersterTag; }
+    int GetAnzahlTage() const { return m_anzahlTage; }
+    bool IstBenutzt() const { return m_anzahlTage > 0; }
 
     // Returns the has-previous flag (written after the per-group values);
     // after reading, the owner binds the previous record. Reading fails as a
@@ -34,12 +34,12 @@ public:
     bool Serialize(CArchive& ar, int gruppen);
 
 private:
-    double m_dSoll = 0.0;
-    std::int32_t m_nGruppen = 0;
-    std::vector<double> m_Stunden;
-    std::vector<double> m_Kumuliert;
-    const CJahresWoche* m_pVorige = nullptr;
-    std::int32_t m_nErsterTag = -1;
-    std::int32_t m_nAnzahlTage = 0;
-    const std::vector<CJahresZeile>* m_pZeilen = nullptr;
+    double m_soll = 0.0;
+    std::int32_t m_gruppen = 0;
+    std::vector<double> m_stunden;
+    std::vector<double> m_kumuliert;
+    const CJahresWoche* m_vorige = nullptr;
+    std::int32_t m_ersterTag = -1;
+    std::int32_t m_anzahlTage = 0;
+    const std::vector<CJahresZeile>* m_zeilen = nullptr;
 };

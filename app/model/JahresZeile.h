@@ -33,7 +33,7 @@ public:
     // The hours of `anzahl` days from `erster` on.
     double SummeStunden(int erster, int anzahl) const;
 
-    void SetTypen(const std::vector<CSchichttyp>* typen) { m_pTypen = typen; }
+    void SetTypen(const std::vector<CSchichttyp>* typen) { m_typen = typen; }
 
     // Current codes, generated codes, hours: 4392 bytes without length.
     void Serialize(CArchive& ar);
@@ -44,8 +44,8 @@ private:
     // Hours of a code: 0 for the free day; false when it names no shift type.
     bool Dauer(std::string_view code, double& stunden) const;
 
-    std::array<char, kZeichen> m_Aktuell;
-    std::array<char, kZeichen> m_Original;
-    std::array<double, kTage> m_Stunden{};
-    const std::vector<CSchichttyp>* m_pTypen;
+    std::array<char, kZeichen> m_aktuell;
+    std::array<char, kZeichen> m_original;
+    std::array<double, kTage> m_stunden{};
+    const std::vector<CSchichttyp>* m_typen;
 };

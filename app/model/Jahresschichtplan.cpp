@@ -21,30 +21,30 @@ void MeldeUndefinierterSchichttyp()
 }
 }  // namespace
 
-CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen) : m_pTypen(typen) {}
+CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen) : m_typen(typen) {}
 
 CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen, int gruppen, int jahr,
                                        double jahresSoll, double monatsSoll, double wochenSoll,
                                        std::string_view codeText)
-    : m_pTypen(typen), m_nGruppen(gruppen), m_nJahr(jahr), m_dJahresSoll(jahresSoll), m_dMonatsSoll(monatsSoll),
-      m_dWochenSoll(wochenSoll)
+    : m_typen(typen), m_gruppen(gruppen), m_jahr(jahr), m_jahresSoll(jahresSoll), m_monatsSoll(monatsSoll),
+      m_wochenSoll(wochenSoll)
 {
     if (gruppen < 1 || codeText.size() != static_cast<std::size_t>(gruppen) * 14)
         throw std::invalid_argument("year plan needs a plan with weeks");
 
     const int w1 = CCivilDate(jahr, 1, 1).GetWeekday();
     int unbekannt = 0;
-    m_Zeilen.reserve(static_cast<std::size_t>(gruppen));
+    m_zeilen.reserve(static_cast<std::size_t>(gruppen));
     for (int g = 0; g < gruppen; ++g)
     {
-        CJahresZeile zeile(m_pTypen);
+        CJahresZeile zeile(m_typen);
         unbekannt += zeile.Erzeuge(codeText, static_cast<std::size_t>(2 * w1 + 14 * g));
-        m_Zeilen.push_back(zeile);
+        m_zeilen.push_back(zeile);
     }
     BaueKalender();
-    for (CJahresWoche& woche : m_Wochen)
+    for (CJahresWoche& woche : m_wochen)
         woche.Berechne(-1);
-    for (CJahresMonat& monat : m_Monate)
+    for (CJahresMonat& monat : m_monate)
         monat.Berechne(-1);
     if (unbekannt > 0)
         MeldeUndefinierterSchichttyp();
@@ -52,8 +52,8 @@ CJahresschichtplan::CJahresschichtplan(const std::vector<CSchichttyp>* typen, in
 
 void CJahresschichtplan::BaueKalender()
 {
-    const int w1 = CCivilDate(m_nJahr, 1, 1).GetWeekday();
-    const int tage = CCivilDate::DaysInYear(m_nJahr);
+    const int w1 = CCivilDate(m_jahr, 1, 1).GetWeekday();
+    const int tage = CCivilDate::DaysInYear(m_jahr);
 
     // Week 0 runs to the first Sunday; then Monday to Sunday; a last week
     // to 31 December when that is not a Sunday.
@@ -64,7 +64,7 @@ void CJahresschichtplan::BaueKalender()
     {
         if (erster + laenge > tage)
             laenge = tage - erster;
-        m_Wochen[static_cast<std::size_t>(anzahl)].Init(&m_Zeilen, m_nGruppen, m_dWochenSoll, erster, laenge,
+        m_wochen[static_cast<std::size_t>(anzahl)].Init(&m_zeilen, m_gruppen, m_wochenSoll, erster, laenge,
                                                          nullptr);
         ++anzahl;
         erster += laenge;
@@ -74,59 +74,59 @@ void CJahresschichtplan::BaueKalender()
     int woche = 0;
     for (int m = 0; m < kMonate; ++m)
     {
-        const int ersterTag = CCivilDate(m_nJahr, m + 1, 1).GetDayOfYear();
-        const int tageImMonat = CCivilDate::DaysInMonth(m_nJahr, m + 1);
+        const int ersterTag = CCivilDate(m_jahr, m + 1, 1).GetDayOfYear();
+        const int tageImMonat = CCivilDate::DaysInMonth(m_jahr, m + 1);
         const int ersteWoche = woche;
-        while (woche < anzahl && m_Wochen[static_cast<std::size_t>(woche)].GetErsterTag() < ersterTag + tageImMonat)
+        while (woche < anzahl && m_wochen[static_cast<std::size_t>(woche)].GetErsterTag() < ersterTag + tageImMonat)
         {
             if (woche > ersteWoche)
-                m_Wochen[static_cast<std::size_t>(woche)].SetVerweise(&m_Zeilen,
-                                                                      &m_Wochen[static_cast<std::size_t>(woche - 1)]);
+                m_wochen[static_cast<std::size_t>(woche)].SetVerweise(&m_zeilen,
+                                                                      &m_wochen[static_cast<std::size_t>(woche - 1)]);
             ++woche;
         }
-        m_Monate[static_cast<std::size_t>(m)].Init(m_nGruppen, m_dMonatsSoll, &m_Zeilen, ersterTag, tageImMonat,
+        m_monate[static_cast<std::size_t>(m)].Init(m_gruppen, m_monatsSoll, &m_zeilen, ersterTag, tageImMonat,
                                                    ersteWoche, woche - ersteWoche);
     }
 }
 
 std::string CJahresschichtplan::GetSchicht(int gruppe, int tag) const
 {
-    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_zeilen.size()))
         return "  ";
-    return m_Zeilen[static_cast<std::size_t>(gruppe)].GetSchicht(tag);
+    return m_zeilen[static_cast<std::size_t>(gruppe)].GetSchicht(tag);
 }
 
 std::string CJahresschichtplan::GetOriginalSchicht(int gruppe, int tag) const
 {
-    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_zeilen.size()))
         return "  ";
-    return m_Zeilen[static_cast<std::size_t>(gruppe)].GetOriginalSchicht(tag);
+    return m_zeilen[static_cast<std::size_t>(gruppe)].GetOriginalSchicht(tag);
 }
 
 void CJahresschichtplan::SetSchicht(int tag, int gruppe, std::string_view code)
 {
-    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()) || tag < 0 || tag >= CJahresZeile::kTage)
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_zeilen.size()) || tag < 0 || tag >= CJahresZeile::kTage)
         return;
-    if (!m_Zeilen[static_cast<std::size_t>(gruppe)].SetSchicht(tag, code))
+    if (!m_zeilen[static_cast<std::size_t>(gruppe)].SetSchicht(tag, code))
         MeldeUndefinierterSchichttyp();
 }
 
 void CJahresschichtplan::Aktualisiere(int tag, int gruppe)
 {
-    if (gruppe < 0 || gruppe >= m_nGruppen)
+    if (gruppe < 0 || gruppe >= m_gruppen)
         return;
-    for (CJahresMonat& monat : m_Monate)
+    for (CJahresMonat& monat : m_monate)
     {
         if (tag < monat.GetErsterTag() || tag >= monat.GetErsterTag() + monat.GetAnzahlTage())
             continue;
         monat.Berechne(gruppe);
         const int von = monat.GetErsteWoche();
         for (int w = von; w >= 0 && w < von + monat.GetAnzahlWochen() && w < kWochen; ++w)
-            m_Wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
+            m_wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
         // A week that began in the month before.
         const int w = GetWocheVonTag(tag);
         if (w >= 0 && w < von)
-            m_Wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
+            m_wochen[static_cast<std::size_t>(w)].Berechne(gruppe);
         return;
     }
 }
@@ -135,7 +135,7 @@ double CJahresschichtplan::GetKumulierteStunden(int monat, int gruppe) const
 {
     double summe = 0.0;
     for (int m = 0; m <= monat && m < kMonate; ++m)
-        summe += m_Monate[static_cast<std::size_t>(m)].GetStunden(gruppe);
+        summe += m_monate[static_cast<std::size_t>(m)].GetStunden(gruppe);
     return summe;
 }
 
@@ -143,7 +143,7 @@ int CJahresschichtplan::GetWocheVonTag(int tag) const
 {
     for (int w = 0; w < kWochen; ++w)
     {
-        const CJahresWoche& woche = m_Wochen[static_cast<std::size_t>(w)];
+        const CJahresWoche& woche = m_wochen[static_cast<std::size_t>(w)];
         if (woche.IstBenutzt() && tag >= woche.GetErsterTag() && tag < woche.GetErsterTag() + woche.GetAnzahlTage())
             return w;
     }
@@ -152,22 +152,22 @@ int CJahresschichtplan::GetWocheVonTag(int tag) const
 
 CJahresZeile CJahresschichtplan::GetZeile(int gruppe) const
 {
-    if (gruppe < 0 || gruppe >= static_cast<int>(m_Zeilen.size()))
-        return CJahresZeile(m_pTypen);
-    return m_Zeilen[static_cast<std::size_t>(gruppe)];
+    if (gruppe < 0 || gruppe >= static_cast<int>(m_zeilen.size()))
+        return CJahresZeile(m_typen);
+    return m_zeilen[static_cast<std::size_t>(gruppe)];
 }
 
 void CJahresschichtplan::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << m_nJahr << m_dJahresSoll << m_dMonatsSoll << m_dWochenSoll << m_nGruppen;
-        for (CJahresZeile& zeile : m_Zeilen)
+        ar << m_jahr << m_jahresSoll << m_monatsSoll << m_wochenSoll << m_gruppen;
+        for (CJahresZeile& zeile : m_zeilen)
             zeile.Serialize(ar);
-        for (CJahresMonat& monat : m_Monate)
-            monat.Serialize(ar, m_nGruppen);
-        for (CJahresWoche& woche : m_Wochen)
-            woche.Serialize(ar, m_nGruppen);
+        for (CJahresMonat& monat : m_monate)
+            monat.Serialize(ar, m_gruppen);
+        for (CJahresWoche& woche : m_wochen)
+            woche.Serialize(ar, m_gruppen);
         return;
     }
 
@@ -175,7 +175,7 @@ void CJahresschichtplan::Serialize(CArchive& ar)
     double jahresSoll = 0.0, monatsSoll = 0.0, wochenSoll = 0.0;
     ar >> jahr >> jahresSoll >> monatsSoll >> wochenSoll;
     const std::int32_t gruppen = ar.Reader().ReadCount(CJahresZeile::kBytes);
-    std::vector<CJahresZeile> zeilen(static_cast<std::size_t>(gruppen), CJahresZeile(m_pTypen));
+    std::vector<CJahresZeile> zeilen(static_cast<std::size_t>(gruppen), CJahresZeile(m_typen));
     for (CJahresZeile& zeile : zeilen)
         zeile.Serialize(ar);
     std::array<CJahresMonat, kMonate> monate;
@@ -190,16 +190,16 @@ void CJahresschichtplan::Serialize(CArchive& ar)
             Defekt("year plan: bad week chain");
     }
 
-    m_nJahr = jahr;
-    m_dJahresSoll = jahresSoll;
-    m_dMonatsSoll = monatsSoll;
-    m_dWochenSoll = wochenSoll;
-    m_nGruppen = gruppen;
-    m_Zeilen = std::move(zeilen);
-    m_Monate = std::move(monate);
-    m_Wochen = std::move(wochen);
-    for (CJahresMonat& monat : m_Monate)
-        monat.SetZeilen(&m_Zeilen);
-    for (std::size_t w = 0; w < m_Wochen.size(); ++w)
-        m_Wochen[w].SetVerweise(&m_Zeilen, vorige[w] ? &m_Wochen[w - 1] : nullptr);
+    m_jahr = jahr;
+    m_jahresSoll = jahresSoll;
+    m_monatsSoll = monatsSoll;
+    m_wochenSoll = wochenSoll;
+    m_gruppen = gruppen;
+    m_zeilen = std::move(zeilen);
+    m_monate = std::move(monate);
+    m_wochen = std::move(wochen);
+    for (CJahresMonat& monat : m_monate)
+        monat.SetZeilen(&m_zeilen);
+    for (std::size_t w = 0; w < m_wochen.size(); ++w)
+        m_wochen[w].SetVerweise(&m_zeilen, vorige[w] ? &m_wochen[w - 1] : nullptr);
 }

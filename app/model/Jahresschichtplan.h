@@ -49,26 +49,26 @@ public:
     // The used week record that contains the day, or -1.
     int GetWocheVonTag(int tag) const;
 
-    int GetJahr() const { return m_nJahr; }
-    int GetAnzahlGruppen() const { return m_nGruppen; }
-    double GetJahresSoll() const { return m_dJahresSoll; }
-    double GetMonatsSoll() const { return m_dMonatsSoll; }
-    double GetWochenSoll() const { return m_dWochenSoll; }
+    int GetJahr() const { return m_jahr; }
+    int GetAnzahlGruppen() const { return m_gruppen; }
+    double GetJahresSoll() const { return m_jahresSoll; }
+    double GetMonatsSoll() const { return m_monatsSoll; }
+    double GetWochenSoll() const { return m_wochenSoll; }
     // A copy of the group's row (an empty row for another index).
     CJahresZeile GetZeile(int gruppe) const;
-    const CJahresMonat& GetMonat(int monat) const { return m_Monate.at(static_cast<std::size_t>(monat)); }
-    const CJahresWoche& GetWoche(int woche) const { return m_Wochen.at(static_cast<std::size_t>(woche)); }
+    const CJahresMonat& GetMonat(int monat) const { return m_monate.at(static_cast<std::size_t>(monat)); }
+    const CJahresWoche& GetWoche(int woche) const { return m_wochen.at(static_cast<std::size_t>(woche)); }
 
 private:
     void BaueKalender();
 
-    const std::vector<CSchichttyp>* m_pTypen;
-    std::int32_t m_nGruppen = 0;
-    std::int32_t m_nJahr = 0;
-    double m_dJahresSoll = 0.0;
-    double m_dMonatsSoll = 0.0;
-    double m_dWochenSoll = 0.0;
-    std::vector<CJahresZeile> m_Zeilen;
-    std::array<CJahresMonat, kMonate> m_Monate;
-    std::array<CJahresWoche, kWochen> m_Wochen;
+    const std::vector<CSchichttyp>* m_typen;
+    std::int32_t m_gruppen = 0;
+    std::int32_t m_jahr = 0;
+    double m_jahresSoll = 0.0;
+    double m_monatsSoll = 0.0;
+    double m_wochenSoll = 0.0;
+    std::vector<CJahresZeile> m_zeilen;
+    std::array<CJahresMonat, kMonate> m_monate;
+    std::array<CJahresWoche, kWochen> m_wochen;
 };

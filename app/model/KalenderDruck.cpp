@@ -24,7 +24,7 @@ CKalenderDruck::CKalenderDruck(CKalenderInhalt inhalt, std::string dokument, std
     : m_inhalt(std::move(inhalt)), m_dokument(std::move(dokument)), m_gruppe(std::move(gruppe)) {}
 
 int CKalenderDruck::GetZeilenProSeite() const {
-  const int platz = kErsteZeile - CDruckSeiten::GetDruckzeitY(m_nSeitenHoehe);
+  const int platz = kErsteZeile - CDruckSeiten::GetDruckzeitY(m_seitenHoehe);
   return std::clamp(platz / kZeilenHoehe, 1, kZeilenProSeite);
 }
 

@@ -25,7 +25,7 @@ class CKalenderDruck {
   // The height of the printable area in logical units (0 = not known): a
   // page too short for kZeilenProSeite rows above the print-time line gets
   // fewer.
-  void SetSeitenHoehe(int hoehe) { m_nSeitenHoehe = hoehe; }
+  void SetSeitenHoehe(int hoehe) { m_seitenHoehe = hoehe; }
   int GetZeilenProSeite() const;
   // At least 1: a calendar without rows prints its heading.
   int GetSeitenzahl() const;
@@ -39,5 +39,5 @@ class CKalenderDruck {
   CKalenderInhalt m_inhalt;
   std::string m_dokument;
   std::string m_gruppe;
-  int m_nSeitenHoehe = 0;
+  int m_seitenHoehe = 0;
 };

@@ -26,34 +26,34 @@ constexpr const char* kMeldungLesen = "Die Datei konnte nicht gelesen werden.";
 }  // namespace
 
 void CKelvaranDaten::SerialisiereBedarf(CArchive& ar) {
-  for (double& h : m_Bedarf.betriebsstunden) ar.Exchange(h);
-  ar.Exchange(m_Bedarf.fehlwochen);
-  ar.Exchange(m_Bedarf.wochenstunden);
-  ar.Exchange(m_Bedarf.besetzung);
-  ar.Exchange(m_Bedarf.arbeitsplaetze);
+  for (double& h : m_bedarf.betriebsstunden) ar.Exchange(h);
+  ar.Exchange(m_bedarf.fehlwochen);
+  ar.Exchange(m_bedarf.wochenstunden);
+  ar.Exchange(m_bedarf.besetzung);
+  ar.Exchange(m_bedarf.arbeitsplaetze);
 }
 
 void CKelvaranDaten::Schreibe(CArchiveWriter& writer, const std::function<bool()>& plaeneSpeichern) {
   CLoadVersionScope keinLesen(-1);
   CArchive ar(writer);
   ar << (std::string(kDateikennung) + FormatC("%03d", kDateiversion));
-  ar << m_strHinweise;
-  ar << static_cast<std::int32_t>(m_Schichttypen.size());
-  for (CSchichttyp& typ : m_Schichttypen) typ.Serialize(ar);
-  ar << static_cast<std::int32_t>(m_Vorbelegung.size());
-  for (CWochenZeile& zeile : m_Vorbelegung) zeile.Serialize(ar);
-  const bool mitPlaenen = !m_Plaene.empty() && (!plaeneSpeichern || plaeneSpeichern());
+  ar << m_hinweise;
+  ar << static_cast<std::int32_t>(m_schichttypen.size());
+  for (CSchichttyp& typ : m_schichttypen) typ.Serialize(ar);
+  ar << static_cast<std::int32_t>(m_vorbelegung.size());
+  for (CWochenZeile& zeile : m_vorbelegung) zeile.Serialize(ar);
+  const bool mitPlaenen = !m_plaene.empty() && (!plaeneSpeichern || plaeneSpeichern());
   if (mitPlaenen) {
-    ar << static_cast<std::int32_t>(m_Plaene.size());
-    for (CSchichtplan& plan : m_Plaene) plan.Serialize(ar);
+    ar << static_cast<std::int32_t>(m_plaene.size());
+    for (CSchichtplan& plan : m_plaene) plan.Serialize(ar);
   } else {
     ar << std::int32_t{0};
   }
   SerialisiereBedarf(ar);
-  m_Zeiten.Serialize(ar);
+  m_zeiten.Serialize(ar);
   ar << std::int32_t{HatJahresplan() ? 1 : 0};
-  if (HatJahresplan()) m_pJahresplan->Serialize(ar);
-  m_Kriterien.Serialize(ar);
+  if (HatJahresplan()) m_jahresplan->Serialize(ar);
+  m_kriterien.Serialize(ar);
 }
 
 std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, const CZeitKonfiguration::Rueckfrage& frage,
@@ -73,20 +73,20 @@ std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, con
   CLoadVersionScope lesen(version);
 
   auto daten = std::make_unique<CKelvaranDaten>();
-  ar >> daten->m_strHinweise;
+  ar >> daten->m_hinweise;
 
   const std::int32_t nTypen = reader.ReadCount(kMinSchichttyp);
   for (std::int32_t i = 0; i < nTypen; ++i) {
     CSchichttyp typ;
     typ.Serialize(ar);
-    daten->m_Schichttypen.push_back(std::move(typ));
+    daten->m_schichttypen.push_back(std::move(typ));
   }
 
   const std::int32_t nZeilen = reader.ReadCount(kMinWochenZeile);
   for (std::int32_t i = 0; i < nZeilen; ++i) {
     CWochenZeile zeile;
     zeile.Serialize(ar);
-    daten->m_Vorbelegung.push_back(zeile);
+    daten->m_vorbelegung.push_back(zeile);
   }
 
   if (version >= 10) {
@@ -94,27 +94,27 @@ std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, con
     for (std::int32_t i = 0; i < nPlaene; ++i) {
       CSchichtplan plan;
       plan.Serialize(ar);
-      daten->m_Plaene.push_back(std::move(plan));
+      daten->m_plaene.push_back(std::move(plan));
     }
   }
   if (version >= 12) daten->SerialisiereBedarf(ar);
-  if (version >= 20) daten->m_Zeiten.Serialize(ar);
+  if (version >= 20) daten->m_zeiten.Serialize(ar);
   if (version >= 30) {
     std::int32_t hatJahresplan = 0;
     ar >> hatJahresplan;
     if (hatJahresplan != 0) {
-      auto jahresplan = std::make_unique<CJahresschichtplan>(&daten->m_Schichttypen);
+      auto jahresplan = std::make_unique<CJahresschichtplan>(&daten->m_schichttypen);
       jahresplan->Serialize(ar);
-      daten->m_pJahresplan = std::move(jahresplan);
+      daten->m_jahresplan = std::move(jahresplan);
     }
   }
   daten->BerechneMittelwerte();
-  daten->m_Kriterien.Serialize(ar);
+  daten->m_kriterien.Serialize(ar);
 
   // Asked only for a file that was read whole.
   if (version >= 20) {
-    zeitenUebernommen = frage ? CZeitKonfiguration::PruefeAbweichung(daten->m_Zeiten, frage)
-                              : CZeitKonfiguration::PruefeAbweichung(daten->m_Zeiten);
+    zeitenUebernommen = frage ? CZeitKonfiguration::PruefeAbweichung(daten->m_zeiten, frage)
+                              : CZeitKonfiguration::PruefeAbweichung(daten->m_zeiten);
   }
   return daten;
 }

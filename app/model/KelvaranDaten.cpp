@@ -21,7 +21,7 @@ bool AlsZahl(const std::string& text, double& wert) {
 }
 
 double PausenStunden(const CSchichttyp& typ) {
-  return typ.GetPause().m_nStunden + typ.GetPause().m_nMinuten / 60.0;
+  return typ.GetPause().m_stunden + typ.GetPause().m_minuten / 60.0;
 }
 
 // "%.2f (code)" of each shift type's duration, with its pause when brutto.
@@ -49,7 +49,7 @@ std::vector<std::string> Markengruppen(const CKriterien& kriterien) {
 
 CKelvaranDaten::CKelvaranDaten() {
   LadeZeiten();
-  m_Kriterien.SetzeStandard();
+  m_kriterien.SetzeStandard();
 }
 
 CKelvaranDaten::~CKelvaranDaten() = default;
@@ -60,17 +60,17 @@ bool CKelvaranDaten::FindeSchichttyp(std::string_view code, CSchichttyp& typ) co
     typ.SetBeschreibung(LoadString(IDS_FREISCHICHT));
     return true;
   }
-  const CSchichttyp* gefunden = ::FindeSchichttyp(m_Schichttypen, code);
+  const CSchichttyp* gefunden = ::FindeSchichttyp(m_schichttypen, code);
   if (gefunden == nullptr) return false;
   typ = *gefunden;
   return true;
 }
 
 void CKelvaranDaten::SetKriterien(const CKriterien& kriterien) {
-  const bool andere = Markengruppen(kriterien) != Markengruppen(m_Kriterien);
-  m_Kriterien = kriterien;
+  const bool andere = Markengruppen(kriterien) != Markengruppen(m_kriterien);
+  m_kriterien = kriterien;
   if (!andere) return;
-  for (CSchichtplan& plan : m_Plaene) {
+  for (CSchichtplan& plan : m_plaene) {
     for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
       CSchichtplanWoche woche = plan.GetWoche(w);
       woche.GetFehler().Loesche();
@@ -81,28 +81,28 @@ void CKelvaranDaten::SetKriterien(const CKriterien& kriterien) {
 
 int CKelvaranDaten::GetAnzahlPlanWochen(int i) const {
   if (i < 0 || i >= GetAnzahlPlaene()) return 0;
-  return m_Plaene[static_cast<std::size_t>(i)].GetAnzahlWochen();
+  return m_plaene[static_cast<std::size_t>(i)].GetAnzahlWochen();
 }
 
 void CKelvaranDaten::AddPlan(const CSchichtplan& plan) {
-  m_Plaene.push_back(plan);
-  if (m_Plaene.size() == 1) BerechneMittelwerte();
+  m_plaene.push_back(plan);
+  if (m_plaene.size() == 1) BerechneMittelwerte();
 }
 
 void CKelvaranDaten::SetSchichtplan(int i, const CSchichtplan& plan) {
-  m_Plaene.at(static_cast<std::size_t>(i)) = plan;
+  m_plaene.at(static_cast<std::size_t>(i)) = plan;
   if (i == 0) BerechneMittelwerte();
 }
 
 void CKelvaranDaten::LoeschePlaene() {
-  m_Plaene.clear();
+  m_plaene.clear();
   BerechneMittelwerte();
 }
 
 bool CKelvaranDaten::SeparierePlan(int i) {
   if (i < 0 || i >= GetAnzahlPlaene()) return false;
-  if (i != 0) m_Plaene[0] = std::move(m_Plaene[static_cast<std::size_t>(i)]);
-  m_Plaene.resize(1);
+  if (i != 0) m_plaene[0] = std::move(m_plaene[static_cast<std::size_t>(i)]);
+  m_plaene.resize(1);
   BerechneMittelwerte();
   return true;
 }
@@ -121,11 +121,11 @@ bool CKelvaranDaten::SortierePlaene() {
   // A sorted array needs at most as many passes as it has plans; the bound
   // also ends the sort for titles that do not form an order.
   std::size_t durchgaenge = 0;
-  for (bool getauscht = true; getauscht && durchgaenge < m_Plaene.size(); ++durchgaenge) {
+  for (bool getauscht = true; getauscht && durchgaenge < m_plaene.size(); ++durchgaenge) {
     getauscht = false;
-    for (std::size_t i = 0; i + 1 < m_Plaene.size(); ++i) {
-      if (TitelGroesser(m_Plaene[i].GetTitel(), m_Plaene[i + 1].GetTitel())) {
-        std::swap(m_Plaene[i], m_Plaene[i + 1]);
+    for (std::size_t i = 0; i + 1 < m_plaene.size(); ++i) {
+      if (TitelGroesser(m_plaene[i].GetTitel(), m_plaene[i + 1].GetTitel())) {
+        std::swap(m_plaene[i], m_plaene[i + 1]);
         getauscht = true;
         bewegt = true;
       }
@@ -138,10 +138,10 @@ bool CKelvaranDaten::SortierePlaene() {
 void CKelvaranDaten::BerechneMittelwerte() {
   const int n = GetAnzahlPlanWochen(0);
   if (n == 0) {
-    m_Mittelwerte.Setze(0.0, 0.0, 0.0, 0.0, 0.0);
+    m_mittelwerte.Setze(0.0, 0.0, 0.0, 0.0, 0.0);
     return;
   }
-  const CSchichtplan& plan = m_Plaene.front();
+  const CSchichtplan& plan = m_plaene.front();
   double arbeit = 0.0, nacht = 0.0, wochenende = 0.0, sonntag = 0.0, anzahl = 0.0;
   for (int w = 0; w < n; ++w) {
     const CWochenStatistik s = plan.GetWoche(w).GetStatistik();
@@ -151,12 +151,12 @@ void CKelvaranDaten::BerechneMittelwerte() {
     sonntag += s.GetSonntagsstunden();
     anzahl += s.GetAnzahl();
   }
-  m_Mittelwerte.Setze(arbeit / n, nacht / n, wochenende / n, sonntag / n, anzahl / n);
+  m_mittelwerte.Setze(arbeit / n, nacht / n, wochenende / n, sonntag / n, anzahl / n);
 }
 
 double CKelvaranDaten::GetBetriebszeit() const {
   double summe = 0.0;
-  for (double h : m_Bedarf.betriebsstunden) summe += h;
+  for (double h : m_bedarf.betriebsstunden) summe += h;
   return summe;
 }
 
@@ -165,21 +165,21 @@ std::string CKelvaranDaten::GetBruttoWochenarbeitszeit() const {
   const int n = GetAnzahlPlanWochen(0);
   if (n == 0) return FormatC("%.2f", 0.0);
   double pausenMinuten = 0.0;
-  for (const CSchichttyp& typ : m_Schichttypen) pausenMinuten += typ.GetPausenminuten();
-  return FormatC("%.2f", m_Mittelwerte.GetArbeitsstunden() + pausenMinuten / 60.0 / n);
+  for (const CSchichttyp& typ : m_schichttypen) pausenMinuten += typ.GetPausenminuten();
+  return FormatC("%.2f", m_mittelwerte.GetArbeitsstunden() + pausenMinuten / 60.0 / n);
 }
 
 std::vector<std::string> CKelvaranDaten::FuelleBruttoSchichtlaengen() const {
-  return Schichtlaengen(m_Schichttypen, true);
+  return Schichtlaengen(m_schichttypen, true);
 }
 
 std::vector<std::string> CKelvaranDaten::FuelleNettoSchichtlaengen() const {
-  return Schichtlaengen(m_Schichttypen, false);
+  return Schichtlaengen(m_schichttypen, false);
 }
 
 bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll) {
-  if (m_pJahresplan) {
-    if (m_pJahresplan->GetJahr() == jahr) {
+  if (m_jahresplan) {
+    if (m_jahresplan->GetJahr() == jahr) {
       if (Prompt().MessageBox("Es wurde bereits ein Jahresplan erstellt. Soll dieser erneut initialisiert werden?",
                               PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
         return true;
@@ -192,22 +192,22 @@ bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double mona
   }
   std::string codes;
   int gruppen = 0;
-  if (!m_Plaene.empty()) {
-    const CSchichtplan& plan = m_Plaene.front();
+  if (!m_plaene.empty()) {
+    const CSchichtplan& plan = m_plaene.front();
     gruppen = plan.GetAnzahlWochen();
     for (int w = 0; w < gruppen; ++w) codes += plan.GetWoche(w).GetText();
   }
   // Built before the old one goes, so that a failure keeps it.
   std::unique_ptr<CJahresschichtplan> neu;
   try {
-    neu = std::make_unique<CJahresschichtplan>(&m_Schichttypen, gruppen, jahr, jahresSoll, monatsSoll, wochenSoll,
+    neu = std::make_unique<CJahresschichtplan>(&m_schichttypen, gruppen, jahr, jahresSoll, monatsSoll, wochenSoll,
                                                codes);
   } catch (const std::invalid_argument&) {
     Prompt().MessageBox("Der Jahresschichtplan kann nicht erstellt werden, weil der Schichtplan keine Wochen enth\xE4lt.",
                         PromptButtons::Ok, PromptIcon::Stop);
     return false;
   }
-  m_pJahresplan = std::move(neu);
+  m_jahresplan = std::move(neu);
   return true;
 }
 
@@ -216,12 +216,12 @@ bool CKelvaranDaten::LoescheJahresplan() {
                           PromptIcon::Question) != PromptAnswer::Yes) {
     return false;
   }
-  m_pJahresplan.reset();
+  m_jahresplan.reset();
   return true;
 }
 
 bool CKelvaranDaten::PruefeBerechnung() const {
-  if (!m_Plaene.empty() &&
+  if (!m_plaene.empty() &&
       Prompt().MessageBox(LoadString(IDS_NEU_BERECHNEN), PromptButtons::YesNo, PromptIcon::None) != PromptAnswer::Yes) {
     return false;
   }

@@ -51,30 +51,30 @@ class CKelvaranDaten {
   CKelvaranDaten& operator=(const CKelvaranDaten&) = delete;
 
   // ---- shift types, pre-assignment, notes, criteria -------------------
-  int GetAnzahlSchichttypen() const { return static_cast<int>(m_Schichttypen.size()); }
-  CSchichttyp GetSchichttyp(int i) const { return m_Schichttypen.at(static_cast<std::size_t>(i)); }
-  const std::vector<CSchichttyp>& GetSchichttypen() const { return m_Schichttypen; }
-  void AddSchichttyp(const CSchichttyp& typ) { m_Schichttypen.push_back(typ); }
-  void SetSchichttypen(std::vector<CSchichttyp> typen) { m_Schichttypen = std::move(typen); }
+  int GetAnzahlSchichttypen() const { return static_cast<int>(m_schichttypen.size()); }
+  CSchichttyp GetSchichttyp(int i) const { return m_schichttypen.at(static_cast<std::size_t>(i)); }
+  const std::vector<CSchichttyp>& GetSchichttypen() const { return m_schichttypen; }
+  void AddSchichttyp(const CSchichttyp& typ) { m_schichttypen.push_back(typ); }
+  void SetSchichttypen(std::vector<CSchichttyp> typen) { m_schichttypen = std::move(typen); }
   // "* " is the free shift: short name "* " and description "Freischicht",
   // the other fields as passed. Else the first shift type of that short
   // name is copied; false when there is none.
   bool FindeSchichttyp(std::string_view code, CSchichttyp& typ) const;
 
-  int GetAnzahlWochen() const { return static_cast<int>(m_Vorbelegung.size()); }
-  CWochenZeile GetWochenZeile(int i) const { return m_Vorbelegung.at(static_cast<std::size_t>(i)); }
-  void SetWochenZeilen(std::vector<CWochenZeile> zeilen) { m_Vorbelegung = std::move(zeilen); }
+  int GetAnzahlWochen() const { return static_cast<int>(m_vorbelegung.size()); }
+  CWochenZeile GetWochenZeile(int i) const { return m_vorbelegung.at(static_cast<std::size_t>(i)); }
+  void SetWochenZeilen(std::vector<CWochenZeile> zeilen) { m_vorbelegung = std::move(zeilen); }
 
-  std::string GetHinweise() const { return m_strHinweise; }
-  void SetHinweise(std::string text) { m_strHinweise = std::move(text); }
+  std::string GetHinweise() const { return m_hinweise; }
+  void SetHinweise(std::string text) { m_hinweise = std::move(text); }
 
   // Null outside 0-11.
-  CKriterium* GetKriterium(int index) { return m_Kriterien.GetKriterium(index); }
-  const CKriterium* GetKriterium(int index) const { return m_Kriterien.GetKriterium(index); }
+  CKriterium* GetKriterium(int index) { return m_kriterien.GetKriterium(index); }
+  const CKriterium* GetKriterium(int index) const { return m_kriterien.GetKriterium(index); }
   // Criteria with a rank above 0.
-  int GetAnzahlKriterien() const { return m_Kriterien.GetAnzahlVerwendet(); }
-  CKriterien& GetKriterien() { return m_Kriterien; }
-  const CKriterien& GetKriterien() const { return m_Kriterien; }
+  int GetAnzahlKriterien() const { return m_kriterien.GetAnzahlVerwendet(); }
+  CKriterien& GetKriterien() { return m_kriterien; }
+  const CKriterien& GetKriterien() const { return m_kriterien; }
   // Replaces the criteria. Mark group k of the plans belongs to the k-th
   // used criterion the plans were rated with: when the used criteria or
   // their parameters change, every plan's marks are cleared (no
@@ -83,8 +83,8 @@ class CKelvaranDaten {
 
   // ---- plans ----------------------------------------------------------
   // Every operation that can change plan 0 renews the averages.
-  int GetAnzahlPlaene() const { return static_cast<int>(m_Plaene.size()); }
-  CSchichtplan GetSchichtplan(int i) const { return m_Plaene.at(static_cast<std::size_t>(i)); }
+  int GetAnzahlPlaene() const { return static_cast<int>(m_plaene.size()); }
+  CSchichtplan GetSchichtplan(int i) const { return m_plaene.at(static_cast<std::size_t>(i)); }
   // Plan i's own number of weeks, which can differ from the document's when
   // the planning data changed after the plans were computed; 0 outside.
   int GetAnzahlPlanWochen(int i) const;
@@ -104,11 +104,11 @@ class CKelvaranDaten {
   // The five statistics of plan 0 averaged over plan 0's own weeks; all 0
   // without plans or for a plan without weeks.
   void BerechneMittelwerte();
-  const CWochenStatistik& GetMittelwerte() const { return m_Mittelwerte; }
+  const CWochenStatistik& GetMittelwerte() const { return m_mittelwerte; }
 
   // ---- demand values and shift lengths -------------------------------
-  const CBedarfWerte& GetBedarfWerte() const { return m_Bedarf; }
-  void SetBedarfWerte(const CBedarfWerte& werte) { m_Bedarf = werte; }
+  const CBedarfWerte& GetBedarfWerte() const { return m_bedarf; }
+  void SetBedarfWerte(const CBedarfWerte& werte) { m_bedarf = werte; }
   // Sum of the seven operating hours.
   double GetBetriebszeit() const;
   // Average working hours plus the pauses of all demanded shifts per week
@@ -116,21 +116,21 @@ class CKelvaranDaten {
   // without weeks.
   std::string GetBruttoWochenarbeitszeit() const;
   // The averages' working-hours text.
-  std::string GetNettoWochenarbeitszeit() const { return m_Mittelwerte.GetArbeitsstundenText(); }
+  std::string GetNettoWochenarbeitszeit() const { return m_mittelwerte.GetArbeitsstundenText(); }
   // One "%.2f (%s)" per shift type: gross (net + pause) or net hours and short name.
   std::vector<std::string> FuelleBruttoSchichtlaengen() const;
   std::vector<std::string> FuelleNettoSchichtlaengen() const;
 
   // ---- time definitions ----------------------------------------------
   // The six values := the program configuration's.
-  void LadeZeiten() { m_Zeiten = CZeitKonfiguration::Get(); }
-  const CZeitWerte& GetZeiten() const { return m_Zeiten; }
-  void SetZeiten(const CZeitWerte& zeiten) { m_Zeiten = zeiten; }
+  void LadeZeiten() { m_zeiten = CZeitKonfiguration::Get(); }
+  const CZeitWerte& GetZeiten() const { return m_zeiten; }
+  void SetZeiten(const CZeitWerte& zeiten) { m_zeiten = zeiten; }
 
   // ---- year plan ------------------------------------------------------
-  bool HatJahresplan() const { return m_pJahresplan != nullptr; }
-  CJahresschichtplan* GetJahresplan() { return m_pJahresplan.get(); }
-  const CJahresschichtplan* GetJahresplan() const { return m_pJahresplan.get(); }
+  bool HatJahresplan() const { return m_jahresplan != nullptr; }
+  CJahresschichtplan* GetJahresplan() { return m_jahresplan.get(); }
+  const CJahresschichtplan* GetJahresplan() const { return m_jahresplan.get(); }
   // Builds the year plan from plan 0, asking first when one exists. True
   // when the document counts as modified. A plan without weeks is reported
   // and changes nothing.
@@ -159,15 +159,15 @@ class CKelvaranDaten {
  private:
   void SerialisiereBedarf(CArchive& ar);
 
-  CWochenStatistik m_Mittelwerte;
-  CZeitWerte m_Zeiten;
-  CBedarfWerte m_Bedarf;
-  std::unique_ptr<CJahresschichtplan> m_pJahresplan;
-  std::vector<CSchichtplan> m_Plaene;
-  CKriterien m_Kriterien;
-  std::vector<CWochenZeile> m_Vorbelegung;
-  std::vector<CSchichttyp> m_Schichttypen;
-  std::string m_strHinweise;
+  CWochenStatistik m_mittelwerte;
+  CZeitWerte m_zeiten;
+  CBedarfWerte m_bedarf;
+  std::unique_ptr<CJahresschichtplan> m_jahresplan;
+  std::vector<CSchichtplan> m_plaene;
+  CKriterien m_kriterien;
+  std::vector<CWochenZeile> m_vorbelegung;
+  std::vector<CSchichttyp> m_schichttypen;
+  std::string m_hinweise;
 };
 
 // The document file as a whole. Reading: a file of 0 bytes gives a new

@@ -7,11 +7,11 @@
 
 class CKelvaranException {
  public:
-  explicit CKelvaranException(std::string meldung) : m_strMeldung(std::move(meldung)) {}
+  explicit CKelvaranException(std::string meldung) : m_meldung(std::move(meldung)) {}
   virtual ~CKelvaranException() = default;
 
-  const std::string& GetMeldung() const { return m_strMeldung; }
+  const std::string& GetMeldung() const { return m_meldung; }
 
  private:
-  std::string m_strMeldung;
+  std::string m_meldung;
 };

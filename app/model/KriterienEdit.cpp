@@ -102,7 +102,7 @@ void CKriterienEdit::SetDlgItemInt(int id, int wert, bool vorzeichen) {
 void CKriterienEdit::ZeigeKriterien() {
   for (int i = 0; i < CKriterien::kAnzahl; ++i) {
     const CZeile& z = kZeilen[i];
-    const CKriterium* k = m_Kriterien.GetKriterium(i);
+    const CKriterium* k = m_kriterien.GetKriterium(i);
     SetDlgItemText(z.rang, FormatC("%d", k->GetRang()));
     switch (z.art) {
       case Feldart::Text:
@@ -130,7 +130,7 @@ void CKriterienEdit::ZeigeKriterien() {
 void CKriterienEdit::LeseKriterien() {
   for (int i = 0; i < CKriterien::kAnzahl; ++i) {
     const CZeile& z = kZeilen[i];
-    CKriterium* k = m_Kriterien.GetKriterium(i);
+    CKriterium* k = m_kriterien.GetKriterium(i);
     const std::string rang = GetDlgItemText(z.rang);
     k->SetRang(rang.empty() ? -1 : ParseLeadingInt(rang));
     switch (z.art) {
@@ -188,7 +188,7 @@ bool CKriterienEdit::PruefeStunden(int id) {
 bool CKriterienEdit::PruefeBuchstaben(int id, bool kommas) {
   std::string text = Gross(GetDlgItemText(id));
   if (text.empty()) return true;
-  const std::string erlaubt = m_strErlaubt + (kommas ? ", " : "");
+  const std::string erlaubt = m_erlaubt + (kommas ? ", " : "");
   const std::size_t falsch = text.find_first_not_of(erlaubt);
   if (falsch != std::string::npos) {
     const int position = static_cast<int>(falsch) + 1;
@@ -219,7 +219,7 @@ bool CKriterienEdit::PruefeSchichtfolgen(int id, std::string& gemerkt, int meldu
         } else {
           fehler = i;
         }
-      } else if (c != ',' && m_strErlaubt.find(c) != std::string::npos) {
+      } else if (c != ',' && m_erlaubt.find(c) != std::string::npos) {
         ++n;
       } else {
         fehler = i;

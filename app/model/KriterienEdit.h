@@ -61,10 +61,10 @@ class CKriterienEdit {
   CKriterienEdit(const CKriterienEdit&) = delete;
   CKriterienEdit& operator=(const CKriterienEdit&) = delete;
 
-  CKriterien& GetKriterien() { return m_Kriterien; }
-  const CKriterien& GetKriterien() const { return m_Kriterien; }
-  void SetErlaubteBuchstaben(std::string buchstaben) { m_strErlaubt = std::move(buchstaben); }
-  const std::string& GetErlaubteBuchstaben() const { return m_strErlaubt; }
+  CKriterien& GetKriterien() { return m_kriterien; }
+  const CKriterien& GetKriterien() const { return m_kriterien; }
+  void SetErlaubteBuchstaben(std::string buchstaben) { m_erlaubt = std::move(buchstaben); }
+  const std::string& GetErlaubteBuchstaben() const { return m_erlaubt; }
 
   void ZeigeKriterien();
   void LeseKriterien();
@@ -103,6 +103,6 @@ class CKriterienEdit {
   void SetDlgItemInt(int id, int wert, bool vorzeichen);
 
  private:
-  CKriterien m_Kriterien;
-  std::string m_strErlaubt;
+  CKriterien m_kriterien;
+  std::string m_erlaubt;
 };

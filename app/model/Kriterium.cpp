@@ -24,12 +24,12 @@ std::string HoursAndMinutes(double hours) {
 
 std::string CKriterium::GetText() const { return GetParameter(); }
 
-std::string CKriterium::GetAnzeige() const { return m_nRang < 1 ? LoadString(IDS_NICHT_VERWENDET) : GetText(); }
+std::string CKriterium::GetAnzeige() const { return m_rang < 1 ? LoadString(IDS_NICHT_VERWENDET) : GetText(); }
 
-void CKriterium::Serialize(CArchive& ar) { ar.Exchange(m_nRang); }
+void CKriterium::Serialize(CArchive& ar) { ar.Exchange(m_rang); }
 
 std::string CKriterium::GetKriteriumString() const {
-  std::string s = m_sCode + TwoDigits(m_nRang);
+  std::string s = m_code + TwoDigits(m_rang);
   switch (m_art) {
     case Art::Text:
       s += static_cast<const CKriteriumText*>(this)->GetWert();
@@ -51,29 +51,29 @@ std::string CKriterium::GetKriteriumString() const {
 
 void CKriteriumText::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
-  ar.Exchange(m_sText);
+  ar.Exchange(m_text);
 }
 
-std::string CKriteriumBereich::GetParameter() const { return FormatC("%02d%02d", m_nVon, m_nBis); }
+std::string CKriteriumBereich::GetParameter() const { return FormatC("%02d%02d", m_von, m_bis); }
 
-std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(IDS_VON_BIS).c_str(), m_nVon, m_nBis); }
+std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(IDS_VON_BIS).c_str(), m_von, m_bis); }
 
 void CKriteriumBereich::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
-  ar.Exchange(m_nVon);
-  ar.Exchange(m_nBis);
+  ar.Exchange(m_von);
+  ar.Exchange(m_bis);
 }
 
-std::string CKriteriumZahl::GetParameter() const { return FormatC("%02d", m_nWert); }
+std::string CKriteriumZahl::GetParameter() const { return FormatC("%02d", m_wert); }
 
 void CKriteriumZahl::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
-  ar.Exchange(m_nWert);
+  ar.Exchange(m_wert);
 }
 
-std::string CKriteriumStunden::GetParameter() const { return FormatC("%5.2f", m_dWert); }
+std::string CKriteriumStunden::GetParameter() const { return FormatC("%5.2f", m_wert); }
 
 void CKriteriumStunden::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
-  ar.Exchange(m_dWert);
+  ar.Exchange(m_wert);
 }

@@ -19,9 +19,9 @@ class CKriterium {
   // The rank, then (in each kind) the parameter fields.
   virtual void Serialize(CArchive& ar);
 
-  int GetRang() const { return m_nRang; }
-  void SetRang(int rang) { m_nRang = rang; }
-  const std::string& GetCode() const { return m_sCode; }
+  int GetRang() const { return m_rang; }
+  void SetRang(int rang) { m_rang = rang; }
+  const std::string& GetCode() const { return m_code; }
   Art GetArt() const { return m_art; }
 
   // The criterion string for the engine: code, rank "%02d", parameter.
@@ -30,15 +30,15 @@ class CKriterium {
   std::string GetKriteriumString() const;
 
  protected:
-  CKriterium(Art art, std::string code) : m_sCode(std::move(code)), m_art(art) {}
+  CKriterium(Art art, std::string code) : m_code(std::move(code)), m_art(art) {}
   CKriterium(const CKriterium&) = default;
   CKriterium& operator=(const CKriterium&) = default;
   // The criteria are members of their set and never deleted through the base.
   ~CKriterium() = default;
 
  private:
-  std::int32_t m_nRang = 0;
-  std::string m_sCode;
+  std::int32_t m_rang = 0;
+  std::string m_code;
   Art m_art;
 };
 
@@ -47,15 +47,15 @@ class CKriteriumText : public CKriterium {
  public:
   explicit CKriteriumText(std::string code) : CKriterium(Art::Text, std::move(code)) {}
 
-  std::string GetParameter() const override { return m_sText; }
-  std::string GetText() const override { return m_sText; }
+  std::string GetParameter() const override { return m_text; }
+  std::string GetText() const override { return m_text; }
   void Serialize(CArchive& ar) override;
 
-  const std::string& GetWert() const { return m_sText; }
-  void SetWert(std::string text) { m_sText = std::move(text); }
+  const std::string& GetWert() const { return m_text; }
+  void SetWert(std::string text) { m_text = std::move(text); }
 
  private:
-  std::string m_sText;
+  std::string m_text;
 };
 
 // A shortest and a longest run.
@@ -67,16 +67,16 @@ class CKriteriumBereich : public CKriterium {
   std::string GetText() const override;       // "von %d bis %d"
   void Serialize(CArchive& ar) override;
 
-  int GetVon() const { return m_nVon; }
-  int GetBis() const { return m_nBis; }
+  int GetVon() const { return m_von; }
+  int GetBis() const { return m_bis; }
   void SetBereich(int von, int bis) {
-    m_nVon = von;
-    m_nBis = bis;
+    m_von = von;
+    m_bis = bis;
   }
 
  private:
-  std::int32_t m_nVon = 0;
-  std::int32_t m_nBis = 0;
+  std::int32_t m_von = 0;
+  std::int32_t m_bis = 0;
 };
 
 class CKriteriumZahl : public CKriterium {
@@ -86,11 +86,11 @@ class CKriteriumZahl : public CKriterium {
   std::string GetParameter() const override;  // "%02d"
   void Serialize(CArchive& ar) override;
 
-  int GetWert() const { return m_nWert; }
-  void SetWert(int wert) { m_nWert = wert; }
+  int GetWert() const { return m_wert; }
+  void SetWert(int wert) { m_wert = wert; }
 
  private:
-  std::int32_t m_nWert = 0;
+  std::int32_t m_wert = 0;
 };
 
 // A number of hours.
@@ -101,9 +101,9 @@ class CKriteriumStunden : public CKriterium {
   std::string GetParameter() const override;  // "%5.2f"
   void Serialize(CArchive& ar) override;
 
-  double GetWert() const { return m_dWert; }
-  void SetWert(double stunden) { m_dWert = stunden; }
+  double GetWert() const { return m_wert; }
+  void SetWert(double stunden) { m_wert = stunden; }
 
  private:
-  double m_dWert = 0.0;
+  double m_wert = 0.0;
 };

@@ -46,10 +46,10 @@ CBerichtGroesse CPlanBericht::GetGroesse(const CKelvaranDaten& daten) {
 }
 
 void CPlanBericht::SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMonat, int letzterMonat) {
-  m_nErsterPlan = ersterPlan;
-  m_nLetzterPlan = letzterPlan;
-  m_nErsterMonat = ersterMonat;
-  m_nLetzterMonat = letzterMonat;
+  m_ersterPlan = ersterPlan;
+  m_letzterPlan = letzterPlan;
+  m_ersterMonat = ersterMonat;
+  m_letzterMonat = letzterMonat;
 }
 
 CBerichtGeometrie CBerichtGeometrie::Miss(const CReportSurface& flaeche) {
@@ -86,14 +86,14 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
   constexpr int kLetzterMonat = CJahresschichtplan::kMonate - 1;
   int ersterPlan = 0, letzterPlan = n - 1, ersterMonat = 0, letzterMonat = kLetzterMonat;
   if (drucken) {
-    ersterPlan = std::max(m_nErsterPlan, 0);
-    letzterPlan = m_nLetzterPlan < 0 ? -1 : std::min(m_nLetzterPlan, n - 1);
-    ersterMonat = std::max(m_nErsterMonat, 0);
-    letzterMonat = m_nErsterMonat < 0 ? -1 : std::min(m_nLetzterMonat, kLetzterMonat);
+    ersterPlan = std::max(m_ersterPlan, 0);
+    letzterPlan = m_letzterPlan < 0 ? -1 : std::min(m_letzterPlan, n - 1);
+    ersterMonat = std::max(m_ersterMonat, 0);
+    letzterMonat = m_ersterMonat < 0 ? -1 : std::min(m_letzterMonat, kLetzterMonat);
   }
 
   int y = 0;
-  const bool kopfSeite = drucken && m_nErsterPlan < 0 && m_nErsterMonat < 0;
+  const bool kopfSeite = drucken && m_ersterPlan < 0 && m_ersterMonat < 0;
   if (!drucken || kopfSeite) {
     y = ZeichneSchichttypen(flaeche, daten, y);
     y = ZeichneKriterien(flaeche, daten, y);

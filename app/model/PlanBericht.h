@@ -191,9 +191,9 @@ class CPlanBericht {
  private:
   CPlanAuswahl m_planAuswahl;
   CJahresAuswahl m_jahresAuswahl;
-  int m_nErsterPlan = -1;
-  int m_nLetzterPlan = -1;
-  int m_nErsterMonat = -1;
-  int m_nLetzterMonat = -1;
+  int m_ersterPlan = -1;
+  int m_letzterPlan = -1;
+  int m_ersterMonat = -1;
+  int m_letzterMonat = -1;
   CBerichtGeometrie m_geometrie;
 };

@@ -4,31 +4,31 @@
 
 #include <cstdio>
 
-CSchichtZeit::CSchichtZeit() : m_strKurzbezeichnung("  ") {}
+CSchichtZeit::CSchichtZeit() : m_kurzbezeichnung("  ") {}
 
 CSchichtZeit::CSchichtZeit(const std::string& kurz, const std::string& beschreibung, int beginnStd,
                            int beginnMin, int endeStd, int endeMin, int pauseStd, int pauseMin)
-    : m_Beginn{beginnStd, beginnMin}, m_Ende{endeStd, endeMin}, m_Pause{pauseStd, pauseMin},
-      m_strBeschreibung(beschreibung), m_strKurzbezeichnung(kurz)
+    : m_beginn{beginnStd, beginnMin}, m_ende{endeStd, endeMin}, m_pause{pauseStd, pauseMin},
+      m_beschreibung(beschreibung), m_kurzbezeichnung(kurz)
 {
 }
 
 CSchichtZeit& CSchichtZeit::operator=(const CSchichtZeit& other)
 {
-    m_Beginn = other.m_Beginn;
-    m_Ende = other.m_Ende;
-    m_Pause = other.m_Pause;
-    m_strBeschreibung = other.m_strBeschreibung;
-    if (other.m_strKurzbezeichnung.size() == 2)
-        m_strKurzbezeichnung = other.m_strKurzbezeichnung;
+    m_beginn = other.m_beginn;
+    m_ende = other.m_ende;
+    m_pause = other.m_pause;
+    m_beschreibung = other.m_beschreibung;
+    if (other.m_kurzbezeichnung.size() == 2)
+        m_kurzbezeichnung = other.m_kurzbezeichnung;
     return *this;
 }
 
 void CSchichtZeit::Netto(int& stunden, int& minuten) const
 {
     // 64-bit intermediates: the fields are not validated.
-    long long h = static_cast<long long>(m_Ende.m_nStunden) - m_Beginn.m_nStunden;
-    long long m = static_cast<long long>(m_Ende.m_nMinuten) - m_Beginn.m_nMinuten;
+    long long h = static_cast<long long>(m_ende.m_stunden) - m_beginn.m_stunden;
+    long long m = static_cast<long long>(m_ende.m_minuten) - m_beginn.m_minuten;
     if (m < 0)
     {
         const long long k = (59 - m) / 60;
@@ -38,8 +38,8 @@ void CSchichtZeit::Netto(int& stunden, int& minuten) const
     if (h < 0)
         h += 24 * ((23 - h) / 24);  // ends on the next day
 
-    long long h2 = h - m_Pause.m_nStunden;
-    long long m2 = m - m_Pause.m_nMinuten;
+    long long h2 = h - m_pause.m_stunden;
+    long long m2 = m - m_pause.m_minuten;
     if (m2 < 0)
     {
         const long long k = (59 - m2) / 60;
@@ -89,18 +89,18 @@ double CSchichtZeit::GetUeberlappung(int d, CWochenzeit U, CWochenzeit V) const
 {
     CWochenzeit E = V;
     if (V <= U)
-        E.m_nTag += 7;  // the window wraps over the end of the week
-    const int sd = d < U.m_nTag - 1 ? d + 7 : d;
-    const CWochenzeit S{sd, m_Beginn.m_nStunden, m_Beginn.m_nMinuten};
-    CWochenzeit T{sd, m_Ende.m_nStunden, m_Ende.m_nMinuten};
+        E.m_tag += 7;  // the window wraps over the end of the week
+    const int sd = d < U.m_tag - 1 ? d + 7 : d;
+    const CWochenzeit S{sd, m_beginn.m_stunden, m_beginn.m_minuten};
+    CWochenzeit T{sd, m_ende.m_stunden, m_ende.m_minuten};
     if (T <= S)
-        T.m_nTag += 1;
+        T.m_tag += 1;
     if (E <= S || T <= U)
         return 0.0;
     const CWochenzeit A = S < U ? U : S;
     const CWochenzeit B = T < E ? T : E;
-    const double x = (B.m_nTag - A.m_nTag) * 24.0 + (double(B.m_nStunde) - A.m_nStunde) +
-                     (double(B.m_nMinute) - A.m_nMinute) / 60.0 - (m_Pause.m_nStunden + m_Pause.m_nMinuten / 60.0);
+    const double x = (B.m_tag - A.m_tag) * 24.0 + (double(B.m_stunde) - A.m_stunde) +
+                     (double(B.m_minute) - A.m_minute) / 60.0 - (m_pause.m_stunden + m_pause.m_minuten / 60.0);
     return x > 0.0 ? x : 0.0;
 }
 
@@ -111,7 +111,7 @@ double CSchichtZeit::GetNachtstunden(const CZeitWerte& zeiten) const
     if (V <= U)
     {
         // The night that ends on the shift's day plus the one that begins on it.
-        V.m_nTag = 1;
+        V.m_tag = 1;
         return GetUeberlappung(1, U, V) + GetUeberlappung(0, U, V);
     }
     // A night within one day: that of the shift's day plus that of the next

@@ -22,21 +22,21 @@ public:
     // is exactly two characters long.
     CSchichtZeit& operator=(const CSchichtZeit& other);
 
-    std::string GetKurzbezeichnung() const { return m_strKurzbezeichnung; }
-    std::string GetBeschreibung() const { return m_strBeschreibung; }
-    void SetKurzbezeichnung(const std::string& kurz) { m_strKurzbezeichnung = kurz; }
-    void SetBeschreibung(const std::string& text) { m_strBeschreibung = text; }
+    std::string GetKurzbezeichnung() const { return m_kurzbezeichnung; }
+    std::string GetBeschreibung() const { return m_beschreibung; }
+    void SetKurzbezeichnung(const std::string& kurz) { m_kurzbezeichnung = kurz; }
+    void SetBeschreibung(const std::string& text) { m_beschreibung = text; }
 
-    const CUhrzeit& GetBeginn() const { return m_Beginn; }
-    const CUhrzeit& GetEnde() const { return m_Ende; }
-    const CUhrzeit& GetPause() const { return m_Pause; }
-    void SetBeginn(const CUhrzeit& t) { m_Beginn = t; }
-    void SetEnde(const CUhrzeit& t) { m_Ende = t; }
-    void SetPause(const CUhrzeit& t) { m_Pause = t; }
+    const CUhrzeit& GetBeginn() const { return m_beginn; }
+    const CUhrzeit& GetEnde() const { return m_ende; }
+    const CUhrzeit& GetPause() const { return m_pause; }
+    void SetBeginn(const CUhrzeit& t) { m_beginn = t; }
+    void SetEnde(const CUhrzeit& t) { m_ende = t; }
+    void SetPause(const CUhrzeit& t) { m_pause = t; }
 
-    std::string GetBeginnText() const { return m_Beginn.GetText(); }
-    std::string GetEndeText() const { return m_Ende.GetText(); }
-    std::string GetPauseText() const { return m_Pause.GetText(); }
+    std::string GetBeginnText() const { return m_beginn.GetText(); }
+    std::string GetEndeText() const { return m_ende.GetText(); }
+    std::string GetPauseText() const { return m_pause.GetText(); }
 
     // Net duration: end minus begin (across midnight when the end is not
     // after the begin) minus the pause; 0 when the pause is the longer.
@@ -53,11 +53,11 @@ public:
     double GetUeberlappung(int d, CWochenzeit fensterBeginn, CWochenzeit fensterEnde) const;
 
 protected:
-    CUhrzeit m_Beginn;
-    CUhrzeit m_Ende;
-    CUhrzeit m_Pause;
-    std::string m_strBeschreibung;
-    std::string m_strKurzbezeichnung;
+    CUhrzeit m_beginn;
+    CUhrzeit m_ende;
+    CUhrzeit m_pause;
+    std::string m_beschreibung;
+    std::string m_kurzbezeichnung;
 
 private:
     void Netto(int& stunden, int& minuten) const;

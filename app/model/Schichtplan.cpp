@@ -19,7 +19,7 @@ void CSchichtplan::SetTitel(const char* text, std::size_t laenge)
         s.remove_prefix(1);
     while (!s.empty() && IstLeer(s.back()))
         s.remove_suffix(1);
-    m_strTitel.assign(s);
+    m_titel.assign(s);
 }
 
 void CSchichtplan::SetWoche(int i, const CSchichtplanWoche& woche)
@@ -27,26 +27,26 @@ void CSchichtplan::SetWoche(int i, const CSchichtplanWoche& woche)
     if (i < 0)
         return;
     const auto index = static_cast<std::size_t>(i);
-    if (index >= m_Wochen.size())
-        m_Wochen.resize(index + 1);
-    m_Wochen[index] = woche;
+    if (index >= m_wochen.size())
+        m_wochen.resize(index + 1);
+    m_wochen[index] = woche;
 }
 
 CSchichtplanWoche CSchichtplan::GetWoche(int i) const
 {
-    if (i < 0 || static_cast<std::size_t>(i) >= m_Wochen.size())
+    if (i < 0 || static_cast<std::size_t>(i) >= m_wochen.size())
         return CSchichtplanWoche();
-    return m_Wochen[static_cast<std::size_t>(i)];
+    return m_wochen[static_cast<std::size_t>(i)];
 }
 
 void CSchichtplan::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << static_cast<std::int32_t>(m_Wochen.size());
-        for (CSchichtplanWoche& woche : m_Wochen)
+        ar << static_cast<std::int32_t>(m_wochen.size());
+        for (CSchichtplanWoche& woche : m_wochen)
             woche.Serialize(ar);
-        ar << m_strTitel;
+        ar << m_titel;
         return;
     }
     // The smallest week record: 14 code bytes and 23 masks.
@@ -56,6 +56,6 @@ void CSchichtplan::Serialize(CArchive& ar)
         woche.Serialize(ar);
     std::string titel;
     ar >> titel;
-    m_Wochen = std::move(wochen);
-    m_strTitel = std::move(titel);
+    m_wochen = std::move(wochen);
+    m_titel = std::move(titel);
 }

@@ -19,9 +19,9 @@ public:
 
     // Title := the given bytes with white space removed at both ends.
     void SetTitel(const char* text, std::size_t laenge);
-    const std::string& GetTitel() const { return m_strTitel; }
+    const std::string& GetTitel() const { return m_titel; }
 
-    int GetAnzahlWochen() const { return static_cast<int>(m_Wochen.size()); }
+    int GetAnzahlWochen() const { return static_cast<int>(m_wochen.size()); }
     // Stores a copy at index i (i >= 0), growing the array when needed.
     void SetWoche(int i, const CSchichtplanWoche& woche);
     // A copy of week i; a blank week for an index outside the array.
@@ -30,6 +30,6 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    std::string m_strTitel;
-    std::vector<CSchichtplanWoche> m_Wochen;
+    std::string m_titel;
+    std::vector<CSchichtplanWoche> m_wochen;
 };

@@ -5,6 +5,6 @@
 void CSchichtplanWoche::Serialize(CArchive& ar)
 {
     CWochenZeile::Serialize(ar);
-    m_Fehler.Serialize(ar);
-    m_Statistik.Serialize(ar);
+    m_fehler.Serialize(ar);
+    m_statistik.Serialize(ar);
 }

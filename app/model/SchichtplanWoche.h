@@ -11,15 +11,15 @@ public:
     CSchichtplanWoche() = default;
     explicit CSchichtplanWoche(const CWochenZeile& zeile) : CWochenZeile(zeile) {}
 
-    CWochenStatistik& GetStatistik() { return m_Statistik; }
-    const CWochenStatistik& GetStatistik() const { return m_Statistik; }
-    CWochenFehler& GetFehler() { return m_Fehler; }
-    const CWochenFehler& GetFehler() const { return m_Fehler; }
+    CWochenStatistik& GetStatistik() { return m_statistik; }
+    const CWochenStatistik& GetStatistik() const { return m_statistik; }
+    CWochenFehler& GetFehler() { return m_fehler; }
+    const CWochenFehler& GetFehler() const { return m_fehler; }
 
     // Row, masks, then the statistics (their layout read by load version).
     void Serialize(CArchive& ar);
 
 private:
-    CWochenStatistik m_Statistik;
-    CWochenFehler m_Fehler;
+    CWochenStatistik m_statistik;
+    CWochenFehler m_fehler;
 };

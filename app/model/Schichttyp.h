@@ -21,8 +21,8 @@ public:
     // a bare CSchichtZeit is assigned).
     CSchichttyp& operator=(const CSchichttyp& other);
 
-    std::int32_t GetBedarf(int tag) const { return m_Bedarf[static_cast<std::size_t>(tag)]; }
-    void SetBedarf(int tag, std::int32_t anzahl) { m_Bedarf[static_cast<std::size_t>(tag)] = anzahl; }
+    std::int32_t GetBedarf(int tag) const { return m_bedarf[static_cast<std::size_t>(tag)]; }
+    void SetBedarf(int tag, std::int32_t anzahl) { m_bedarf[static_cast<std::size_t>(tag)] = anzahl; }
 
     // (pause hours * 60 + pause minutes) * sum of the seven demands
     int GetPausenminuten() const;
@@ -36,7 +36,7 @@ public:
     std::string ErzeugeShiftString() const;
 
 private:
-    std::array<std::int32_t, 7> m_Bedarf{};
+    std::array<std::int32_t, 7> m_bedarf{};
 };
 
 // The first shift type whose short name equals the code, or null.

@@ -7,12 +7,12 @@
 std::string CUhrzeit::GetText() const
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(m_nStunden), static_cast<int>(m_nMinuten));
+    std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(m_stunden), static_cast<int>(m_minuten));
     return buf;
 }
 
 void CUhrzeit::Serialize(CArchive& ar)
 {
-    ar.Exchange(m_nStunden);
-    ar.Exchange(m_nMinuten);
+    ar.Exchange(m_stunden);
+    ar.Exchange(m_minuten);
 }

@@ -8,8 +8,8 @@ class CArchive;
 // A time of day or a length of time as hours and minutes. No range is enforced.
 struct CUhrzeit
 {
-    std::int32_t m_nStunden = 0;
-    std::int32_t m_nMinuten = 0;
+    std::int32_t m_stunden = 0;
+    std::int32_t m_minuten = 0;
 
     // "%02d:%02d"
     std::string GetText() const;

@@ -2,7 +2,7 @@
 
 #include "Archive.h"
 
-void CWochenFehler::Loesche() { m_Masken.fill(0); }
+void CWochenFehler::Loesche() { m_masken.fill(0); }
 
 bool CWochenFehler::Setze(int k, std::string_view tage)
 {
@@ -12,7 +12,7 @@ bool CWochenFehler::Setze(int k, std::string_view tage)
     for (std::size_t d = 0; d < 7 && d < tage.size(); ++d)
         if (tage[d] != ' ')
             maske |= 1u << d;
-    m_Masken[static_cast<std::size_t>(k)] = maske;
+    m_masken[static_cast<std::size_t>(k)] = maske;
     return true;
 }
 
@@ -20,7 +20,7 @@ bool CWochenFehler::IstVerletzt(int d, int k) const
 {
     if (k < 0 || k >= kMasken || d < 0 || d > 6)
         return false;
-    const std::uint32_t maske = m_Masken[static_cast<std::size_t>(k)];
+    const std::uint32_t maske = m_masken[static_cast<std::size_t>(k)];
     return maske != 0 && (maske & (1u << d)) != 0;
 }
 
@@ -36,12 +36,12 @@ std::uint32_t CWochenFehler::GetMaske(int k) const
 {
     if (k < 0 || k >= kMasken)
         return 0;
-    return m_Masken[static_cast<std::size_t>(k)];
+    return m_masken[static_cast<std::size_t>(k)];
 }
 
 void CWochenFehler::Serialize(CArchive& ar)
 {
-    for (std::uint32_t& maske : m_Masken)
+    for (std::uint32_t& maske : m_masken)
     {
         if (ar.IsStoring())
             ar.Writer().WriteUInt32(maske);

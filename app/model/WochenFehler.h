@@ -30,5 +30,5 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    std::array<std::uint32_t, kMasken> m_Masken{};
+    std::array<std::uint32_t, kMasken> m_masken{};
 };

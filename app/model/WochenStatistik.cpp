@@ -8,14 +8,14 @@
 #include "Numbers.h"
 
 CWochenStatistik::CWochenStatistik()
-    : m_strArbeit(".0"), m_strNacht(".0"), m_strWochenende(".0"), m_strSonntag(".0"), m_strAnzahl(".0")
+    : m_arbeitText(".0"), m_nachtText(".0"), m_wochenendeText(".0"), m_sonntagText(".0"), m_anzahlText(".0")
 {
 }
 
 void CWochenStatistik::Berechne(const CWochenZeile& zeile, const std::vector<CSchichttyp>& typen,
                                 const CZeitWerte& zeiten)
 {
-    m_dArbeit = m_dNacht = m_dWochenende = m_dSonntag = m_dAnzahl = 0.0;
+    m_arbeit = m_nacht = m_wochenende = m_sonntag = m_anzahl = 0.0;
     for (int d = 0; d < 7; ++d)
     {
         const std::string code = zeile.GetSchicht(d);
@@ -24,22 +24,22 @@ void CWochenStatistik::Berechne(const CWochenZeile& zeile, const std::vector<CSc
         const CSchichttyp* typ = FindeSchichttyp(typen, code);
         if (typ == nullptr)
             continue;
-        m_dArbeit += typ->GetDauer();
-        m_dNacht += typ->GetNachtstunden(zeiten);
-        m_dWochenende += typ->GetWochenendstunden(zeiten, d);
-        m_dSonntag += typ->GetSonntagsstunden(d);
-        m_dAnzahl += 1.0;
+        m_arbeit += typ->GetDauer();
+        m_nacht += typ->GetNachtstunden(zeiten);
+        m_wochenende += typ->GetWochenendstunden(zeiten, d);
+        m_sonntag += typ->GetSonntagsstunden(d);
+        m_anzahl += 1.0;
     }
     SetzeTexte();
 }
 
 void CWochenStatistik::Setze(double arbeit, double nacht, double wochenende, double sonntag, double anzahl)
 {
-    m_dArbeit = arbeit;
-    m_dNacht = nacht;
-    m_dWochenende = wochenende;
-    m_dSonntag = sonntag;
-    m_dAnzahl = anzahl;
+    m_arbeit = arbeit;
+    m_nacht = nacht;
+    m_wochenende = wochenende;
+    m_sonntag = sonntag;
+    m_anzahl = anzahl;
     SetzeTexte();
 }
 
@@ -52,24 +52,24 @@ void CWochenStatistik::Setze(int arbeitStd, int arbeitMin, int nachtStd, int nac
 
 void CWochenStatistik::SetzeTexte()
 {
-    m_strArbeit = FormatC("%.2f", m_dArbeit);
-    m_strNacht = FormatC("%.2f", m_dNacht);
-    m_strWochenende = FormatC("%.2f", m_dWochenende);
-    m_strSonntag = FormatC("%.2f", m_dSonntag);
-    m_strAnzahl = FormatC("%.2f", m_dAnzahl);
+    m_arbeitText = FormatC("%.2f", m_arbeit);
+    m_nachtText = FormatC("%.2f", m_nacht);
+    m_wochenendeText = FormatC("%.2f", m_wochenende);
+    m_sonntagText = FormatC("%.2f", m_sonntag);
+    m_anzahlText = FormatC("%.2f", m_anzahl);
 }
 
 void CWochenStatistik::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << m_dNacht << m_dSonntag << m_dArbeit << m_dWochenende << m_dAnzahl;
+        ar << m_nacht << m_sonntag << m_arbeit << m_wochenende << m_anzahl;
         return;
     }
     const int version = GetCurrentLoadVersion();
     if (version >= 21 || version < 0)
     {
-        ar >> m_dNacht >> m_dSonntag >> m_dArbeit >> m_dWochenende >> m_dAnzahl;
+        ar >> m_nacht >> m_sonntag >> m_arbeit >> m_wochenende >> m_anzahl;
     }
     else if (version >= 11)
     {
@@ -79,12 +79,12 @@ void CWochenStatistik::Serialize(CArchive& ar)
         const int stunden = ParseLeadingInt(text);
         const std::size_t punkt = text.find('.');
         const int minuten = punkt == std::string::npos ? 0 : ParseLeadingInt(std::string_view(text).substr(punkt + 1));
-        m_dArbeit = stunden + minuten / 60.0;
-        m_dNacht = m_dWochenende = m_dSonntag = m_dAnzahl = 0.0;
+        m_arbeit = stunden + minuten / 60.0;
+        m_nacht = m_wochenende = m_sonntag = m_anzahl = 0.0;
     }
     else
     {
-        m_dArbeit = m_dNacht = m_dWochenende = m_dSonntag = m_dAnzahl = 0.0;
+        m_arbeit = m_nacht = m_wochenende = m_sonntag = m_anzahl = 0.0;
     }
     SetzeTexte();
 }

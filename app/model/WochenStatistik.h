@@ -29,17 +29,17 @@ public:
     void Setze(int arbeitStd, int arbeitMin, int nachtStd, int nachtMin, int wochenendeStd,
                int wochenendeMin, int sonntagStd, int sonntagMin);
 
-    double GetArbeitsstunden() const { return m_dArbeit; }
-    double GetNachtstunden() const { return m_dNacht; }
-    double GetWochenendstunden() const { return m_dWochenende; }
-    double GetSonntagsstunden() const { return m_dSonntag; }
-    double GetAnzahl() const { return m_dAnzahl; }
+    double GetArbeitsstunden() const { return m_arbeit; }
+    double GetNachtstunden() const { return m_nacht; }
+    double GetWochenendstunden() const { return m_wochenende; }
+    double GetSonntagsstunden() const { return m_sonntag; }
+    double GetAnzahl() const { return m_anzahl; }
 
-    const std::string& GetArbeitsstundenText() const { return m_strArbeit; }
-    const std::string& GetNachtstundenText() const { return m_strNacht; }
-    const std::string& GetWochenendstundenText() const { return m_strWochenende; }
-    const std::string& GetSonntagsstundenText() const { return m_strSonntag; }
-    const std::string& GetAnzahlText() const { return m_strAnzahl; }
+    const std::string& GetArbeitsstundenText() const { return m_arbeitText; }
+    const std::string& GetNachtstundenText() const { return m_nachtText; }
+    const std::string& GetWochenendstundenText() const { return m_wochenendeText; }
+    const std::string& GetSonntagsstundenText() const { return m_sonntagText; }
+    const std::string& GetAnzahlText() const { return m_anzahlText; }
 
     // File order: night, Sunday, working, weekend, count. The layout read
     // depends on the current load version.
@@ -48,14 +48,14 @@ public:
 private:
     void SetzeTexte();
 
-    double m_dArbeit = 0.0;
-    double m_dNacht = 0.0;
-    double m_dWochenende = 0.0;
-    double m_dSonntag = 0.0;
-    double m_dAnzahl = 0.0;
-    std::string m_strArbeit;
-    std::string m_strNacht;
-    std::string m_strWochenende;
-    std::string m_strSonntag;
-    std::string m_strAnzahl;
+    double m_arbeit = 0.0;
+    double m_nacht = 0.0;
+    double m_wochenende = 0.0;
+    double m_sonntag = 0.0;
+    double m_anzahl = 0.0;
+    std::string m_arbeitText;
+    std::string m_nachtText;
+    std::string m_wochenendeText;
+    std::string m_sonntagText;
+    std::string m_anzahlText;
 };

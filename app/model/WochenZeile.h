@@ -31,5 +31,5 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    std::array<char, kZeichen> m_Tage;
+    std::array<char, kZeichen> m_tage;
 };

@@ -6,9 +6,9 @@
 // the following week), hour and minute. Compares lexicographically.
 struct CWochenzeit
 {
-    int m_nTag = 0;
-    int m_nStunde = 0;
-    int m_nMinute = 0;
+    int m_tag = 0;
+    int m_stunde = 0;
+    int m_minute = 0;
 
     auto operator<=>(const CWochenzeit&) const = default;
 };

@@ -58,11 +58,11 @@ int HexValue(char c) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view in) : in_(in) {}
+  explicit Parser(std::string_view in) : m_in(in) {}
 
   CRtfReader::Result Run() {
-    while (pos_ < in_.size() && !done_) {
-      const char c = in_[pos_++];
+    while (m_pos < m_in.size() && !m_done) {
+      const char c = m_in[m_pos++];
       switch (c) {
         case '{': OpenGroup(); break;
         case '}': CloseGroup(); break;
@@ -72,10 +72,10 @@ class Parser {
         default: Char(c); break;
       }
     }
-    if (!done_ && result_.status == CRtfReader::Status::Ok) {
-      result_.status = CRtfReader::Status::Unbalanced;
+    if (!m_done && m_result.status == CRtfReader::Status::Ok) {
+      m_result.status = CRtfReader::Status::Unbalanced;
     }
-    return std::move(result_);
+    return std::move(m_result);
   }
 
  private:
@@ -90,33 +90,33 @@ class Parser {
   static constexpr std::size_t kMaxWord = 32;
   static constexpr std::int64_t kMaxParam = 1'000'000'000;
 
-  bool Ignoring() const { return overflow_ > 0 || groups_.empty() || groups_.back().skip; }
+  bool Ignoring() const { return m_overflow > 0 || m_groups.empty() || m_groups.back().skip; }
 
   void OpenGroup() {
-    pendingSkip_ = 0;
-    if (overflow_ > 0 || groups_.size() >= static_cast<std::size_t>(CRtfReader::kMaxDepth)) {
-      ++overflow_;
-      if (result_.status == CRtfReader::Status::Ok) result_.status = CRtfReader::Status::TooDeep;
+    m_pendingSkip = 0;
+    if (m_overflow > 0 || m_groups.size() >= static_cast<std::size_t>(CRtfReader::kMaxDepth)) {
+      ++m_overflow;
+      if (m_result.status == CRtfReader::Status::Ok) m_result.status = CRtfReader::Status::TooDeep;
       return;
     }
-    groups_.push_back(groups_.empty() ? Group{} : groups_.back());
+    m_groups.push_back(m_groups.empty() ? Group{} : m_groups.back());
   }
 
   void CloseGroup() {
-    pendingSkip_ = 0;
-    if (overflow_ > 0) {
-      --overflow_;
+    m_pendingSkip = 0;
+    if (m_overflow > 0) {
+      --m_overflow;
       return;
     }
-    groups_.pop_back();
-    if (groups_.empty()) done_ = true;  // the document's outer group has ended
+    m_groups.pop_back();
+    if (m_groups.empty()) m_done = true;  // the document's outer group has ended
   }
 
   // One character of the document; swallowed while fallback text is skipped.
   void Char(char c) {
     if (Ignoring()) return;
-    if (pendingSkip_ > 0) {
-      --pendingSkip_;
+    if (m_pendingSkip > 0) {
+      --m_pendingSkip;
       return;
     }
     Emit(c);
@@ -125,8 +125,8 @@ class Parser {
   void Emit(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 && c != '\t' && c != '\n') return;
-    const Group& g = groups_.back();
-    auto& runs = result_.runs;
+    const Group& g = m_groups.back();
+    auto& runs = m_result.runs;
     if (runs.empty() || runs.back().bold != g.bold || runs.back().italic != g.italic ||
         runs.back().underline != g.underline) {
       runs.push_back({std::string(), g.bold, g.italic, g.underline});
@@ -135,17 +135,17 @@ class Parser {
   }
 
   void Control() {
-    if (pos_ >= in_.size()) return;
-    const char c = in_[pos_];
+    if (m_pos >= m_in.size()) return;
+    const char c = m_in[m_pos];
     if (IsLetter(c)) {
       ControlWord();
       return;
     }
-    ++pos_;
+    ++m_pos;
     switch (c) {
       case '\'': Hex(); break;
       case '*':
-        if (!Ignoring() && pendingSkip_ == 0) groups_.back().skip = true;
+        if (!Ignoring() && m_pendingSkip == 0) m_groups.back().skip = true;
         break;
       case '{':
       case '}':
@@ -155,59 +155,59 @@ class Parser {
       case '\r':
       case '\n': Char('\n'); break;
       default:  // "\-" (optional hyphen) and other symbols carry no text
-        if (!Ignoring() && pendingSkip_ > 0) --pendingSkip_;
+        if (!Ignoring() && m_pendingSkip > 0) --m_pendingSkip;
         break;
     }
   }
 
   void Hex() {
     // A cut or broken escape is dropped with the hex digit it has.
-    const int hi = pos_ < in_.size() ? HexValue(in_[pos_]) : -1;
+    const int hi = m_pos < m_in.size() ? HexValue(m_in[m_pos]) : -1;
     if (hi < 0) return;
-    ++pos_;
-    const int lo = pos_ < in_.size() ? HexValue(in_[pos_]) : -1;
+    ++m_pos;
+    const int lo = m_pos < m_in.size() ? HexValue(m_in[m_pos]) : -1;
     if (lo < 0) return;
-    ++pos_;
+    ++m_pos;
     Char(static_cast<char>(hi * 16 + lo));
   }
 
   void ControlWord() {
-    const std::size_t start = pos_;
-    while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
-    std::string_view word = in_.substr(start, std::min(pos_ - start, kMaxWord));
-    if (pos_ - start > kMaxWord) word = std::string_view();  // no known word is that long
+    const std::size_t start = m_pos;
+    while (m_pos < m_in.size() && IsLetter(m_in[m_pos])) ++m_pos;
+    std::string_view word = m_in.substr(start, std::min(m_pos - start, kMaxWord));
+    if (m_pos - start > kMaxWord) word = std::string_view();  // no known word is that long
 
     bool hasParam = false;
     bool negative = false;
     std::int64_t param = 0;
-    if (pos_ < in_.size() && in_[pos_] == '-' && pos_ + 1 < in_.size() && IsDigit(in_[pos_ + 1])) {
+    if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() && IsDigit(m_in[m_pos + 1])) {
       negative = true;
-      ++pos_;
+      ++m_pos;
     }
-    while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+    while (m_pos < m_in.size() && IsDigit(m_in[m_pos])) {
       hasParam = true;
-      param = std::min(kMaxParam, param * 10 + (in_[pos_] - '0'));
-      ++pos_;
+      param = std::min(kMaxParam, param * 10 + (m_in[m_pos] - '0'));
+      ++m_pos;
     }
     if (negative) param = -param;
-    if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+    if (m_pos < m_in.size() && m_in[m_pos] == ' ') ++m_pos;
 
     if (word == "bin") {  // raw bytes follow; they may hold anything, braces too
       if (hasParam && param > 0) {
-        pos_ += std::min<std::size_t>(static_cast<std::size_t>(param), in_.size() - pos_);
+        m_pos += std::min<std::size_t>(static_cast<std::size_t>(param), m_in.size() - m_pos);
       }
       return;
     }
     if (Ignoring()) return;
-    if (pendingSkip_ > 0) {  // a control word inside fallback text counts as one character
-      --pendingSkip_;
+    if (m_pendingSkip > 0) {  // a control word inside fallback text counts as one character
+      --m_pendingSkip;
       return;
     }
     Word(word, hasParam, param);
   }
 
   void Word(std::string_view word, bool hasParam, std::int64_t param) {
-    Group& g = groups_.back();
+    Group& g = m_groups.back();
     const bool on = !hasParam || param != 0;
     if (word == "par" || word == "line" || word == "sect" || word == "page" || word == "row") {
       Emit('\n');
@@ -251,20 +251,20 @@ class Parser {
     char c = 0;
     if (ToWindows1252(value, c)) {
       Emit(c);
-      pendingSkip_ = groups_.back().uc;
-    } else if (groups_.back().uc == 0) {
+      m_pendingSkip = m_groups.back().uc;
+    } else if (m_groups.back().uc == 0) {
       Emit('?');  // no fallback given
     }
     // otherwise the fallback characters that follow stand for it
   }
 
-  std::string_view in_;
-  std::size_t pos_ = 0;
-  std::vector<Group> groups_;
-  int overflow_ = 0;     // groups opened beyond the depth limit
-  int pendingSkip_ = 0;  // fallback characters still to skip
-  bool done_ = false;
-  CRtfReader::Result result_;
+  std::string_view m_in;
+  std::size_t m_pos = 0;
+  std::vector<Group> m_groups;
+  int m_overflow = 0;     // groups opened beyond the depth limit
+  int m_pendingSkip = 0;  // fallback characters still to skip
+  bool m_done = false;
+  CRtfReader::Result m_result;
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ wxEND_EVENT_TABLE()
 
 CBerechnungDlg::CBerechnungDlg(wxWindow* parent, CKelvaranDoc* doc, std::unique_ptr<CBerechnungslauf> lauf)
     : wxDialog(parent, kDialogId, FromCp1252("Schichtpl\xE4ne werden berechnet...")),
-      m_pDoc(doc),
-      m_pLauf(std::move(lauf)),
+      m_doc(doc),
+      m_lauf(std::move(lauf)),
       m_timer(this, kTimerId) {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
 
@@ -37,15 +37,15 @@ CBerechnungDlg::CBerechnungDlg(wxWindow* parent, CKelvaranDoc* doc, std::unique_
     werte->Add(wert, 0, wxALIGN_CENTER_VERTICAL);
     return wert;
   };
-  m_pGesamt = zeile("Anzahl der Schichtpl\xE4ne insgesamt:", IDC_GESAMT);
-  m_pBisher = zeile("Zeit bisher:", IDC_BISHER);
-  m_pVerbleibend = zeile("verbleibende Zeit:", IDC_VERBLEIBEND);
+  m_gesamt = zeile("Anzahl der Schichtpl\xE4ne insgesamt:", IDC_GESAMT);
+  m_bisher = zeile("Zeit bisher:", IDC_BISHER);
+  m_verbleibend = zeile("verbleibende Zeit:", IDC_VERBLEIBEND);
   haupt->Add(werte, 0, wxALL, 12);
 
   auto* balken = new wxBoxSizer(wxHORIZONTAL);
   balken->Add(new wxStaticText(this, wxID_ANY, "0 %"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  m_pFortschritt = new wxGauge(this, IDC_FORTSCHRITT, 100, wxDefaultPosition, wxSize(280, -1));
-  balken->Add(m_pFortschritt, 1, wxALIGN_CENTER_VERTICAL);
+  m_fortschritt = new wxGauge(this, IDC_FORTSCHRITT, 100, wxDefaultPosition, wxSize(280, -1));
+  balken->Add(m_fortschritt, 1, wxALIGN_CENTER_VERTICAL);
   balken->Add(new wxStaticText(this, wxID_ANY, "100 %"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
   haupt->Add(balken, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
 
@@ -72,65 +72,65 @@ CBerechnungDlg::CBerechnungDlg(wxWindow* parent, CKelvaranDoc* doc, std::unique_
 CBerechnungDlg::~CBerechnungDlg() {
   m_timer.Stop();
   // Destroyed before the run ended: it is stopped, and its plans still taken.
-  if (m_pLauf && m_pLauf->HatEngine()) {
-    m_pLauf->Abbruch();
-    m_pLauf->Warte();
+  if (m_lauf && m_lauf->HatEngine()) {
+    m_lauf->Abbruch();
+    m_lauf->Warte();
     HolePlaene();
   }
 }
 
 void CBerechnungDlg::OnInitDialog(wxInitDialogEvent& event) {
   event.Skip();
-  if (!m_pLauf || m_pLauf->IstGestartet()) return;
+  if (!m_lauf || m_lauf->IstGestartet()) return;
   m_start = std::chrono::steady_clock::now();
   ZeigeFortschritt();
   m_timer.Start(kTimerPeriodeMs);
-  m_pLauf->Starte();
+  m_lauf->Starte();
 }
 
 void CBerechnungDlg::OnTimer(wxTimerEvent&) {
-  if (m_bBeendet) return;
+  if (m_beendet) return;
   ZeigeFortschritt();
-  if (m_pLauf->IstFertig()) Beende();
+  if (m_lauf->IstFertig()) Beende();
 }
 
 void CBerechnungDlg::ZeigeFortschritt() {
   double erledigt = 0;
   double gesamt = 0;
-  m_pLauf->Status(erledigt, gesamt);
+  m_lauf->Status(erledigt, gesamt);
   const auto sekunden =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - m_start).count();
   const CFortschrittsanzeige anzeige =
       CFortschrittsanzeige::Berechne(erledigt, gesamt, static_cast<double>(sekunden));
-  m_pGesamt->SetLabel(FromCp1252(anzeige.gesamt));
-  m_pBisher->SetLabel(FromCp1252(anzeige.bisher));
-  m_pVerbleibend->SetLabel(FromCp1252(anzeige.verbleibend));
-  m_pFortschritt->SetValue(anzeige.balken);
+  m_gesamt->SetLabel(FromCp1252(anzeige.gesamt));
+  m_bisher->SetLabel(FromCp1252(anzeige.bisher));
+  m_verbleibend->SetLabel(FromCp1252(anzeige.verbleibend));
+  m_fortschritt->SetValue(anzeige.balken);
 }
 
 void CBerechnungDlg::Beende() {
-  if (m_bBeendet) return;
-  m_bBeendet = true;
+  if (m_beendet) return;
+  m_beendet = true;
   m_timer.Stop();
-  m_pLauf->Warte();
+  m_lauf->Warte();
   ZeigeFortschritt();
-  m_nFehler = m_pLauf->GetFehler();
-  if (m_nFehler == 1) {
+  m_fehler = m_lauf->GetFehler();
+  if (m_fehler == 1) {
     Prompt().MessageBox(LoadString(IDS_UEBERGABE_FEHLER), PromptButtons::Ok, PromptIcon::Stop);
-  } else if (m_nFehler == 2) {
+  } else if (m_fehler == 2) {
     Prompt().MessageBox(LoadString(IDS_BERECHNUNG_FEHLER), PromptButtons::Ok, PromptIcon::Stop);
   }
   HolePlaene();
-  if (IsModal()) EndModal(m_nFehler == 0 ? wxID_OK : wxID_CANCEL);
+  if (IsModal()) EndModal(m_fehler == 0 ? wxID_OK : wxID_CANCEL);
 }
 
 void CBerechnungDlg::HolePlaene() {
-  if (m_pDoc && m_pLauf && m_pLauf->HolePlaene(m_pDoc->GetDaten())) m_bGeholt = true;
+  if (m_doc && m_lauf && m_lauf->HolePlaene(m_doc->GetDaten())) m_geholt = true;
 }
 
 void CBerechnungDlg::OnAbbrechen(wxCommandEvent&) {
   // The dialog closes once the engine has stopped.
-  if (!m_bBeendet && m_pLauf) m_pLauf->Abbruch();
+  if (!m_beendet && m_lauf) m_lauf->Abbruch();
 }
 
 void CBerechnungDlg::OnAbbruch(wxCommandEvent& event) { OnAbbrechen(event); }
@@ -140,10 +140,10 @@ void CBerechnungDlg::OnOk(wxCommandEvent&) {
 }
 
 void CBerechnungDlg::OnClose(wxCloseEvent& event) {
-  if (m_bBeendet) {
+  if (m_beendet) {
     event.Skip();
     return;
   }
-  if (m_pLauf) m_pLauf->Abbruch();
+  if (m_lauf) m_lauf->Abbruch();
   if (event.CanVeto()) event.Veto();
 }

@@ -33,9 +33,9 @@ class CBerechnungDlg : public wxDialog {
   ~CBerechnungDlg() override;
 
   // True once the run's plans were taken into the document.
-  bool HatPlaeneGeholt() const { return m_bGeholt; }
+  bool HatPlaeneGeholt() const { return m_geholt; }
   // The engine's error code of the finished run.
-  int GetFehler() const { return m_nFehler; }
+  int GetFehler() const { return m_fehler; }
 
  private:
   void OnInitDialog(wxInitDialogEvent& event);
@@ -50,17 +50,17 @@ class CBerechnungDlg : public wxDialog {
   void Beende();
   void HolePlaene();
 
-  CKelvaranDoc* m_pDoc;
-  std::unique_ptr<CBerechnungslauf> m_pLauf;
+  CKelvaranDoc* m_doc;
+  std::unique_ptr<CBerechnungslauf> m_lauf;
   wxTimer m_timer;
   std::chrono::steady_clock::time_point m_start;
-  wxGauge* m_pFortschritt = nullptr;
-  wxStaticText* m_pGesamt = nullptr;
-  wxStaticText* m_pBisher = nullptr;
-  wxStaticText* m_pVerbleibend = nullptr;
-  bool m_bBeendet = false;
-  bool m_bGeholt = false;
-  int m_nFehler = 0;
+  wxGauge* m_fortschritt = nullptr;
+  wxStaticText* m_gesamt = nullptr;
+  wxStaticText* m_bisher = nullptr;
+  wxStaticText* m_verbleibend = nullptr;
+  bool m_beendet = false;
+  bool m_geholt = false;
+  int m_fehler = 0;
 
   wxDECLARE_EVENT_TABLE();
 };

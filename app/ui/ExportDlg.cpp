@@ -26,7 +26,7 @@ std::string DokumentPfad(const CKelvaranDoc& doc) {
 }  // namespace
 
 CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Schichtpläne exportieren")), m_pDoc(doc) {
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Schichtpläne exportieren")), m_doc(doc) {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
 
   auto* format = ErzeugeGruppe(this, wxVERTICAL, "Dateiformat");
@@ -77,9 +77,9 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
   // The year-plan box is enabled only for a document with a year plan.
   m_angabenJahr->Enable(false);
   m_jahresplan->Enable(false);
-  if (m_pDoc != nullptr) {
-    m_einstellungen.dateiname = CExport::Dateiname(DokumentPfad(*m_pDoc));
-    if (m_pDoc->GetDaten().HatJahresplan()) {
+  if (m_doc != nullptr) {
+    m_einstellungen.dateiname = CExport::Dateiname(DokumentPfad(*m_doc));
+    if (m_doc->GetDaten().HatJahresplan()) {
       m_angabenJahr->Enable(true);
       m_jahresplan->Enable(true);
     }
@@ -91,8 +91,8 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
 }
 
 void CExportDlg::SetKalender(CSchichtkalenderDlg* kalender) {
-  m_pKalender = kalender;
-  if (m_pKalender == nullptr) return;
+  m_kalender = kalender;
+  if (m_kalender == nullptr) return;
   SetTitle("Dargestellten Schichtkalender exportieren");
   m_angaben->Hide();
   m_bewertung->Hide();

@@ -33,7 +33,7 @@ class CExportDlg : public wxDialog {
   CExportDlg(wxWindow* parent, const CKelvaranDoc* doc);
 
   void SetKalender(CSchichtkalenderDlg* kalender);
-  CSchichtkalenderDlg* GetKalender() const { return m_pKalender; }
+  CSchichtkalenderDlg* GetKalender() const { return m_kalender; }
 
   const CExportEinstellungen& GetEinstellungen() const { return m_einstellungen; }
 
@@ -46,8 +46,8 @@ class CExportDlg : public wxDialog {
   void OnDurchsuchen(wxCommandEvent& event);
   void OnOK(wxCommandEvent& event);
 
-  const CKelvaranDoc* m_pDoc;
-  CSchichtkalenderDlg* m_pKalender = nullptr;
+  const CKelvaranDoc* m_doc;
+  CSchichtkalenderDlg* m_kalender = nullptr;
   CExportEinstellungen m_einstellungen;
   wxChoice* m_typ;
   wxChoice* m_trenn;

@@ -91,8 +91,8 @@ CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Fre
 }
 
 void CFreiBringDlg::SetDokument(CKelvaranDoc* dokument) {
-  m_pDokument = dokument;
-  if (m_pDokument != nullptr) m_rechner.SetDokument(m_pDokument->GetDaten());
+  m_dokument = dokument;
+  if (m_dokument != nullptr) m_rechner.SetDokument(m_dokument->GetDaten());
 }
 
 void CFreiBringDlg::OnInitDialog(wxInitDialogEvent& event) {

@@ -49,7 +49,7 @@ class CFreiBringDlg : public wxDialog {
   void Zeige();
 
   CFreiBringRechner m_rechner;
-  CKelvaranDoc* m_pDokument = nullptr;
+  CKelvaranDoc* m_dokument = nullptr;
   wxTextCtrl* m_planStunden = nullptr;
   std::array<wxRadioButton*, 3> m_modus{};
   wxTextCtrl* m_tarifStunden = nullptr;

@@ -63,19 +63,19 @@ CJahresSchichtDlg::CJahresSchichtDlg(wxWindow* parent)
 CJahresSchichtDlg::~CJahresSchichtDlg() = default;
 
 void CJahresSchichtDlg::SetAuswahl(CKelvaranView* view, CKelvaranDoc* doc, int woche, int tagInWoche, int gruppe) {
-  m_pView = view;
-  m_pDoc = doc;
-  m_nWoche = woche;
-  m_nTagInWoche = tagInWoche;
-  m_nGruppe = gruppe;
-  m_pAuswahl = doc != nullptr ? std::make_unique<CJahresSchichtAuswahl>(doc->GetDaten()) : nullptr;
+  m_view = view;
+  m_doc = doc;
+  m_startWoche = woche;
+  m_startTagInWoche = tagInWoche;
+  m_startGruppe = gruppe;
+  m_auswahl = doc != nullptr ? std::make_unique<CJahresSchichtAuswahl>(doc->GetDaten()) : nullptr;
 }
 
 void CJahresSchichtDlg::OnInitDialog(wxInitDialogEvent& event) {
   event.Skip();
-  if (!m_pAuswahl) return;
-  m_pAuswahl->Oeffne(m_nWoche, m_nTagInWoche, m_nGruppe);
-  const CJahresSchichtAuswahl& a = *m_pAuswahl;
+  if (!m_auswahl) return;
+  m_auswahl->Oeffne(m_startWoche, m_startTagInWoche, m_startGruppe);
+  const CJahresSchichtAuswahl& a = *m_auswahl;
   Fuelle(m_datum, a.GetDatumTexte(), a.GetDatumIndex());
   Fuelle(m_gruppe, a.GetGruppen(), a.GetGruppe());
   m_aktuell->ChangeValue(FromCp1252(a.GetAktuell()));
@@ -84,37 +84,37 @@ void CJahresSchichtDlg::OnInitDialog(wxInitDialogEvent& event) {
 }
 
 void CJahresSchichtDlg::FuelleNeueWerte() {
-  Fuelle(m_neuerWert, m_pAuswahl->GetNeueWerte(), m_pAuswahl->GetNeuerWert());
+  Fuelle(m_neuerWert, m_auswahl->GetNeueWerte(), m_auswahl->GetNeuerWert());
 }
 
 void CJahresSchichtDlg::Aktualisiere() {
-  CJahresSchichtAuswahl& a = *m_pAuswahl;
+  CJahresSchichtAuswahl& a = *m_auswahl;
   a.Waehle(m_datum->GetSelection(), m_gruppe->GetSelection());
   m_aktuell->ChangeValue(FromCp1252(a.GetAktuell()));
   m_original->ChangeValue(FromCp1252(a.GetOriginal()));
   m_neuerWert->SetSelection(a.GetNeuerWert() >= 0 ? a.GetNeuerWert() : wxNOT_FOUND);
-  if (m_pView != nullptr) m_pView->WaehleJahresTag(a.GetTag(), a.GetGruppe());
+  if (m_view != nullptr) m_view->WaehleJahresTag(a.GetTag(), a.GetGruppe());
 }
 
 void CJahresSchichtDlg::OnDatumOderGruppe(wxCommandEvent&) {
-  if (m_pAuswahl && m_pAuswahl->IstGueltig()) Aktualisiere();
+  if (m_auswahl && m_auswahl->IstGueltig()) Aktualisiere();
 }
 
 void CJahresSchichtDlg::OnAendern(wxCommandEvent&) {
   // The dialog stays open.
-  if (!m_pAuswahl || !m_pAuswahl->IstGueltig()) return;
-  m_pAuswahl->WaehleNeuenWert(m_neuerWert->GetSelection());
-  if (!m_pAuswahl->Aendere()) return;
+  if (!m_auswahl || !m_auswahl->IstGueltig()) return;
+  m_auswahl->WaehleNeuenWert(m_neuerWert->GetSelection());
+  if (!m_auswahl->Aendere()) return;
   Aktualisiere();
-  m_pDoc->Modify(true);
-  m_pDoc->UpdateAllViews();
+  m_doc->Modify(true);
+  m_doc->UpdateAllViews();
 }
 
 void CJahresSchichtDlg::OnSchichttypen(wxCommandEvent&) {
-  if (m_pDoc == nullptr) return;
-  CSchichttypenDlg dialog(this, *m_pDoc);
+  if (m_doc == nullptr) return;
+  CSchichttypenDlg dialog(this, *m_doc);
   dialog.ShowModal();
-  if (!m_pAuswahl || !m_pAuswahl->IstGueltig()) return;
-  m_pAuswahl->FuelleNeueWerte();
+  if (!m_auswahl || !m_auswahl->IstGueltig()) return;
+  m_auswahl->FuelleNeueWerte();
   FuelleNeueWerte();
 }

@@ -35,7 +35,7 @@ class CJahresSchichtDlg : public wxDialog {
   void SetAuswahl(CKelvaranView* view, CKelvaranDoc* doc, int woche, int tagInWoche, int gruppe);
 
   // Null before SetAuswahl.
-  const CJahresSchichtAuswahl* GetAuswahl() const { return m_pAuswahl.get(); }
+  const CJahresSchichtAuswahl* GetAuswahl() const { return m_auswahl.get(); }
 
  private:
   void OnInitDialog(wxInitDialogEvent& event);
@@ -46,12 +46,12 @@ class CJahresSchichtDlg : public wxDialog {
   // The codes of the chosen day and group; moves the view's selection there.
   void Aktualisiere();
 
-  CKelvaranView* m_pView = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  int m_nWoche = -1;
-  int m_nTagInWoche = -1;
-  int m_nGruppe = -1;
-  std::unique_ptr<CJahresSchichtAuswahl> m_pAuswahl;
+  CKelvaranView* m_view = nullptr;
+  CKelvaranDoc* m_doc = nullptr;
+  int m_startWoche = -1;
+  int m_startTagInWoche = -1;
+  int m_startGruppe = -1;
+  std::unique_ptr<CJahresSchichtAuswahl> m_auswahl;
 
   wxChoice* m_datum;
   wxChoice* m_gruppe;

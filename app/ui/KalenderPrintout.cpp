@@ -7,7 +7,7 @@
 #include "WxReportSurface.h"
 
 CKalenderPrintout::CKalenderPrintout(CKalenderDruck druck)
-    : wxPrintout("Turnora Schichtkalender"), m_druck(std::move(druck)), m_pObjekte(std::make_unique<CWxReportObjects>()) {}
+    : wxPrintout("Turnora Schichtkalender"), m_druck(std::move(druck)), m_objekte(std::make_unique<CWxReportObjects>()) {}
 
 CKalenderPrintout::~CKalenderPrintout() = default;
 
@@ -28,7 +28,7 @@ bool CKalenderPrintout::OnPrintPage(int page) {
   CWxDruckseite::SkaliereKontext(*this);
   const CWxDruckseite seite(*this);
   const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  CWxReportSurface flaeche(*dc, *m_pObjekte, seite.GetSkala(), seite.GetUrsprung(), wxRect(), true, standard);
+  CWxReportSurface flaeche(*dc, *m_objekte, seite.GetSkala(), seite.GetUrsprung(), wxRect(), true, standard);
   flaeche.SetPageSize(seite.GetBreite(), seite.GetHoehe());
   m_druck.ZeichneSeite(flaeche, page, CTimeValue(static_cast<std::int64_t>(std::time(nullptr))));
   return true;

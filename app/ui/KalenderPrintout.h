@@ -27,5 +27,5 @@ class CKalenderPrintout : public wxPrintout {
 
  private:
   CKalenderDruck m_druck;
-  std::unique_ptr<CWxReportObjects> m_pObjekte;
+  std::unique_ptr<CWxReportObjects> m_objekte;
 };

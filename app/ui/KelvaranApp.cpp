@@ -106,28 +106,28 @@ bool CKelvaranApp::InitInstance() {
   SetAppName("Turnora");
   m_profil = std::make_unique<CWxProfile>();
   m_profilScope = std::make_unique<CProfileScope>(*m_profil);
-  m_pDocManager = new CKelvaranDocManager;
-  m_profil->LoadRecentFiles(*m_pDocManager->GetFileHistory());
+  m_docManager = new CKelvaranDocManager;
+  m_profil->LoadRecentFiles(*m_docManager->GetFileHistory());
 
   // 4. The document template 129.
-  new wxDocTemplate(m_pDocManager, "Dateityp Turnora (*.tnd)", "*.tnd", "", "tnd", "Kelvaran.Document",
+  new wxDocTemplate(m_docManager, "Dateityp Turnora (*.tnd)", "*.tnd", "", "tnd", "Kelvaran.Document",
                     "Kelvar Document", CLASSINFO(CKelvaranDoc), CLASSINFO(CKelvaranView));
 
   // 5. The main frame with its bars, the splash and the kept position.
-  m_pMainFrame = new CMainFrame(m_pDocManager);
-  m_pMainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-    if (e.GetEventObject() == m_pMainFrame) {
-      m_pMainFrame = nullptr;
-      m_pStartDlg = nullptr;
+  m_mainFrame = new CMainFrame(m_docManager);
+  m_mainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+    if (e.GetEventObject() == m_mainFrame) {
+      m_mainFrame = nullptr;
+      m_startDlg = nullptr;
     }
     e.Skip();
   });
-  if (!m_pMainFrame->Erzeuge()) {
-    m_pMainFrame->Destroy();
-    m_pMainFrame = nullptr;
+  if (!m_mainFrame->Erzeuge()) {
+    m_mainFrame->Destroy();
+    m_mainFrame = nullptr;
     return false;
   }
-  SetTopWindow(m_pMainFrame);
+  SetTopWindow(m_mainFrame);
 
   // 6. The holiday list beside the program; a missing file is no error.
   if (m_feiertagDatei.empty()) m_feiertagDatei = CFeiertagListe::DateiPfad(ProgramPath());
@@ -143,16 +143,16 @@ bool CKelvaranApp::InitInstance() {
 void CKelvaranApp::OnStartTimer(wxTimerEvent&) { NachDerWartezeit(); }
 
 void CKelvaranApp::NachDerWartezeit() {
-  if (m_pMainFrame == nullptr) return;
-  m_pMainFrame->Show();
-  m_pMainFrame->Update();
+  if (m_mainFrame == nullptr) return;
+  m_mainFrame->Show();
+  m_mainFrame->Update();
   // GTK holds the window back until the window manager has told it the
   // frame's size, and the window manager raises it over anything shown
   // before: the welcome dialog comes once the main window is active.
   m_wartetAufHauptfenster = true;
-  m_pMainFrame->Bind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
+  m_mainFrame->Bind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
   m_zeigeTimer.StartOnce(kZeigenHoechstensMs);
-  if (m_pMainFrame->IsActive()) CallAfter(&CKelvaranApp::NachDemZeigen);
+  if (m_mainFrame->IsActive()) CallAfter(&CKelvaranApp::NachDemZeigen);
 }
 
 void CKelvaranApp::OnHauptfensterAktiv(wxActivateEvent& event) {
@@ -167,8 +167,8 @@ void CKelvaranApp::NachDemZeigen() {
   if (!m_wartetAufHauptfenster) return;
   m_wartetAufHauptfenster = false;
   m_zeigeTimer.Stop();
-  if (m_pMainFrame == nullptr) return;
-  m_pMainFrame->Unbind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
+  if (m_mainFrame == nullptr) return;
+  m_mainFrame->Unbind(wxEVT_ACTIVATE, &CKelvaranApp::OnHauptfensterAktiv, this);
   // The splash has stayed up until now.
   CStartbildWnd::BesitzerGezeigt();
   // 9. The rich-text control needs no set-up. 10. The welcome dialog.
@@ -180,8 +180,8 @@ void CKelvaranApp::NachDemZeigen() {
   // 11. Whether computed plans are stored.
   m_bPlanSpeichern = ProfileKeys::kPlanSpeichern.Read() != 0;
   // 12. The modeless start dialog.
-  if (m_pMainFrame == nullptr) return;
-  m_pStartDlg = new CStartDlg(m_pMainFrame);
+  if (m_mainFrame == nullptr) return;
+  m_startDlg = new CStartDlg(m_mainFrame);
   ZeigeStartDialog(0);
 }
 
@@ -189,10 +189,10 @@ int CKelvaranApp::ExitInstance() {
   m_startTimer.Stop();
   m_zeigeTimer.Stop();
   m_wartetAufHauptfenster = false;
-  if (m_pDocManager != nullptr) {
-    if (m_profil) m_profil->SaveRecentFiles(*m_pDocManager->GetFileHistory());
-    delete m_pDocManager;
-    m_pDocManager = nullptr;
+  if (m_docManager != nullptr) {
+    if (m_profil) m_profil->SaveRecentFiles(*m_docManager->GetFileHistory());
+    delete m_docManager;
+    m_docManager = nullptr;
   }
   m_hilfe.reset();
   delete wxHelpProvider::Set(nullptr);
@@ -205,18 +205,18 @@ int CKelvaranApp::ExitInstance() {
 }
 
 void CKelvaranApp::ZeigeStartDialog(int delta) {
-  if (m_pDocManager == nullptr || m_pStartDlg == nullptr || m_pMainFrame == nullptr) return;
-  const int offen = static_cast<int>(m_pDocManager->GetDocumentsVector().size());
-  if (offen + delta == 0 && !m_pMainFrame->IsIconized() && m_pMainFrame->IsShown()) {
-    m_pStartDlg->CentreOnParent();
-    m_pStartDlg->Show();
+  if (m_docManager == nullptr || m_startDlg == nullptr || m_mainFrame == nullptr) return;
+  const int offen = static_cast<int>(m_docManager->GetDocumentsVector().size());
+  if (offen + delta == 0 && !m_mainFrame->IsIconized() && m_mainFrame->IsShown()) {
+    m_startDlg->CentreOnParent();
+    m_startDlg->Show();
   } else {
-    m_pStartDlg->Hide();
+    m_startDlg->Hide();
   }
 }
 
 bool CKelvaranApp::PlaeneSpeichern() const {
-  return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_pMainFrame);
+  return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_mainFrame);
 }
 
 wxWindow* CKelvaranApp::GetMeldungsEltern() const {
@@ -246,12 +246,12 @@ void CKelvaranApp::WinHelp(int data, int command) {
 }
 
 void CKelvaranApp::OnAbout(wxCommandEvent&) {
-  CAboutDlg dialog(m_pMainFrame);
+  CAboutDlg dialog(m_mainFrame);
   dialog.ShowModal();
 }
 
 void CKelvaranApp::OnFeiertage(wxCommandEvent&) {
-  CFeiertageDlg dialog(m_pMainFrame, m_feiertage,
+  CFeiertageDlg dialog(m_mainFrame, m_feiertage,
                        [this](int ressource) { WinHelp(kHilfeKontextBasis + ressource, kHilfeKontext); });
   if (dialog.ShowModal() != wxID_OK) return;
   try {
@@ -264,7 +264,7 @@ void CKelvaranApp::OnFeiertage(wxCommandEvent&) {
 }
 
 void CKelvaranApp::OnOptionen(wxCommandEvent&) {
-  CZeitenDlg dialog(m_pMainFrame);
+  CZeitenDlg dialog(m_mainFrame);
   dialog.ShowModal();
 }
 
@@ -283,6 +283,6 @@ void CKelvaranApp::OnWillkommen(wxCommandEvent&) {
 }
 
 void CKelvaranApp::OnArbeitszeitgesetz(wxCommandEvent&) {
-  CArbZGDlg dialog(m_pMainFrame, ProgramFolder());
+  CArbZGDlg dialog(m_mainFrame, ProgramFolder());
   dialog.ShowModal();
 }

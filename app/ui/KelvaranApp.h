@@ -64,11 +64,11 @@ class CKelvaranApp : public wxApp {
   bool PlaeneSpeichern() const;
   CFeiertagListe& GetFeiertage() { return m_feiertage; }
   const std::filesystem::path& GetFeiertagDatei() const { return m_feiertagDatei; }
-  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
-  CStartDlg* GetStartDlg() const { return m_pStartDlg; }
-  CKelvaranDocManager* GetDocManager() const { return m_pDocManager; }
+  CMainFrame* GetMainFrame() const { return m_mainFrame; }
+  CStartDlg* GetStartDlg() const { return m_startDlg; }
+  CKelvaranDocManager* GetDocManager() const { return m_docManager; }
   // Whether start-up has run to its end (main window shown, start dialog made).
-  bool IstGestartet() const { return m_pStartDlg != nullptr; }
+  bool IstGestartet() const { return m_startDlg != nullptr; }
 
   // The wait before the main window is shown (2000 ms).
   void SetStartWartezeit(int ms) { m_wartezeitMs = ms; }
@@ -94,9 +94,9 @@ class CKelvaranApp : public wxApp {
   std::unique_ptr<CWxPromptService> m_prompt;
   std::unique_ptr<CPromptServiceScope> m_promptScope;
   std::unique_ptr<wxHtmlHelpController> m_hilfe;
-  CKelvaranDocManager* m_pDocManager = nullptr;  // owned; deleted by ExitInstance
-  CMainFrame* m_pMainFrame = nullptr;            // a window: deletes itself
-  CStartDlg* m_pStartDlg = nullptr;              // a child of the main frame
+  CKelvaranDocManager* m_docManager = nullptr;  // owned; deleted by ExitInstance
+  CMainFrame* m_mainFrame = nullptr;            // a window: deletes itself
+  CStartDlg* m_startDlg = nullptr;              // a child of the main frame
   CFeiertagListe m_feiertage;
   std::filesystem::path m_feiertagDatei;
   bool m_bPlanSpeichern = true;

@@ -65,7 +65,7 @@ wxBEGIN_EVENT_TABLE(CKelvaranDoc, wxDocument)
   EVT_UPDATE_UI(ID_BERECHNEN, CKelvaranDoc::OnUpdateImmer)
 wxEND_EVENT_TABLE()
 
-CKelvaranDoc::CKelvaranDoc() : m_pDaten(std::make_unique<CKelvaranDaten>()) {}
+CKelvaranDoc::CKelvaranDoc() : m_daten(std::make_unique<CKelvaranDaten>()) {}
 
 CKelvaranDoc::~CKelvaranDoc() = default;
 
@@ -75,35 +75,35 @@ void CKelvaranDoc::Geaendert() {
 }
 
 void CKelvaranDoc::SeparierePlan(int i) {
-  if (m_pDaten->SeparierePlan(i)) Geaendert();
+  if (m_daten->SeparierePlan(i)) Geaendert();
 }
 
 // A shift type is document data that is stored: the document counts as
 // modified, and the views show it in the report's list of shift types.
 void CKelvaranDoc::AddSchichttyp(const CSchichttyp& typ) {
-  m_pDaten->AddSchichttyp(typ);
+  m_daten->AddSchichttyp(typ);
   Geaendert();
 }
 
 bool CKelvaranDoc::SortierePlaene() {
-  const bool bewegt = m_pDaten->SortierePlaene();
+  const bool bewegt = m_daten->SortierePlaene();
   if (bewegt) Geaendert();
   return bewegt;
 }
 
 void CKelvaranDoc::ErstelleJahresplan(int jahr, double jahresSoll, double monatsSoll, double wochenSoll) {
-  if (m_pDaten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
+  if (m_daten->ErstelleJahresplan(jahr, jahresSoll, monatsSoll, wochenSoll)) Geaendert();
 }
 
 bool CKelvaranDoc::BerechnePlaene() {
-  if (!m_pDaten->PruefeBerechnung()) return false;
+  if (!m_daten->PruefeBerechnung()) return false;
   return Berechne();
 }
 
-CBerechnungsdaten CKelvaranDoc::ErzeugeBerechnungsdaten() const { return ::ErzeugeBerechnungsdaten(*m_pDaten); }
+CBerechnungsdaten CKelvaranDoc::ErzeugeBerechnungsdaten() const { return ::ErzeugeBerechnungsdaten(*m_daten); }
 
 bool CKelvaranDoc::Berechne() {
-  const std::string meldung = PruefeBerechnungsdaten(*m_pDaten);
+  const std::string meldung = PruefeBerechnungsdaten(*m_daten);
   if (!meldung.empty()) {
     Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Stop);
     return false;
@@ -117,32 +117,32 @@ bool CKelvaranDoc::Berechne() {
 
 bool CKelvaranDoc::BewertePlan(int i, const CSchichtplan* vorher) {
   CFehlerMeldung::Installiere().NeuerLauf();
-  const CNeubewertung ergebnis = BewertePlanNeu(*m_pDaten, i);
+  const CNeubewertung ergebnis = BewertePlanNeu(*m_daten, i);
   if (ergebnis.IstErfolgreich()) {
     Geaendert();
     return true;
   }
   Prompt().MessageBox(FormatC(LoadString(IDS_NEUBEWERTUNG_FEHLER).c_str(), ergebnis.anzahl, ergebnis.fehler),
                       PromptButtons::Ok, PromptIcon::Exclamation);
-  if (vorher && i >= 0 && i < m_pDaten->GetAnzahlPlaene()) m_pDaten->SetSchichtplan(i, *vorher);
+  if (vorher && i >= 0 && i < m_daten->GetAnzahlPlaene()) m_daten->SetSchichtplan(i, *vorher);
   UpdateAllViews();
   return false;
 }
 
 void CKelvaranDoc::Eigenschaften() {
   CSchichtSheet sheet(LoadString(IDS_SCHICHTPLAN_EINRICHTEN), Hauptfenster());
-  sheet.LadeAusDokument(*m_pDaten);
+  sheet.LadeAusDokument(*m_daten);
   while (sheet.DoModal() != CSchichtSheet::ID_WIZFINISH) {
     if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?",
                             PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes) {
       return;
     }
   }
-  sheet.SchreibeInDokument(*m_pDaten);
+  sheet.SchreibeInDokument(*m_daten);
   Geaendert();
   // The direct road: the plans taken replace the old ones, whose marks
   // belong to the criteria before the change.
-  if (m_pDaten->GetAnzahlKriterien() == 0) {
+  if (m_daten->GetAnzahlKriterien() == 0) {
     Prompt().MessageBox(LoadString(IDS_KEINE_KRITERIEN), PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
@@ -158,9 +158,9 @@ bool CKelvaranDoc::OnNewDocument() {
 void CKelvaranDoc::OnEigenschaften(wxCommandEvent&) { Eigenschaften(); }
 
 bool CKelvaranDoc::OnOpenDocument(const wxString& file) {
-  m_bZeitenUebernommen = false;
+  m_zeitenUebernommen = false;
   if (!wxDocument::OnOpenDocument(file)) return false;
-  if (m_bZeitenUebernommen) Modify(true);
+  if (m_zeitenUebernommen) Modify(true);
   return true;
 }
 
@@ -168,8 +168,8 @@ bool CKelvaranDoc::DoOpenDocument(const wxString& file) {
   try {
     bool uebernommen = false;
     auto daten = LeseDokumentDatei(AlsPfad(file), &CZeitenAbweichungDlg::Frage, uebernommen);
-    m_pDaten = std::move(daten);
-    m_bZeitenUebernommen = uebernommen;
+    m_daten = std::move(daten);
+    m_zeitenUebernommen = uebernommen;
     return true;
   } catch (const CKelvaranException& e) {
     Prompt().MessageBox(e.GetMeldung(), PromptButtons::Ok, PromptIcon::Stop);
@@ -182,7 +182,7 @@ bool CKelvaranDoc::DoSaveDocument(const wxString& file) {
     // The application's setting decides; a document without it stores its plans.
     std::function<bool()> plaeneSpeichern;
     if (CKelvaranApp* app = CKelvaranApp::Get()) plaeneSpeichern = [app] { return app->PlaeneSpeichern(); };
-    SchreibeDokumentDatei(AlsPfad(file), *m_pDaten, plaeneSpeichern);
+    SchreibeDokumentDatei(AlsPfad(file), *m_daten, plaeneSpeichern);
     return true;
   } catch (const CKelvaranException& e) {
     Prompt().MessageBox(e.GetMeldung(), PromptButtons::Ok, PromptIcon::Stop);
@@ -234,17 +234,17 @@ bool CKelvaranDoc::SaveAs() {
 void CKelvaranDoc::OnBerechnen(wxCommandEvent&) { BerechnePlaene(); }
 
 void CKelvaranDoc::OnOptionen(wxCommandEvent&) {
-  CZeitenDlg dialog(Hauptfenster(), m_pDaten->GetZeiten(), Titel(*this));
+  CZeitenDlg dialog(Hauptfenster(), m_daten->GetZeiten(), Titel(*this));
   if (dialog.ShowModal() != wxID_OK) return;
-  m_pDaten->SetZeiten(dialog.GetWerte());
+  m_daten->SetZeiten(dialog.GetWerte());
   Modify(true);
 }
 
 void CKelvaranDoc::BedarfErmitteln() {
   CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), Hauptfenster(), 0);
-  sheet.LadeAusDokument(*m_pDaten);
+  sheet.LadeAusDokument(*m_daten);
   if (!sheet.DoModal()) return;
-  sheet.GetSollPage().UebergibDokument(*m_pDaten);
+  sheet.GetSollPage().UebergibDokument(*m_daten);
   Geaendert();
 }
 
@@ -257,7 +257,7 @@ void CKelvaranDoc::OnFreiBringRechner(wxCommandEvent&) {
 }
 
 void CKelvaranDoc::OnJahresplanLoeschen(wxCommandEvent&) {
-  if (m_pDaten->LoescheJahresplan()) Geaendert();
+  if (m_daten->LoescheJahresplan()) Geaendert();
 }
 
 void CKelvaranDoc::OnSchichtkalender(wxCommandEvent&) {
@@ -277,7 +277,7 @@ void CKelvaranDoc::OnSchichtkalender(wxCommandEvent&) {
 void CKelvaranDoc::OnExportieren(wxCommandEvent&) {
   CExportDlg dialog(Hauptfenster(), this);
   if (dialog.ShowModal() != wxID_OK) return;
-  CExport::ExportierePlaene(*m_pDaten, dialog.GetEinstellungen());
+  CExport::ExportierePlaene(*m_daten, dialog.GetEinstellungen());
 }
 
 void CKelvaranDoc::OnSchichttypen(wxCommandEvent&) {
@@ -285,10 +285,10 @@ void CKelvaranDoc::OnSchichttypen(wxCommandEvent&) {
   dialog.ShowModal();
 }
 
-void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_pDaten->HatJahresplan()); }
+void CKelvaranDoc::OnUpdateEigenschaften(wxUpdateUIEvent& event) { event.Enable(!m_daten->HatJahresplan()); }
 
-void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_pDaten->GetAnzahlPlaene() > 0); }
+void CKelvaranDoc::OnUpdateSchichtkalender(wxUpdateUIEvent& event) { event.Enable(m_daten->GetAnzahlPlaene() > 0); }
 
-void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_pDaten->HatJahresplan()); }
+void CKelvaranDoc::OnUpdateJahresplanLoeschen(wxUpdateUIEvent& event) { event.Enable(m_daten->HatJahresplan()); }
 
 void CKelvaranDoc::OnUpdateImmer(wxUpdateUIEvent& event) { event.Enable(true); }

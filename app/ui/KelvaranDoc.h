@@ -14,8 +14,8 @@ class CKelvaranDoc : public wxDocument {
   CKelvaranDoc();
   ~CKelvaranDoc() override;
 
-  CKelvaranDaten& GetDaten() { return *m_pDaten; }
-  const CKelvaranDaten& GetDaten() const { return *m_pDaten; }
+  CKelvaranDaten& GetDaten() { return *m_daten; }
+  const CKelvaranDaten& GetDaten() const { return *m_daten; }
 
   // The operations that change what the views show: each marks the
   // document modified and updates all views when it changed anything.
@@ -77,8 +77,8 @@ class CKelvaranDoc : public wxDocument {
   // The computation itself, after the questions; true when it ran.
   bool Berechne();
 
-  std::unique_ptr<CKelvaranDaten> m_pDaten;
-  bool m_bZeitenUebernommen = false;
+  std::unique_ptr<CKelvaranDaten> m_daten;
+  bool m_zeitenUebernommen = false;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranDoc);
   wxDECLARE_EVENT_TABLE();

@@ -14,11 +14,11 @@ class CKelvaranView;
 class CDruckInfo : public wxObject {
  public:
   CDruckInfo(int seite, int seiten, const CWxDruckseite& flaeche, CWxReportObjects& objekte)
-      : m_nSeite(seite), m_nSeiten(seiten), m_flaeche(flaeche), m_objekte(objekte) {}
+      : m_seite(seite), m_seiten(seiten), m_flaeche(flaeche), m_objekte(objekte) {}
 
-  int GetSeite() const { return m_nSeite; }
+  int GetSeite() const { return m_seite; }
   // The page count of the whole printout, also when only some pages print.
-  int GetSeiten() const { return m_nSeiten; }
+  int GetSeiten() const { return m_seiten; }
   // The page's printable area and scale.
   const CWxDruckseite& GetFlaeche() const { return m_flaeche; }
   // Device pixels per logical unit of 0.01 inch.
@@ -26,8 +26,8 @@ class CDruckInfo : public wxObject {
   CWxReportObjects& GetObjekte() const { return m_objekte; }
 
  private:
-  int m_nSeite;
-  int m_nSeiten;
+  int m_seite;
+  int m_seiten;
   CWxDruckseite m_flaeche;
   CWxReportObjects& m_objekte;
 };
@@ -45,11 +45,11 @@ class CKelvaranPrintout : public wxDocPrintout {
   // origin at the printable area's corner.
   bool OnPrintPage(int page) override;
 
-  int GetSeitenzahl() const { return m_nSeiten; }
+  int GetSeitenzahl() const { return m_seiten; }
 
  private:
   CKelvaranView* View();
 
-  int m_nSeiten = 1;
-  std::unique_ptr<CWxReportObjects> m_pObjekte;
+  int m_seiten = 1;
+  std::unique_ptr<CWxReportObjects> m_objekte;
 };

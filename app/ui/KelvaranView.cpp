@@ -107,7 +107,7 @@ class CBerichtFenster : public wxScrolledCanvas {
  public:
   CBerichtFenster(wxWindow* parent, CKelvaranView* view)
       : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
-        m_pView(view) {
+        m_view(view) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_PAINT, &CBerichtFenster::OnPaint, this);
@@ -116,10 +116,10 @@ class CBerichtFenster : public wxScrolledCanvas {
     Bind(wxEVT_SIZE, &CBerichtFenster::OnSize, this);
   }
   ~CBerichtFenster() override {
-    if (m_pView != nullptr) m_pView->FensterWeg();
+    if (m_view != nullptr) m_view->FensterWeg();
   }
 
-  void Trenne() { m_pView = nullptr; }
+  void Trenne() { m_view = nullptr; }
 
   // The kept area moves with the scroll position at the next paint: the
   // window's own pixels need not move.
@@ -128,19 +128,19 @@ class CBerichtFenster : public wxScrolledCanvas {
  private:
   void OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_pView != nullptr) {
-      m_pView->MaleFenster(dc);
+    if (m_view != nullptr) {
+      m_view->MaleFenster(dc);
     } else {
       dc.SetBackground(wxBrush(GetBackgroundColour()));
       dc.Clear();
     }
   }
   void OnLeftDown(wxMouseEvent& event) {
-    if (m_pView != nullptr) m_pView->TrefferTest(event.GetPosition());
+    if (m_view != nullptr) m_view->TrefferTest(event.GetPosition());
     event.Skip();
   }
   void OnRightDown(wxMouseEvent& event) {
-    if (m_pView != nullptr) m_pView->OnRechteMaustaste(event.GetPosition());
+    if (m_view != nullptr) m_view->OnRechteMaustaste(event.GetPosition());
     event.Skip();
   }
   void OnSize(wxSizeEvent& event) {
@@ -148,7 +148,7 @@ class CBerichtFenster : public wxScrolledCanvas {
     Refresh(false);
   }
 
-  CKelvaranView* m_pView;
+  CKelvaranView* m_view;
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranView, wxView);
@@ -157,7 +157,7 @@ CKelvaranView::CKelvaranView() { BindeDruckBefehle(); }
 
 CKelvaranView::~CKelvaranView() {
   SchliesseSeitenansicht();
-  if (m_pFenster != nullptr) m_pFenster->Trenne();
+  if (m_fenster != nullptr) m_fenster->Trenne();
 }
 
 bool CKelvaranView::OnCreate(wxDocument* doc, long flags) {
@@ -166,7 +166,7 @@ bool CKelvaranView::OnCreate(wxDocument* doc, long flags) {
   if (rahmen == nullptr) return false;
   ErstelleFenster(rahmen);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_pFenster, 1, wxEXPAND);
+  sizer->Add(m_fenster, 1, wxEXPAND);
   rahmen->SetSizer(sizer);
   OnInitialUpdate();
   rahmen->Show();
@@ -175,20 +175,20 @@ bool CKelvaranView::OnCreate(wxDocument* doc, long flags) {
 }
 
 void CKelvaranView::ErstelleFenster(wxWindow* parent) {
-  m_pFenster = new CBerichtFenster(parent, this);
-  wxClientDC dc(m_pFenster);
+  m_fenster = new CBerichtFenster(parent, this);
+  wxClientDC dc(m_fenster);
   const int ppi = dc.GetPPI().y;
-  if (ppi > 0) m_dSkala = ppi / 100.0;
+  if (ppi > 0) m_skala = ppi / 100.0;
 }
 
 void CKelvaranView::OnInitialUpdate() {
-  if (!m_pObjekte) m_pObjekte = std::make_unique<CWxReportObjects>();
-  if (!m_pPuffer) m_pPuffer = std::make_unique<CBerichtPuffer>();
+  if (!m_objekte) m_objekte = std::make_unique<CWxReportObjects>();
+  if (!m_puffer) m_puffer = std::make_unique<CBerichtPuffer>();
 }
 
 CKelvaranDoc* CKelvaranView::GetKelvaranDoc() const { return wxDynamicCast(GetDocument(), CKelvaranDoc); }
 
-wxScrolledCanvas* CKelvaranView::GetFenster() const { return m_pFenster; }
+wxScrolledCanvas* CKelvaranView::GetFenster() const { return m_fenster; }
 
 int CKelvaranView::GetKopfHoehe(const CKelvaranDoc& doc) { return CPlanBericht::GetKopfHoehe(doc.GetDaten()); }
 
@@ -197,18 +197,18 @@ void CKelvaranView::OnUpdate(wxView*, wxObject*) {
   CKelvaranDoc* doc = GetKelvaranDoc();
   if (doc == nullptr) return;
   m_bericht.BegrenzeAuswahl(doc->GetDaten());
-  if (m_pFenster == nullptr) return;
+  if (m_fenster == nullptr) return;
   const CBerichtGroesse groesse = CPlanBericht::GetGroesse(doc->GetDaten());
-  const int rate = std::max(1, static_cast<int>(std::lround(10 * m_dSkala)));
-  m_pFenster->SetScrollRate(rate, rate);
-  m_pFenster->SetVirtualSize(static_cast<int>(std::lround(groesse.breite * m_dSkala)),
-                             static_cast<int>(std::lround(groesse.hoehe * m_dSkala)));
-  m_pPuffer->Verwirf();
-  m_pFenster->Refresh(false);
+  const int rate = std::max(1, static_cast<int>(std::lround(10 * m_skala)));
+  m_fenster->SetScrollRate(rate, rate);
+  m_fenster->SetVirtualSize(static_cast<int>(std::lround(groesse.breite * m_skala)),
+                             static_cast<int>(std::lround(groesse.hoehe * m_skala)));
+  m_puffer->Verwirf();
+  m_fenster->Refresh(false);
 }
 
 wxPoint CKelvaranView::Ursprung() const {
-  return m_pFenster != nullptr ? m_pFenster->CalcScrolledPosition(wxPoint(0, 0)) : wxPoint(0, 0);
+  return m_fenster != nullptr ? m_fenster->CalcScrolledPosition(wxPoint(0, 0)) : wxPoint(0, 0);
 }
 
 void CKelvaranView::Zeichne(wxDC& dc, const wxRect& update, const wxPoint& ursprung) {
@@ -218,8 +218,8 @@ void CKelvaranView::Zeichne(wxDC& dc, const wxRect& update, const wxPoint& urspr
   CKelvaranDoc* doc = GetKelvaranDoc();
   if (doc == nullptr) return;
   OnInitialUpdate();
-  const wxFont standard = m_pFenster != nullptr ? m_pFenster->GetFont() : *wxNORMAL_FONT;
-  CWxReportSurface flaeche(dc, *m_pObjekte, m_dSkala, ursprung, update, false, standard);
+  const wxFont standard = m_fenster != nullptr ? m_fenster->GetFont() : *wxNORMAL_FONT;
+  CWxReportSurface flaeche(dc, *m_objekte, m_skala, ursprung, update, false, standard);
   m_bericht.ZeichneDokument(flaeche, doc->GetDaten());
 }
 
@@ -229,35 +229,35 @@ void CKelvaranView::OnDraw(wxDC* dc) {
 
 void CKelvaranView::AktualisierePuffer() {
   OnInitialUpdate();
-  const wxSize groesse = m_pFenster != nullptr ? m_pFenster->GetClientSize() : wxSize(1, 1);
-  m_pPuffer->Aktualisiere(wxSize(std::max(groesse.x, 1), std::max(groesse.y, 1)), Ursprung(),
+  const wxSize groesse = m_fenster != nullptr ? m_fenster->GetClientSize() : wxSize(1, 1);
+  m_puffer->Aktualisiere(wxSize(std::max(groesse.x, 1), std::max(groesse.y, 1)), Ursprung(),
                           [this](wxDC& dc, const wxRect& r, const wxPoint& o) { Zeichne(dc, r, o); });
 }
 
 wxBitmap CKelvaranView::AktualisiereBild() {
   AktualisierePuffer();
-  const wxSize groesse = m_pFenster != nullptr ? m_pFenster->GetClientSize() : wxSize(1, 1);
+  const wxSize groesse = m_fenster != nullptr ? m_fenster->GetClientSize() : wxSize(1, 1);
   wxBitmap bild(std::max(groesse.x, 1), std::max(groesse.y, 1), 24);
   wxMemoryDC dc(bild);
-  m_pPuffer->Male(dc);
+  m_puffer->Male(dc);
   dc.SelectObject(wxNullBitmap);
   return bild;
 }
 
 void CKelvaranView::MaleFenster(wxDC& dc) {
   AktualisierePuffer();
-  m_pPuffer->Male(dc);
+  m_puffer->Male(dc);
 }
 
 std::vector<wxRect> CKelvaranView::GetAuswahlBereiche() const {
   std::vector<wxRect> bereiche;
   const CKelvaranDoc* doc = GetKelvaranDoc();
-  if (doc == nullptr || m_pFenster == nullptr) return bereiche;
+  if (doc == nullptr || m_fenster == nullptr) return bereiche;
   const wxPoint o = Ursprung();
-  const auto x = [&](int l) { return o.x + static_cast<int>(std::lround(l * m_dSkala)); };
-  const auto y = [&](int l) { return o.y - static_cast<int>(std::lround(l * m_dSkala)); };
+  const auto x = [&](int l) { return o.x + static_cast<int>(std::lround(l * m_skala)); };
+  const auto y = [&](int l) { return o.y - static_cast<int>(std::lround(l * m_skala)); };
   // The frame's pen reaches half its width beyond the frame's line.
-  const int stift = std::max(1, static_cast<int>(std::lround(BerichtStil::kAuswahl.width * m_dSkala)));
+  const int stift = std::max(1, static_cast<int>(std::lround(BerichtStil::kAuswahl.width * m_skala)));
   const int rand = stift / 2 + 2;
   for (const CReportRect& r : m_bericht.GetAuswahlRahmen(doc->GetDaten())) {
     const wxRect aussen = wxRect(wxPoint(x(r.left), y(r.top)), wxPoint(x(r.right), y(r.bottom))).Inflate(rand);
@@ -280,8 +280,8 @@ bool CKelvaranView::OnClose(bool deleteWindow) {
   SchliesseSeitenansicht();
   Activate(false);
   if (deleteWindow && GetFrame() != nullptr) {
-    if (m_pFenster != nullptr) m_pFenster->Trenne();
-    m_pFenster = nullptr;
+    if (m_fenster != nullptr) m_fenster->Trenne();
+    m_fenster = nullptr;
     GetFrame()->Destroy();
     SetFrame(nullptr);
   }
@@ -289,22 +289,22 @@ bool CKelvaranView::OnClose(bool deleteWindow) {
 }
 
 void CKelvaranView::NeuZeichnen() {
-  if (m_pFenster == nullptr) return;
+  if (m_fenster == nullptr) return;
   OnInitialUpdate();
-  m_pPuffer->Verwirf();
-  m_pFenster->Refresh(false);
-  m_pFenster->Update();
+  m_puffer->Verwirf();
+  m_fenster->Refresh(false);
+  m_fenster->Update();
 }
 
 void CKelvaranView::NeuZeichnen(const std::vector<wxRect>& bereiche) {
-  if (m_pFenster == nullptr || bereiche.empty()) return;
+  if (m_fenster == nullptr || bereiche.empty()) return;
   OnInitialUpdate();
   const wxPoint o = Ursprung();
   for (const wxRect& r : bereiche) {
-    m_pPuffer->Verwirf(r, o);
-    m_pFenster->RefreshRect(r, false);
+    m_puffer->Verwirf(r, o);
+    m_fenster->RefreshRect(r, false);
   }
-  m_pFenster->Update();
+  m_fenster->Update();
 }
 
 void CKelvaranView::TrefferTest(const wxPoint& punkt) {

@@ -41,7 +41,7 @@ class CKelvaranView : public wxView {
   wxScrolledCanvas* GetFenster() const;
 
   // Pixels per logical unit (device ppi / 100).
-  double GetSkala() const { return m_dSkala; }
+  double GetSkala() const { return m_skala; }
   static int GetKopfHoehe(const CKelvaranDoc& doc);
 
   // Sets the selection from a client point; repaints when it changed.
@@ -73,7 +73,7 @@ class CKelvaranView : public wxView {
   void Drucke(bool mitDialog);
   // Opens the print preview (or brings the open one to the front).
   void ZeigeSeitenansicht();
-  wxFrame* GetSeitenansicht() const { return m_pSeitenansicht.get(); }
+  wxFrame* GetSeitenansicht() const { return m_seitenansicht.get(); }
   // Right button: the hit test, then the context menu at that client point;
   // the chosen command goes through the view's command routing.
   void OnRechteMaustaste(const wxPoint& punkt);
@@ -93,7 +93,7 @@ class CKelvaranView : public wxView {
   // The report with its origin at that device point, clipped to the update
   // rectangle, onto a white ground there.
   void Zeichne(wxDC& dc, const wxRect& update, const wxPoint& ursprung);
-  void FensterWeg() { m_pFenster = nullptr; }
+  void FensterWeg() { m_fenster = nullptr; }
   wxPoint Ursprung() const;
   void BindeDruckBefehle();
   void SchliesseSeitenansicht();
@@ -114,12 +114,12 @@ class CKelvaranView : public wxView {
   void OnUpdateBericht(wxUpdateUIEvent& event);
 
   CPlanBericht m_bericht;
-  CBerichtFenster* m_pFenster = nullptr;
-  std::unique_ptr<CWxReportObjects> m_pObjekte;
-  std::unique_ptr<CBerichtPuffer> m_pPuffer;
-  double m_dSkala = 0.96;
+  CBerichtFenster* m_fenster = nullptr;
+  std::unique_ptr<CWxReportObjects> m_objekte;
+  std::unique_ptr<CBerichtPuffer> m_puffer;
+  double m_skala = 0.96;
   // The open print preview; it draws through this view.
-  wxWeakRef<wxFrame> m_pSeitenansicht;
+  wxWeakRef<wxFrame> m_seitenansicht;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvaranView);
   wxDECLARE_EVENT_TABLE();

@@ -80,8 +80,8 @@ void CKelvaranView::Drucke(bool mitDialog) {
 
 void CKelvaranView::ZeigeSeitenansicht() {
   if (GetKelvaranDoc() == nullptr) return;
-  if (m_pSeitenansicht) {
-    m_pSeitenansicht->Raise();
+  if (m_seitenansicht) {
+    m_seitenansicht->Raise();
     return;
   }
   wxPrintDialogData daten(Druckerdaten(GetDocumentManager()));
@@ -96,13 +96,13 @@ void CKelvaranView::ZeigeSeitenansicht() {
   rahmen->Centre(wxBOTH);
   rahmen->Initialize();
   rahmen->Show(true);
-  m_pSeitenansicht = rahmen;
+  m_seitenansicht = rahmen;
 }
 
 void CKelvaranView::SchliesseSeitenansicht() {
   // Its printouts draw through this view: it must not outlive it.
-  if (wxFrame* rahmen = m_pSeitenansicht.get()) {
-    m_pSeitenansicht = nullptr;
+  if (wxFrame* rahmen = m_seitenansicht.get()) {
+    m_seitenansicht = nullptr;
     rahmen->Close(true);
   }
 }

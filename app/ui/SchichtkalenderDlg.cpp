@@ -46,7 +46,7 @@ std::string DokumentName(const CKelvaranDoc* doc) {
 CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, const CFeiertagListe& feiertage,
                                          std::function<void(int)> hilfe)
     : wxDialog(parent, wxID_ANY, "Schichtkalender"),
-      m_pDoc(doc),
+      m_doc(doc),
       m_feiertage(feiertage),
       m_hilfe(std::move(hilfe)),
       m_drucker(&DruckeMitDialog) {
@@ -90,9 +90,9 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   m_ende->SetDatum(Heute());
   // The groups of the longest plan (the plans of one computation share
   // their number of weeks, which the planning data may since have changed).
-  const int plaene = m_pDoc != nullptr ? m_pDoc->GetDaten().GetAnzahlPlaene() : 0;
+  const int plaene = m_doc != nullptr ? m_doc->GetDaten().GetAnzahlPlaene() : 0;
   int wochen = 0;
-  for (int p = 0; p < plaene; ++p) wochen = std::max(wochen, m_pDoc->GetDaten().GetAnzahlPlanWochen(p));
+  for (int p = 0; p < plaene; ++p) wochen = std::max(wochen, m_doc->GetDaten().GetAnzahlPlanWochen(p));
   BaueSpalten(CSchichtkalender::Spalten(-1, true, 0, wochen));
   for (int p = 1; p <= plaene; ++p) m_planAuswahl->Append(FromCp1252(CSchichtkalender::Nummer(p)));
   m_gruppe->Append("Alle");
@@ -126,7 +126,7 @@ int CSchichtkalenderDlg::GewaehlterPlan() const {
   std::string text;
   if (!ToCp1252(m_planAuswahl->GetString(static_cast<unsigned>(auswahl)), text)) return -1;
   const int nummer = ParseLeadingInt(text);
-  const int plaene = m_pDoc != nullptr ? m_pDoc->GetDaten().GetAnzahlPlaene() : 0;
+  const int plaene = m_doc != nullptr ? m_doc->GetDaten().GetAnzahlPlaene() : 0;
   return nummer >= 1 && nummer <= plaene ? nummer - 1 : -1;
 }
 
@@ -141,11 +141,11 @@ void CSchichtkalenderDlg::OnAnzeigen(wxCommandEvent&) {
     Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
-  m_plan = m_pDoc->GetDaten().GetSchichtplan(plan);
+  m_plan = m_doc->GetDaten().GetSchichtplan(plan);
   const int wochen = m_plan->GetAnzahlWochen();
   m_liste->DeleteAllItems();
-  BaueSpalten(CSchichtkalender::Spalten(m_liste->GetColumnCount() - 2, m_bAlleGruppen, gruppe, wochen));
-  m_bAlleGruppen = gruppe == 0;
+  BaueSpalten(CSchichtkalender::Spalten(m_liste->GetColumnCount() - 2, m_alleGruppen, gruppe, wochen));
+  m_alleGruppen = gruppe == 0;
   m_gezeigteGruppe = gruppe == 0 ? std::string("Alle") : CSchichtkalender::Nummer(gruppe);
 
   m_inhalt.zeilen = CSchichtkalender::Zeilen(*m_plan, wochen, gruppe, beginn, ende, m_feiertage);
@@ -162,7 +162,7 @@ void CSchichtkalenderDlg::OnAnzeigen(wxCommandEvent&) {
 }
 
 CKalenderDruck CSchichtkalenderDlg::ErzeugeDruck() const {
-  return CKalenderDruck(m_inhalt, DokumentName(m_pDoc), m_gezeigteGruppe);
+  return CKalenderDruck(m_inhalt, DokumentName(m_doc), m_gezeigteGruppe);
 }
 
 void CSchichtkalenderDlg::OnDrucken(wxCommandEvent&) {

@@ -44,7 +44,7 @@ class CSchichtkalenderDlg : public wxDialog {
 
   // The shown calendar: column titles and rows.
   const CKalenderInhalt& GetInhalt() const { return m_inhalt; }
-  CKelvaranDoc* GetDokument() const { return m_pDoc; }
+  CKelvaranDoc* GetDokument() const { return m_doc; }
   wxListCtrl* GetListe() const { return m_liste; }
 
   // For tests: the print step in place of the system's print dialog.
@@ -61,11 +61,11 @@ class CSchichtkalenderDlg : public wxDialog {
   void OnDrucken(wxCommandEvent& event);
   void OnExportieren(wxCommandEvent& event);
 
-  CKelvaranDoc* m_pDoc;
+  CKelvaranDoc* m_doc;
   const CFeiertagListe& m_feiertage;
   std::function<void(int)> m_hilfe;
   Drucker m_drucker;
-  bool m_bAlleGruppen = true;
+  bool m_alleGruppen = true;
   std::optional<CSchichtplan> m_plan;
   std::string m_gezeigteGruppe = "Alle";
   CKalenderInhalt m_inhalt;

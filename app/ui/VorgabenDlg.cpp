@@ -69,7 +69,7 @@ CVorgabenDlg::CVorgabenDlg(wxWindow* parent)
 
   // The dialog's initialisation: the fresh set with the occupational-medicine preset.
   ZeigeKriterien();
-  m_bErzeugt = true;
+  m_erzeugt = true;
   OnArbeitsmedizinisch();
 }
 
@@ -94,7 +94,7 @@ void CVorgabenDlg::SetzeAuswahl(bool arbeitsmedizinisch) {
 }
 
 void CVorgabenDlg::OnArbeitsmedizinisch() {
-  if (m_bErzeugt) {
+  if (m_erzeugt) {
     m_felder->PruefeOffenes();
     LeseKriterien();
   }

@@ -47,5 +47,5 @@ class CVorgabenDlg : public wxDialog, public CKriterienEdit {
   std::unique_ptr<CKriterienFelder> m_felder;
   wxRadioButton* m_arbeitsmedizinisch = nullptr;
   wxRadioButton* m_persoenlich = nullptr;
-  bool m_bErzeugt = false;
+  bool m_erzeugt = false;
 };

@@ -27,22 +27,22 @@ class BerechnungslaufTest : public DokumentTest {
 // first finished plan.
 class CStoppenderFortschritt : public CBerechnungFortschritt {
  public:
-  explicit CStoppenderFortschritt(bool beimErstenSchritt) : m_bBeimSchritt(beimErstenSchritt) {}
-  void SetLauf(CBerechnungslauf* lauf) { m_pLauf = lauf; }
+  explicit CStoppenderFortschritt(bool beimErstenSchritt) : m_beimSchritt(beimErstenSchritt) {}
+  void SetLauf(CBerechnungslauf* lauf) { m_lauf = lauf; }
   void Step() const override {
     CBerechnungFortschritt::Step();
-    if (m_bBeimSchritt) m_pLauf->Abbruch();
+    if (m_beimSchritt) m_lauf->Abbruch();
   }
   void TableFinished() const override {
-    ++m_nFertig;
-    if (!m_bBeimSchritt) m_pLauf->Abbruch();
+    ++m_fertig;
+    if (!m_beimSchritt) m_lauf->Abbruch();
   }
-  int GetFertig() const { return m_nFertig; }
+  int GetFertig() const { return m_fertig; }
 
  private:
-  bool m_bBeimSchritt;
-  CBerechnungslauf* m_pLauf = nullptr;
-  mutable int m_nFertig = 0;
+  bool m_beimSchritt;
+  CBerechnungslauf* m_lauf = nullptr;
+  mutable int m_fertig = 0;
 };
 
 double Wert(const std::string& titel) { return std::strtod(titel.c_str(), nullptr); }

@@ -255,7 +255,7 @@ TEST(GrunddatenModell, GetZeileTakesTheCodeOnlyWithTwoCharacters) {
   CSchichtZeit andere("N1", "", 0, 0, 0, 0, 0, 0);
   ASSERT_TRUE(m.GetZeile(1, andere));
   EXPECT_EQ(andere.GetKurzbezeichnung(), "N1");
-  EXPECT_EQ(andere.GetEnde().m_nMinuten, 4);
+  EXPECT_EQ(andere.GetEnde().m_minuten, 4);
   EXPECT_FALSE(m.GetZeile(2, zeit));
   EXPECT_EQ(m.GetKurzbezeichnung(5), "");
 }

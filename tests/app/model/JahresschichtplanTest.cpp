@@ -72,8 +72,8 @@ void PruefeSummen(const CJahresschichtplan& plan)
 class Jahresplan : public ::testing::Test
 {
 protected:
-    std::vector<CSchichttyp> m_Typen = Typen();
-    CScriptedPrompt m_Prompt;
+    std::vector<CSchichttyp> m_typen = Typen();
+    CScriptedPrompt m_prompt;
 };
 
 struct KalenderFall
@@ -93,7 +93,7 @@ class JahresplanKalender : public Jahresplan, public ::testing::WithParamInterfa
 TEST_P(JahresplanKalender, WochenUndMonate)
 {
     const KalenderFall& f = GetParam();
-    const CJahresschichtplan plan(&m_Typen, 3, f.jahr, 1600.0, 140.0, 38.5, kDreiWochen);
+    const CJahresschichtplan plan(&m_typen, 3, f.jahr, 1600.0, 140.0, 38.5, kDreiWochen);
     const int tage = CCivilDate::DaysInYear(f.jahr);
     ASSERT_EQ(CCivilDate(f.jahr, 1, 1).GetWeekday(), f.wochentag1Januar);
 
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Jahre, JahresplanKalender,
 TEST_F(Jahresplan, GruppenBeginnenMitIhrerPlanwoche)
 {
     // 2023 begins on a Sunday: group g starts with the Sunday of plan week g.
-    const CJahresschichtplan plan(&m_Typen, 3, 2023, 0.0, 0.0, 0.0, kDreiWochen);
+    const CJahresschichtplan plan(&m_typen, 3, 2023, 0.0, 0.0, 0.0, kDreiWochen);
     ASSERT_EQ(plan.GetAnzahlGruppen(), 3);
     for (int g = 0; g < 3; ++g)
     {
@@ -182,7 +182,7 @@ TEST_F(Jahresplan, GruppenBeginnenMitIhrerPlanwoche)
 
 TEST_F(Jahresplan, EineWocheUndLangePlaene)
 {
-    const CJahresschichtplan eine(&m_Typen, 1, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * ");
+    const CJahresschichtplan eine(&m_typen, 1, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * ");
     for (int d = 0; d < CJahresZeile::kTage; ++d)
         ASSERT_EQ(eine.GetSchicht(0, d), d % 7 < 5 ? "FR" : "* ") << d;
 
@@ -190,7 +190,7 @@ TEST_F(Jahresplan, EineWocheUndLangePlaene)
     std::string text;
     for (int w = 0; w < 30; ++w)
         text += w % 2 == 0 ? "FRFRFRFRFR* * " : "NANANA* * SPSP";
-    const CJahresschichtplan lang(&m_Typen, 30, 2024, 0.0, 0.0, 0.0, text);
+    const CJahresschichtplan lang(&m_typen, 30, 2024, 0.0, 0.0, 0.0, text);
     for (int g : {0, 1, 29})
         for (int d = 0; d < CJahresZeile::kTage; ++d)
         {
@@ -203,14 +203,14 @@ TEST_F(Jahresplan, EineWocheUndLangePlaene)
 
 TEST_F(Jahresplan, LeererPlanWirdAbgelehnt)
 {
-    EXPECT_THROW(CJahresschichtplan(&m_Typen, 0, 2024, 0.0, 0.0, 0.0, ""), std::invalid_argument);
-    EXPECT_THROW(CJahresschichtplan(&m_Typen, 2, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * "), std::invalid_argument);
-    EXPECT_THROW(CJahresschichtplan(&m_Typen, -1, 2024, 0.0, 0.0, 0.0, ""), std::invalid_argument);
+    EXPECT_THROW(CJahresschichtplan(&m_typen, 0, 2024, 0.0, 0.0, 0.0, ""), std::invalid_argument);
+    EXPECT_THROW(CJahresschichtplan(&m_typen, 2, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * "), std::invalid_argument);
+    EXPECT_THROW(CJahresschichtplan(&m_typen, -1, 2024, 0.0, 0.0, 0.0, ""), std::invalid_argument);
 }
 
 TEST_F(Jahresplan, AenderungInWocheDesVormonats)
 {
-    CJahresschichtplan plan(&m_Typen, 3, 2024, 0.0, 0.0, 0.0, kDreiWochen);
+    CJahresschichtplan plan(&m_typen, 3, 2024, 0.0, 0.0, 0.0, kDreiWochen);
     // 2 February 2024 (day 32) lies in week 4, which began on 28 January.
     const int tag = 32;
     ASSERT_EQ(plan.GetWocheVonTag(tag), 4);
@@ -242,7 +242,7 @@ TEST_F(Jahresplan, AenderungInWocheDesVormonats)
 
 TEST_F(Jahresplan, AenderungInnerhalbDesMonatsUndFreischicht)
 {
-    CJahresschichtplan plan(&m_Typen, 3, 2000, 0.0, 0.0, 0.0, kDreiWochen);
+    CJahresschichtplan plan(&m_typen, 3, 2000, 0.0, 0.0, 0.0, kDreiWochen);
     for (const auto& [tag, g] : {std::pair{100, 0}, std::pair{0, 2}, std::pair{365, 1}, std::pair{200, 1}})
     {
         plan.SetSchicht(tag, g, "* ");
@@ -251,30 +251,30 @@ TEST_F(Jahresplan, AenderungInnerhalbDesMonatsUndFreischicht)
         PruefeSummen(plan);
     }
     // Other groups keep their totals untouched.
-    const CJahresschichtplan frisch(&m_Typen, 3, 2000, 0.0, 0.0, 0.0, kDreiWochen);
+    const CJahresschichtplan frisch(&m_typen, 3, 2000, 0.0, 0.0, 0.0, kDreiWochen);
     EXPECT_EQ(plan.GetMonat(3).GetStunden(1), frisch.GetMonat(3).GetStunden(1));
 }
 
 TEST_F(Jahresplan, UndefinierterSchichttypEinmalGemeldet)
 {
-    m_Prompt.QueueAnswer(PromptAnswer::Ok);
-    CJahresschichtplan plan(&m_Typen, 1, 2024, 0.0, 0.0, 0.0, "FRXXFRXXFR* ??");
-    ASSERT_EQ(m_Prompt.GetMessages().size(), 1u);
-    EXPECT_EQ(m_Prompt.GetMessages()[0].text, "Fehler: Undefinierter Schichttyp");
-    EXPECT_EQ(m_Prompt.GetMessages()[0].icon, PromptIcon::Stop);
-    EXPECT_EQ(m_Prompt.GetMessages()[0].buttons, PromptButtons::Ok);
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    CJahresschichtplan plan(&m_typen, 1, 2024, 0.0, 0.0, 0.0, "FRXXFRXXFR* ??");
+    ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
+    EXPECT_EQ(m_prompt.GetMessages()[0].text, "Fehler: Undefinierter Schichttyp");
+    EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
+    EXPECT_EQ(m_prompt.GetMessages()[0].buttons, PromptButtons::Ok);
     EXPECT_EQ(plan.GetZeile(0).GetStunden(1), 0.0);
     EXPECT_EQ(plan.GetZeile(0).GetStunden(6), 0.0);
     EXPECT_DOUBLE_EQ(plan.GetWoche(0).GetStunden(0), 3 * 7.5);
     PruefeSummen(plan);
 
-    m_Prompt.QueueAnswer(PromptAnswer::Ok);
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
     plan.SetSchicht(0, 0, "QQ");
     plan.Aktualisiere(0, 0);
-    EXPECT_EQ(m_Prompt.GetMessages().size(), 2u);
+    EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
     EXPECT_EQ(plan.GetZeile(0).GetStunden(0), 0.0);
     plan.SetSchicht(0, 0, "NA");
-    EXPECT_EQ(m_Prompt.GetMessages().size(), 2u);
+    EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
     EXPECT_DOUBLE_EQ(plan.GetZeile(0).GetStunden(0), 7.0);
 }
 
@@ -307,7 +307,7 @@ std::string Schreibe(CJahresschichtplan& plan)
 
 TEST_F(Jahresplan, SchreibenLesenSchreibenByteGleich)
 {
-    CJahresschichtplan plan(&m_Typen, 3, 2012, 1720.5, 143.25, 38.5, kDreiWochen);
+    CJahresschichtplan plan(&m_typen, 3, 2012, 1720.5, 143.25, 38.5, kDreiWochen);
     plan.SetSchicht(40, 2, "* ");
     plan.Aktualisiere(40, 2);
     const std::string bytes = Schreibe(plan);
@@ -316,7 +316,7 @@ TEST_F(Jahresplan, SchreibenLesenSchreibenByteGleich)
 
     CArchiveReader reader(bytes);
     CArchive in(reader);
-    CJahresschichtplan geladen(&m_Typen);
+    CJahresschichtplan geladen(&m_typen);
     geladen.Serialize(in);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(Schreibe(geladen), bytes);
@@ -343,20 +343,20 @@ TEST_F(Jahresplan, SchreibenLesenSchreibenByteGleich)
 
 TEST_F(Jahresplan, AbgeschnittenerBlockScheitert)
 {
-    CJahresschichtplan plan(&m_Typen, 1, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * ");
+    CJahresschichtplan plan(&m_typen, 1, 2024, 0.0, 0.0, 0.0, "FRFRFRFRFR* * ");
     const std::string bytes = Schreibe(plan);
     for (std::size_t n = 0; n < bytes.size(); n += (n < 40 || n > bytes.size() - 3000 ? 1 : 97))
     {
         CArchiveReader reader(bytes.substr(0, n));
         CArchive in(reader);
-        CJahresschichtplan geladen(&m_Typen);
+        CJahresschichtplan geladen(&m_typen);
         EXPECT_THROW(geladen.Serialize(in), CArchiveException) << n;
     }
 }
 
 TEST_F(Jahresplan, DefekterBlockScheitert)
 {
-    CJahresschichtplan plan(&m_Typen, 2, 2024, 0.0, 0.0, 0.0, kDreiWochen.substr(0, 28));
+    CJahresschichtplan plan(&m_typen, 2, 2024, 0.0, 0.0, 0.0, kDreiWochen.substr(0, 28));
     const std::string gut = Schreibe(plan);
     const std::size_t monat3 = MonatsOffset(2, 3);
     const std::size_t woche7 = WochenOffset(plan, 7);
@@ -386,13 +386,13 @@ TEST_F(Jahresplan, DefekterBlockScheitert)
         SetzeInt(bytes, f.pos, f.wert);
         CArchiveReader reader(bytes);
         CArchive in(reader);
-        CJahresschichtplan geladen(&m_Typen);
+        CJahresschichtplan geladen(&m_typen);
         EXPECT_THROW(geladen.Serialize(in), CArchiveException) << f.was;
     }
     // The unchanged block reads.
     CArchiveReader reader(gut);
     CArchive in(reader);
-    CJahresschichtplan geladen(&m_Typen);
+    CJahresschichtplan geladen(&m_typen);
     EXPECT_NO_THROW(geladen.Serialize(in));
 }
 }  // namespace

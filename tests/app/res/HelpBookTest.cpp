@@ -14,16 +14,16 @@ const wxString kBook = wxString::FromUTF8(TURNORA_BIN_DIR "/Turnora.htb");
 class HelpBook : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    init_ = new wxInitializer;
+    s_init = new wxInitializer;
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
   }
   static void TearDownTestSuite() {
-    delete init_;
-    init_ = nullptr;
+    delete s_init;
+    s_init = nullptr;
   }
-  static wxInitializer* init_;
+  static wxInitializer* s_init;
 };
-wxInitializer* HelpBook::init_ = nullptr;
+wxInitializer* HelpBook::s_init = nullptr;
 
 TEST_F(HelpBook, LoadsWithTitleAndDefaultTopic) {
   wxHtmlHelpData data;

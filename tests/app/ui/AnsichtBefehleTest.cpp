@@ -79,7 +79,7 @@ class AnsichtBefehleTest : public ::testing::Test {
     d.BerechneMittelwerte();
   }
 
-  CKelvaranDaten& Daten() { return m_pDoc->GetDaten(); }
+  CKelvaranDaten& Daten() { return m_doc->GetDaten(); }
   std::vector<std::string> Titel() {
     std::vector<std::string> titel;
     for (int p = 0; p < Daten().GetAnzahlPlaene(); ++p) titel.push_back(Daten().GetSchichtplan(p).GetTitel());
@@ -91,7 +91,7 @@ class AnsichtBefehleTest : public ::testing::Test {
   void Zeichne() {
     wxBitmap bitmap(820, 700, 24);
     wxMemoryDC dc(bitmap);
-    m_pView->OnDraw(&dc);
+    m_view->OnDraw(&dc);
   }
   wxPoint Zelle(int plan, int tag, int woche) const {
     return Geraet(131 + 32 * tag + 10, kPlan0 - plan * kPlanHoehe - 93 - 25 * woche - 10);
@@ -101,7 +101,7 @@ class AnsichtBefehleTest : public ::testing::Test {
   // Enabled and checked as the menus show the command.
   std::pair<bool, bool> Zustand(int id) {
     wxUpdateUIEvent event(id);
-    m_pView->ProcessEvent(event);
+    m_view->ProcessEvent(event);
     return {!event.GetSetEnabled() || event.GetEnabled(), event.GetSetChecked() && event.GetChecked()};
   }
 
@@ -110,7 +110,7 @@ class AnsichtBefehleTest : public ::testing::Test {
     std::vector<bool> aktiv;
   };
   CMenueZustand Kontextmenue() {
-    const std::unique_ptr<wxMenu> menue = m_pView->ErzeugeKontextmenue();
+    const std::unique_ptr<wxMenu> menue = m_view->ErzeugeKontextmenue();
     CMenueZustand z;
     for (wxMenuItem* e : menue->GetMenuItems()) {
       z.ids.push_back(e->IsSeparator() ? 0 : e->GetId());
@@ -127,8 +127,8 @@ class AnsichtBefehleTest : public ::testing::Test {
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
   CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { Fuelle(doc.GetDaten(), {"300", "100", "200", "500", "400"}); }};
-  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
-  CKelvaranView* const m_pView = m_ansicht.GetView();
+  CKelvaranDoc* const m_doc = m_ansicht.GetDoc();
+  CKelvaranView* const m_view = m_ansicht.GetView();
 };
 
 TEST_F(AnsichtBefehleTest, ContextMenuAndMenusFollowTheClickedPoint) {
@@ -147,7 +147,7 @@ TEST_F(AnsichtBefehleTest, ContextMenuAndMenusFollowTheClickedPoint) {
   };
   for (const CFall& f : faelle) {
     SCOPED_TRACE(f.name);
-    m_pView->TrefferTest(f.punkt);
+    m_view->TrefferTest(f.punkt);
     const CMenueZustand menue = Kontextmenue();
     EXPECT_EQ(menue.ids, ids);
     EXPECT_EQ(menue.aktiv, f.aktiv);
@@ -158,46 +158,46 @@ TEST_F(AnsichtBefehleTest, ContextMenuAndMenusFollowTheClickedPoint) {
       }
     }
   }
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), CPlanAuswahl{});
+  EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
 
   // With a year plan, releasing is offered without a selected plan.
   ASSERT_TRUE(Daten().ErstelleJahresplan(2012, 2002.0, 166.833, 38.5));
-  m_pView->OnUpdate(nullptr);
+  m_view->OnUpdate(nullptr);
   Zeichne();
-  m_pView->TrefferTest(Geraet(200, kPlan0 + 30));
+  m_view->TrefferTest(Geraet(200, kPlan0 + 30));
   EXPECT_EQ(Kontextmenue().aktiv, (std::vector<bool>{false, false, false, false, true, false, true}));
   // Editing follows the year-plan selection, not the plan cell.
-  m_pView->TrefferTest(Zelle(1, 2, 3));
+  m_view->TrefferTest(Zelle(1, 2, 3));
   EXPECT_EQ(Kontextmenue().aktiv, (std::vector<bool>{true, false, false, true, true, true, true}));
-  m_pView->GetBericht().SetJahresAuswahl({3, 1, 2});
+  m_view->GetBericht().SetJahresAuswahl({3, 1, 2});
   EXPECT_TRUE(Zustand(ID_SCHICHTTYP_BEARBEITEN).first);
-  m_pView->LoescheAuswahl(false);
+  m_view->LoescheAuswahl(false);
   EXPECT_TRUE(Zustand(ID_SCHICHTTYP_BEARBEITEN).first);
   EXPECT_FALSE(Zustand(ID_EINZELSCHICHTBEWERTUNG).first);
 
   // The report: always offered and checked; sorting is the document's.
   EXPECT_EQ(Zustand(ID_BERICHT), std::make_pair(true, true));
-  m_pView->FuehreAus(ID_BERICHT);
+  m_view->FuehreAus(ID_BERICHT);
   EXPECT_EQ(Zustand(ID_PLAENE_SORTIEREN).first, true);
 }
 
 TEST_F(AnsichtBefehleTest, SortingKeepsTheSelectionAndMarksOnlyAChange) {
-  m_pView->GetBericht().SetPlanAuswahl({3, 1, 2});
-  m_pView->FuehreAus(ID_PLAENE_SORTIEREN);
+  m_view->GetBericht().SetPlanAuswahl({3, 1, 2});
+  m_view->FuehreAus(ID_PLAENE_SORTIEREN);
   EXPECT_EQ(Titel(), (std::vector<std::string>{"100", "200", "300", "400", "500"}));
-  EXPECT_TRUE(m_pDoc->IsModified());
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{3, 1, 2}));
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{3, 1, 2}));
 
-  m_pDoc->Modify(false);
-  m_pView->FuehreAus(ID_PLAENE_SORTIEREN);
-  EXPECT_FALSE(m_pDoc->IsModified());
+  m_doc->Modify(false);
+  m_view->FuehreAus(ID_PLAENE_SORTIEREN);
+  EXPECT_FALSE(m_doc->IsModified());
   EXPECT_TRUE(m_prompt.GetMessages().empty());
 }
 
 TEST_F(AnsichtBefehleTest, SeparatingAsksAndKeepsOnlyTheSelectedPlan) {
-  m_pView->GetBericht().SetPlanAuswahl({2, -1, -1});  // plan 3 of 5
+  m_view->GetBericht().SetPlanAuswahl({2, -1, -1});  // plan 3 of 5
   m_prompt.QueueAnswer(PromptAnswer::No);
-  m_pView->FuehreAus(ID_PLAN_SEPARIEREN);
+  m_view->FuehreAus(ID_PLAN_SEPARIEREN);
   ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
   EXPECT_EQ(m_prompt.GetLastTextUtf8(),
             "Sie sind im Begriff, Schichtplan 3 zu separieren.\n\nSollen die übrigen Schichtpläne wirklich alle "
@@ -205,22 +205,22 @@ TEST_F(AnsichtBefehleTest, SeparatingAsksAndKeepsOnlyTheSelectedPlan) {
   EXPECT_EQ(m_prompt.GetMessages()[0].buttons, PromptButtons::YesNo);
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::None);
   EXPECT_EQ(Daten().GetAnzahlPlaene(), 5);
-  EXPECT_FALSE(m_pDoc->IsModified());
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{2, -1, -1}));
+  EXPECT_FALSE(m_doc->IsModified());
+  EXPECT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{2, -1, -1}));
 
   m_prompt.QueueAnswer(PromptAnswer::Yes);
-  m_pView->FuehreAus(ID_PLAN_SEPARIEREN);
+  m_view->FuehreAus(ID_PLAN_SEPARIEREN);
   EXPECT_EQ(Titel(), std::vector<std::string>{"200"});
-  EXPECT_TRUE(m_pDoc->IsModified());
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), CPlanAuswahl{});
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
 
   // Without a selected plan nothing happens.
-  m_pView->FuehreAus(ID_PLAN_SEPARIEREN);
+  m_view->FuehreAus(ID_PLAN_SEPARIEREN);
   EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
 }
 
 TEST_F(AnsichtBefehleTest, RatingDialogsOpenOnTheSelection) {
-  m_pView->GetBericht().SetPlanAuswahl({1, 2, 3});
+  m_view->GetBericht().SetPlanAuswahl({1, 2, 3});
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CEinzelschichtbewertungDlg*>(&d), nullptr);
     EXPECT_EQ(Wert(d, CEinzelschichtbewertungDlg::IDC_PLAN), "2");
@@ -228,30 +228,30 @@ TEST_F(AnsichtBefehleTest, RatingDialogsOpenOnTheSelection) {
     EXPECT_EQ(Wert(d, CEinzelschichtbewertungDlg::IDC_WOCHE), "4");
     ClickButton(d, wxID_OK);
   });
-  m_pView->FuehreAus(ID_EINZELSCHICHTBEWERTUNG);
+  m_view->FuehreAus(ID_EINZELSCHICHTBEWERTUNG);
 
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CPlanbewertungDlg*>(&d), nullptr);
     EXPECT_EQ(Wert(d, CPlanbewertungDlg::IDC_PLAN), "2");
     ClickButton(d, wxID_OK);
   });
-  m_pView->FuehreAus(ID_PLANBEWERTUNG);
-  EXPECT_FALSE(m_pDoc->IsModified());
+  m_view->FuehreAus(ID_PLANBEWERTUNG);
+  EXPECT_FALSE(m_doc->IsModified());
 
   // A command reached while it is not offered opens nothing.
-  m_pView->GetBericht().SetPlanAuswahl({1, -1, -1});
-  m_pView->FuehreAus(ID_EINZELSCHICHTBEWERTUNG);
-  m_pView->LoescheAuswahl(false);
-  m_pView->FuehreAus(ID_PLANBEWERTUNG);
+  m_view->GetBericht().SetPlanAuswahl({1, -1, -1});
+  m_view->FuehreAus(ID_EINZELSCHICHTBEWERTUNG);
+  m_view->LoescheAuswahl(false);
+  m_view->FuehreAus(ID_PLANBEWERTUNG);
 }
 
 TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
   // Plan 2, Monday of week 1 holds FR; week 2 holds SP on Monday.
-  m_pView->GetBericht().SetPlanAuswahl({1, 0, 0});
+  m_view->GetBericht().SetPlanAuswahl({1, 0, 0});
   ExpectModal([](wxDialog& d) { ClickButton(d, wxID_CANCEL); });
-  m_pView->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
+  m_view->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
   EXPECT_EQ(Daten().GetSchichtplan(1).GetWoche(0).GetText(), Zeile(0));
-  EXPECT_FALSE(m_pDoc->IsModified());
+  EXPECT_FALSE(m_doc->IsModified());
 
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CSchichttypBearbeitenDlg*>(&d), nullptr);
@@ -261,7 +261,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
                   ->GetStringSelection(), "2");
     ClickButton(d, wxID_OK);
   });
-  m_pView->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
+  m_view->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
   EXPECT_TRUE(m_prompt.GetMessages().empty());
   const CSchichtplan plan = Daten().GetSchichtplan(1);
   EXPECT_EQ(plan.GetWoche(0).GetText().substr(0, 2), "SP");
@@ -271,13 +271,13 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
   EXPECT_NE(plan.GetTitel(), "100");
   EXPECT_FALSE(plan.GetTitel().empty());
   EXPECT_EQ(plan.GetTitel().find_first_not_of("0123456789"), std::string::npos) << plan.GetTitel();
-  EXPECT_TRUE(m_pDoc->IsModified());
+  EXPECT_TRUE(m_doc->IsModified());
   EXPECT_EQ(Daten().GetSchichtplan(0).GetTitel(), "300");
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{1, 0, 0}));
+  EXPECT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{1, 0, 0}));
 
   // OK without a compensation week exchanges nothing: with no NA on any
   // Monday the dialog offers none (IDS_NICHT_BENOETIGT).
-  m_pDoc->Modify(false);
+  m_doc->Modify(false);
   CSchichtplan ohneNacht = Daten().GetSchichtplan(1);
   CSchichtplanWoche w = ohneNacht.GetWoche(2);
   w.SetSchicht(0, "* ");
@@ -288,18 +288,18 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
     EXPECT_TRUE(Waehle(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT, "Schicht (NA)"));
     ClickButton(d, wxID_OK);
   });
-  m_pView->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
+  m_view->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
   EXPECT_EQ(m_prompt.GetMessages().size(), 1u);
   for (int woche = 0; woche < 4; ++woche)
     EXPECT_EQ(Daten().GetSchichtplan(1).GetWoche(woche).GetText(), ohneNacht.GetWoche(woche).GetText());
-  EXPECT_FALSE(m_pDoc->IsModified());
+  EXPECT_FALSE(m_doc->IsModified());
 }
 
 TEST_F(AnsichtBefehleTest, ShiftEditWithAYearPlanOpensTheYearPlanDialog) {
   ASSERT_TRUE(Daten().ErstelleJahresplan(2012, 2002.0, 166.833, 38.5));
-  m_pView->OnUpdate(nullptr);
-  m_pView->GetBericht().SetPlanAuswahl({1, 0, 0});
-  m_pView->GetBericht().SetJahresAuswahl({1, 2, 3});  // Wednesday 4 January, group D
+  m_view->OnUpdate(nullptr);
+  m_view->GetBericht().SetPlanAuswahl({1, 0, 0});
+  m_view->GetBericht().SetJahresAuswahl({1, 2, 3});  // Wednesday 4 January, group D
   ExpectModal([](wxDialog& d) {
     ASSERT_NE(dynamic_cast<CJahresSchichtDlg*>(&d), nullptr);
     auto* datum = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM);
@@ -307,7 +307,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditWithAYearPlanOpensTheYearPlanDialog) {
     EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)->GetStringSelection(), "D");
     ClickButton(d, wxID_CANCEL);
   });
-  m_pView->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
+  m_view->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);
   EXPECT_EQ(Daten().GetSchichtplan(1).GetWoche(0).GetText(), Zeile(0));
 }
 
@@ -319,34 +319,34 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
     ClickButton(d, wxID_OK);
   };
-  m_pView->GetBericht().SetPlanAuswahl({3, -1, -1});
+  m_view->GetBericht().SetPlanAuswahl({3, -1, -1});
 
   // Cancelled dialog, then No to the warning: nothing changes.
   ExpectModal([](wxDialog& d) { ClickButton(d, wxID_CANCEL); });
-  m_pView->FuehreAus(ID_PLAN_FREIGEBEN);
+  m_view->FuehreAus(ID_PLAN_FREIGEBEN);
   ExpectModal(ok);
   m_prompt.QueueAnswer(PromptAnswer::No);
-  m_pView->FuehreAus(ID_PLAN_FREIGEBEN);
+  m_view->FuehreAus(ID_PLAN_FREIGEBEN);
   ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
   EXPECT_EQ(m_prompt.GetMessages()[0].text, kVorsicht);
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::None);
   EXPECT_EQ(Daten().GetAnzahlPlaene(), 5);
   EXPECT_FALSE(Daten().HatJahresplan());
-  EXPECT_FALSE(m_pDoc->IsModified());
+  EXPECT_FALSE(m_doc->IsModified());
 
   ExpectModal(ok);
   m_prompt.QueueAnswer(PromptAnswer::Yes);
-  m_pView->FuehreAus(ID_PLAN_FREIGEBEN);
+  m_view->FuehreAus(ID_PLAN_FREIGEBEN);
   EXPECT_EQ(Titel(), std::vector<std::string>{"500"});
   ASSERT_TRUE(Daten().HatJahresplan());
   EXPECT_EQ(Daten().GetJahresplan()->GetJahr(), naechstes);
   EXPECT_EQ(Daten().GetJahresplan()->GetJahresSoll(), 2002.0);
-  EXPECT_TRUE(m_pDoc->IsModified());
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), CPlanAuswahl{});
+  EXPECT_TRUE(m_doc->IsModified());
+  EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
 
   // Again with the year plan's values and the one plan: no warning, but the
   // question whether to build the year plan again.
-  m_pView->GetBericht().SetPlanAuswahl({0, -1, -1});
+  m_view->GetBericht().SetPlanAuswahl({0, -1, -1});
   ExpectModal([naechstes](wxDialog& d) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
@@ -355,7 +355,7 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
     ClickButton(d, wxID_OK);
   });
   m_prompt.QueueAnswer(PromptAnswer::Yes);
-  m_pView->FuehreAus(ID_PLAN_FREIGEBEN);
+  m_view->FuehreAus(ID_PLAN_FREIGEBEN);
   ASSERT_EQ(m_prompt.GetMessages().size(), 3u);
   EXPECT_EQ(m_prompt.GetMessages()[2].text,
             "Es wurde bereits ein Jahresplan erstellt. Soll dieser erneut initialisiert werden?");
@@ -365,19 +365,19 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
 
 TEST_F(AnsichtBefehleTest, ReleaseWithoutASelectedPlanKeepsEveryPlan) {
   ASSERT_TRUE(Daten().ErstelleJahresplan(2030, 2002.0, 166.833, 38.5));
-  m_pView->OnUpdate(nullptr);
+  m_view->OnUpdate(nullptr);
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), "2030");
     FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue("2031");
     ClickButton(d, wxID_OK);
   });
   m_prompt.QueueAnswer(PromptAnswer::Yes);  // the changed year
-  m_pView->FuehreAus(ID_PLAN_FREIGEBEN);
+  m_view->FuehreAus(ID_PLAN_FREIGEBEN);
   ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
   EXPECT_NE(m_prompt.GetMessages()[0].text.find("Zeitraum"), std::string::npos);
   EXPECT_EQ(Daten().GetAnzahlPlaene(), 5);
   EXPECT_EQ(Daten().GetJahresplan()->GetJahr(), 2031);
-  EXPECT_TRUE(m_pDoc->IsModified());
+  EXPECT_TRUE(m_doc->IsModified());
 }
 
 }  // namespace

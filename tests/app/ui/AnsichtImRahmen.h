@@ -20,17 +20,17 @@ class CAnsichtImRahmen {
   // fuelle runs on the new document before its view is made.
   explicit CAnsichtImRahmen(const std::function<void(CKelvaranDoc&)>& fuelle = {}) {
     CZeitKonfiguration::Vergiss();
-    m_pRahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
-    m_pDoc = new CKelvaranDoc;
-    if (fuelle) fuelle(*m_pDoc);
-    m_pView = new CKelvaranView;
-    m_pView->SetDocument(m_pDoc);
-    m_pView->ErstelleFenster(m_pRahmen);
-    m_pView->OnInitialUpdate();
+    m_rahmen = new wxFrame(nullptr, wxID_ANY, "Plan", wxDefaultPosition, wxSize(600, 400));
+    m_doc = new CKelvaranDoc;
+    if (fuelle) fuelle(*m_doc);
+    m_view = new CKelvaranView;
+    m_view->SetDocument(m_doc);
+    m_view->ErstelleFenster(m_rahmen);
+    m_view->OnInitialUpdate();
   }
   ~CAnsichtImRahmen() {
     SchliesseAnsicht();
-    m_pRahmen->Destroy();
+    m_rahmen->Destroy();
     wxTheApp->ProcessIdle();
     CZeitKonfiguration::Vergiss();
   }
@@ -39,33 +39,33 @@ class CAnsichtImRahmen {
 
   // The view brought up to date and the frame shown.
   void Zeige() {
-    m_pView->OnUpdate(nullptr);
-    m_pRahmen->Show();
+    m_view->OnUpdate(nullptr);
+    m_rahmen->Show();
   }
 
   // The view deleted, unmodified; the document goes with its last view.
   void SchliesseAnsicht() {
-    if (m_pView == nullptr) return;
-    m_pDoc->Modify(false);
-    delete m_pView;
-    m_pView = nullptr;
-    m_pDoc = nullptr;
+    if (m_view == nullptr) return;
+    m_doc->Modify(false);
+    delete m_view;
+    m_view = nullptr;
+    m_doc = nullptr;
   }
 
-  CKelvaranDoc* GetDoc() const { return m_pDoc; }
-  CKelvaranView* GetView() const { return m_pView; }
+  CKelvaranDoc* GetDoc() const { return m_doc; }
+  CKelvaranView* GetView() const { return m_view; }
 
   // Device point of a report point (logical units, y upward).
   wxPoint Geraet(int x, int y) const {
-    const double s = m_pView->GetSkala();
-    const wxPoint o = m_pView->GetFenster()->CalcScrolledPosition(wxPoint(0, 0));
+    const double s = m_view->GetSkala();
+    const wxPoint o = m_view->GetFenster()->CalcScrolledPosition(wxPoint(0, 0));
     return {o.x + static_cast<int>(std::lround(x * s)), o.y - static_cast<int>(std::lround(y * s))};
   }
 
  private:
-  wxFrame* m_pRahmen = nullptr;
-  CKelvaranDoc* m_pDoc = nullptr;
-  CKelvaranView* m_pView = nullptr;
+  wxFrame* m_rahmen = nullptr;
+  CKelvaranDoc* m_doc = nullptr;
+  CKelvaranView* m_view = nullptr;
 };
 
 // Shift types FR, SP, NA; week rows cycling through three patterns; plans

@@ -95,12 +95,12 @@ class DruckTest : public ::testing::Test {
   // Three shift types; plans of the given weeks, plan 1's second week
   // violated on Wednesday; with a year plan 2012 from plan 1.
   void Fuelle(int plaene, int wochen, bool jahresplan) {
-    CKelvaranDaten& d = m_pDoc->GetDaten();
+    CKelvaranDaten& d = m_doc->GetDaten();
     FuelleBeispielplaene(d, plaene, wochen);
     if (jahresplan) {
       ASSERT_TRUE(d.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
     }
-    m_pView->OnUpdate(nullptr);
+    m_view->OnUpdate(nullptr);
   }
 
   // Page seite of a letter page (8.5 x 11 inch) for a printer of ppi pixels
@@ -161,13 +161,13 @@ class DruckTest : public ::testing::Test {
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
   CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { doc.SetTitle("Wechselschicht"); }};
-  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
-  CKelvaranView* const m_pView = m_ansicht.GetView();
+  CKelvaranDoc* const m_doc = m_ansicht.GetDoc();
+  CKelvaranView* const m_view = m_ansicht.GetView();
 };
 
 TEST_F(DruckTest, PageRangeOfThePrintout) {
   Fuelle(5, 4, true);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   printout.OnPreparePrinting();
   int von = 0, bis = 0, erste = 0, letzte = 0;
   printout.GetPageInfo(&von, &bis, &erste, &letzte);
@@ -183,7 +183,7 @@ TEST_F(DruckTest, PageRangeOfThePrintout) {
 
 TEST_F(DruckTest, PagesRenderedIntoBitmaps) {
   Fuelle(2, 3, true);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   printout.OnPreparePrinting();
   ASSERT_EQ(printout.GetSeitenzahl(), 14);
 
@@ -217,7 +217,7 @@ TEST_F(DruckTest, PagesRenderedIntoBitmaps) {
 
 TEST_F(DruckTest, ThePreviewsSmallerBitmapGetsTheWholePage) {
   Fuelle(1, 3, false);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   printout.OnPreparePrinting();
   // Half the page's pixels: the yellow table starts at half the distance
   // (its corner at 0.25 + 0.34 inch, 0.25 + 0.41 inch).
@@ -233,7 +233,7 @@ TEST_F(DruckTest, ThePreviewsSmallerBitmapGetsTheWholePage) {
 // well clear of the cell's grid lines.
 TEST_F(DruckTest, TheViolatedCodeIsUnderlinedThinlyOnEveryContext) {
   Fuelle(2, 3, false);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   struct Fall {
     const char* name;
     wxImage bild;
@@ -278,7 +278,7 @@ TEST_F(DruckTest, TheViolatedCodeIsUnderlinedThinlyOnEveryContext) {
 // 0.25 inch from the paper's edges.
 TEST_F(DruckTest, PageAndPrintTimeLinesStayClearOfThePaperEdge) {
   Fuelle(1, 3, false);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   for (const wxImage& bild : {Seite(printout, 2), CairoSeite(printout, 2, 600)}) {
     const CAusdehnung blau = Ausdehnung(bild, 0, 0, 850, 1100, Blau);
     ASSERT_FALSE(blau.Leer());
@@ -324,7 +324,7 @@ TEST_F(DruckTest, CalendarRowsShareOneTextLine) {
 // the block shrinks to the printable area, every group on the page.
 TEST_F(DruckTest, AWideMonthStaysInsideThePrintableArea) {
   Fuelle(1, 12, true);
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   printout.OnPreparePrinting();
   ASSERT_EQ(printout.GetSeitenzahl(), 14);
   for (const wxImage& bild : {Seite(printout, 3), CairoSeite(printout, 3, 600)}) {
@@ -346,7 +346,7 @@ TEST_F(DruckTest, AllPagesIntoAPdfFile) {
   Fuelle(5, 4, true);
   CTempFolder ordner;
   const std::filesystem::path pfad = ordner.Path() / "plan.pdf";
-  CKelvaranPrintout printout(m_pView);
+  CKelvaranPrintout printout(m_view);
   // A4 in points; the page size comes from the printout, not the context.
   const int breite = 595, hoehe = 842;
   cairo_surface_t* flaeche = cairo_pdf_surface_create(pfad.c_str(), breite, hoehe);
@@ -390,8 +390,8 @@ TEST_F(DruckTest, AllPagesIntoAPdfFile) {
 
 TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
   Fuelle(5, 4, false);
-  m_pView->ZeigeSeitenansicht();
-  wxWeakRef<wxFrame> rahmen = m_pView->GetSeitenansicht();
+  m_view->ZeigeSeitenansicht();
+  wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
   ASSERT_TRUE(rahmen);
   auto* vorschau = dynamic_cast<wxPreviewFrame*>(rahmen.get());
   ASSERT_NE(vorschau, nullptr);
@@ -406,8 +406,8 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
   EXPECT_EQ(preview->GetCurrentPage(), 3);
 
   // A second request brings the same window forward.
-  m_pView->ZeigeSeitenansicht();
-  EXPECT_EQ(m_pView->GetSeitenansicht(), rahmen.get());
+  m_view->ZeigeSeitenansicht();
+  EXPECT_EQ(m_view->GetSeitenansicht(), rahmen.get());
 
   // The preview draws through the view: it goes when the view goes.
   m_ansicht.SchliesseAnsicht();

@@ -131,14 +131,14 @@ class JahresSchichtDlgTest : public JahresplanDlgTest {
  protected:
   JahresSchichtDlgTest() { m_ansicht.Zeige(); }
 
-  CJahresschichtplan& Jahr() { return *m_pDoc->GetDaten().GetJahresplan(); }
+  CJahresschichtplan& Jahr() { return *m_doc->GetDaten().GetJahresplan(); }
 
   CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) {
     Fuelle(doc.GetDaten());
     EXPECT_TRUE(doc.GetDaten().ErstelleJahresplan(2024, 2002.0, 166.833, 38.5));
   }};
-  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
-  CKelvaranView* const m_pView = m_ansicht.GetView();
+  CKelvaranDoc* const m_doc = m_ansicht.GetDoc();
+  CKelvaranView* const m_view = m_ansicht.GetView();
 };
 
 TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
@@ -147,7 +147,7 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
   // Thursday 1 February 2024, group B, as the view selects it: the week
   // record that began on Monday 29 January, its fourth day row.
   const int woche = Jahr().GetWocheVonTag(31);
-  dlg.SetAuswahl(m_pView, m_pDoc, woche, 3, 1);
+  dlg.SetAuswahl(m_view, m_doc, woche, 3, 1);
   RunModal(dlg, [this, woche](wxDialog& d) {
     wxChoice* datum = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM);
     ASSERT_EQ(datum->GetCount(), 29u);
@@ -165,7 +165,7 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
     EXPECT_EQ(Eintraege(neu), (std::vector<std::string>{"* ", "FR", "NA", "SP"}));
     EXPECT_EQ(neu->GetStringSelection(), "FR");
     // Opening does not move the view's selection.
-    EXPECT_EQ(m_pView->GetJahresAuswahl(), CJahresAuswahl{});
+    EXPECT_EQ(m_view->GetJahresAuswahl(), CJahresAuswahl{});
 
     // 5 February (a Monday: the next week record's first row), group C.
     Waehle(d, CJahresSchichtDlg::IDC_DATUM, 4);
@@ -173,15 +173,15 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
     const int tag = 35;
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), Jahr().GetSchicht(2, tag));
     EXPECT_EQ(neu->GetStringSelection(), wxString(Jahr().GetSchicht(2, tag)));
-    EXPECT_EQ(m_pView->GetJahresAuswahl(), (CJahresAuswahl{woche + 1, 0, 2}));
+    EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{woche + 1, 0, 2}));
     ClickButton(d, wxID_CANCEL);
   });
-  EXPECT_FALSE(m_pDoc->IsModified());
+  EXPECT_FALSE(m_doc->IsModified());
 }
 
 TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
   CJahresSchichtDlg dlg(nullptr);
-  dlg.SetAuswahl(m_pView, m_pDoc, 0, 0, 0);  // Monday 1 January, group A: FR
+  dlg.SetAuswahl(m_view, m_doc, 0, 0, 0);  // Monday 1 January, group A: FR
   const double januarVorher = Jahr().GetMonat(0).GetStunden(0);
   const int ergebnis = RunModal(dlg, [this, januarVorher](wxDialog& d) {
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
@@ -193,8 +193,8 @@ TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
     EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
     EXPECT_EQ(Jahr().GetSchicht(0, 0), "* ");
     EXPECT_DOUBLE_EQ(Jahr().GetMonat(0).GetStunden(0), januarVorher - 8.0);
-    EXPECT_TRUE(m_pDoc->IsModified());
-    EXPECT_EQ(m_pView->GetJahresAuswahl(), (CJahresAuswahl{0, 0, 0}));
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{0, 0, 0}));
 
     // "Schichttypen..." adds a shift type; it joins the new-value list.
     ExpectModal([](wxDialog& typen) {
@@ -224,19 +224,19 @@ TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
   EXPECT_EQ(ergebnis, wxID_CANCEL);
   // "Fertig" undoes nothing.
   EXPECT_EQ(Jahr().GetSchicht(0, 0), "BA");
-  EXPECT_EQ(m_pDoc->GetDaten().GetAnzahlSchichttypen(), 4);
+  EXPECT_EQ(m_doc->GetDaten().GetAnzahlSchichttypen(), 4);
   EXPECT_TRUE(m_prompt.GetMessages().empty());
 }
 
 TEST_F(JahresSchichtDlgTest, ASelectionOutsideTheYearPlanLeavesTheListsEmpty) {
   CJahresSchichtDlg dlg(nullptr);
-  dlg.SetAuswahl(nullptr, m_pDoc, -1, 0, 0);
+  dlg.SetAuswahl(nullptr, m_doc, -1, 0, 0);
   RunModal(dlg, [this](wxDialog& d) {
     EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_DATUM)->GetCount(), 0u);
     EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT)->GetCount(), 0u);
     ClickButton(d, wxID_OK);
     EXPECT_TRUE(d.IsModal());
-    EXPECT_FALSE(m_pDoc->IsModified());
+    EXPECT_FALSE(m_doc->IsModified());
     ClickButton(d, wxID_CANCEL);
   });
 }

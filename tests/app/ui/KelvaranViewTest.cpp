@@ -75,7 +75,7 @@ class KelvaranViewTest : public ::testing::Test {
       wxMemoryDC dc(bitmap);
       dc.SetBackground(*wxWHITE_BRUSH);
       dc.Clear();
-      m_pView->OnDraw(&dc);
+      m_view->OnDraw(&dc);
     }
     return bitmap.ConvertToImage();
   }
@@ -83,8 +83,8 @@ class KelvaranViewTest : public ::testing::Test {
   void Klick(const wxPoint& punkt) {
     wxMouseEvent event(wxEVT_LEFT_DOWN);
     event.SetPosition(punkt);
-    event.SetEventObject(m_pView->GetFenster());
-    m_pView->GetFenster()->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(m_view->GetFenster());
+    m_view->GetFenster()->GetEventHandler()->ProcessEvent(event);
   }
 
   // The header holds three shift types and the three default criteria.
@@ -96,22 +96,22 @@ class KelvaranViewTest : public ::testing::Test {
   CProfileScope m_profilScope{m_profil};
   CScriptedPrompt m_prompt;
   CAnsichtImRahmen m_ansicht{[](CKelvaranDoc& doc) { Fuelle(doc.GetDaten()); }};
-  CKelvaranDoc* const m_pDoc = m_ansicht.GetDoc();
-  CKelvaranView* const m_pView = m_ansicht.GetView();
+  CKelvaranDoc* const m_doc = m_ansicht.GetDoc();
+  CKelvaranView* const m_view = m_ansicht.GetView();
 };
 
 TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
   // The window's own paint records the positions a click is mapped with.
-  m_pView->GetFenster()->Refresh();
-  for (int i = 0; i < 100 && m_pView->GetBericht().GetGeometrie().planOben.empty(); ++i) {
+  m_view->GetFenster()->Refresh();
+  for (int i = 0; i < 100 && m_view->GetBericht().GetGeometrie().planOben.empty(); ++i) {
     wxTheApp->Yield();
     wxMilliSleep(20);
   }
-  ASSERT_EQ(m_pView->GetBericht().GetGeometrie().planOben.size(), 2u);
+  ASSERT_EQ(m_view->GetBericht().GetGeometrie().planOben.size(), 2u);
   Klick(Geraet(131 + 32 * 4 + 10, kPlan0 - 93 - 10));  // Friday of week 1, plan 1
-  ASSERT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
+  ASSERT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
 
-  const wxImage bild = Male(static_cast<int>(std::lround((-kJanuar + 300) * m_pView->GetSkala())));
+  const wxImage bild = Male(static_cast<int>(std::lround((-kJanuar + 300) * m_view->GetSkala())));
   if (const char* pfad = std::getenv("TURNORA_BILD")) {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     EXPECT_TRUE(bild.SaveFile(pfad, wxBITMAP_TYPE_PNG));
@@ -164,10 +164,10 @@ TEST_F(KelvaranViewTest, PaintsOnlyTheUpdateRectangle) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     CWxReportObjects objekte;
-    CWxReportSurface flaeche(dc, objekte, m_pView->GetSkala(), wxPoint(0, 0), wxRect(0, 250, 820, 100), false,
+    CWxReportSurface flaeche(dc, objekte, m_view->GetSkala(), wxPoint(0, 0), wxRect(0, 250, 820, 100), false,
                              *wxNORMAL_FONT);
     CPlanBericht bericht;
-    bericht.ZeichneDokument(flaeche, m_pDoc->GetDaten());
+    bericht.ZeichneDokument(flaeche, m_doc->GetDaten());
   }
   const wxImage teil = bitmap.ConvertToImage();
   // Inside the rectangle as on the whole drawing; well outside it white.
@@ -182,40 +182,40 @@ TEST_F(KelvaranViewTest, PaintsOnlyTheUpdateRectangle) {
 }
 
 TEST_F(KelvaranViewTest, ScrollSizeFollowsTheDocument) {
-  const double s = m_pView->GetSkala();
-  const wxSize groesse = m_pView->GetFenster()->GetVirtualSize();
+  const double s = m_view->GetSkala();
+  const wxSize groesse = m_view->GetFenster()->GetVirtualSize();
   EXPECT_EQ(groesse.x, std::lround(775 * s));
   EXPECT_EQ(groesse.y, std::lround((3 * 24 + 394 + 2 * kPlanHoehe + 10248) * s));
-  m_pDoc->SeparierePlan(1);
-  EXPECT_EQ(m_pView->GetFenster()->GetVirtualSize().y, std::lround((3 * 24 + 394 + kPlanHoehe + 10248) * s));
+  m_doc->SeparierePlan(1);
+  EXPECT_EQ(m_view->GetFenster()->GetVirtualSize().y, std::lround((3 * 24 + 394 + kPlanHoehe + 10248) * s));
 }
 
 TEST_F(KelvaranViewTest, ClicksSelectAndDocumentChangesClampTheSelection) {
   Male(100);
   Klick(Geraet(131 + 32 * 6 + 10, kPlan0 - kPlanHoehe - 93 - 25 * 2 - 10));
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), (CPlanAuswahl{1, 6, 2}));
+  EXPECT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{1, 6, 2}));
 
   // Scrolled into the year plan: group C on Wednesday 4 January.
-  wxScrolledCanvas* fenster = m_pView->GetFenster();
+  wxScrolledCanvas* fenster = m_view->GetFenster();
   int ppuX = 0, ppuY = 0;
   fenster->GetScrollPixelsPerUnit(&ppuX, &ppuY);
-  fenster->Scroll(0, static_cast<int>(-kJanuar * m_pView->GetSkala()) / ppuY);
+  fenster->Scroll(0, static_cast<int>(-kJanuar * m_view->GetSkala()) / ppuY);
   fenster->Update();
   const wxImage bild = Male(400);  // the drawing records the positions
   const int w1 = kJanuar - 55 - 17 - 51;
   Klick(Geraet(213 + 122 + 20, w1 - 34 - 8));
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), CPlanAuswahl{});
-  EXPECT_EQ(m_pView->GetJahresAuswahl(), (CJahresAuswahl{1, 2, 2}));
+  EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
+  EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{1, 2, 2}));
 
-  m_pView->WaehleJahresTag(365, 1);
-  EXPECT_EQ(m_pView->GetJahresAuswahl(), (CJahresAuswahl{53, 0, 1}));
+  m_view->WaehleJahresTag(365, 1);
+  EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{53, 0, 1}));
 
   // Separating plan 1 leaves one plan: a selection of the old plan 2 goes.
-  m_pView->GetBericht().SetPlanAuswahl({1, 6, 2});
-  m_pDoc->SeparierePlan(0);
-  EXPECT_EQ(m_pDoc->GetDaten().GetAnzahlPlaene(), 1);
-  EXPECT_EQ(m_pView->GetPlanAuswahl(), CPlanAuswahl{});
-  EXPECT_EQ(m_pView->GetJahresAuswahl(), (CJahresAuswahl{53, 0, 1}));
+  m_view->GetBericht().SetPlanAuswahl({1, 6, 2});
+  m_doc->SeparierePlan(0);
+  EXPECT_EQ(m_doc->GetDaten().GetAnzahlPlaene(), 1);
+  EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
+  EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{53, 0, 1}));
 }
 
 }  // namespace
