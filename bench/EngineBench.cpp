@@ -16,7 +16,7 @@ constexpr int Plans = 20;
 // A host's progress object: the two locks are mutexes, the notices do
 // nothing.
 class MutexProgress final : public ShiftTableMakingProgress {
-public:
+ public:
   void Start() const override {}
   void Step() const override {}
   void TableFinished() const override {}
@@ -27,7 +27,7 @@ public:
   void UnlockArchive() const override { m_Archive.unlock(); }
   void WaitStep() const override {}
 
-private:
+ private:
   mutable std::mutex m_Table;
   mutable std::mutex m_Archive;
 };

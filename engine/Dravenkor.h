@@ -8,14 +8,14 @@
 // The caller's error sink. The engine calls it from the thread that runs the
 // failing call.
 class DRAVENKOR_API ErrorMsg {
-public:
+ public:
   virtual ~ErrorMsg() = default;
   virtual void Show(const char* heading, const char* text) const = 0;
 };
 
 // The caller's progress and lock object. The engine never owns it.
 class DRAVENKOR_API ShiftTableMakingProgress {
-public:
+ public:
   virtual ~ShiftTableMakingProgress() = default;
   virtual void Start() const = 0;
   virtual void Step() const = 0;
@@ -40,7 +40,7 @@ class ShiftTableMaking;
 // Schrittweise and SetBerechnungsart may come from another thread while
 // Berechne runs. No exception leaves any member.
 class DRAVENKOR_API CKVDllInterface {
-public:
+ public:
   // A null progress object is replaced by one that does nothing.
   explicit CKVDllInterface(const ShiftTableMakingProgress* progress);
   CKVDllInterface(const CKVDllInterface&) = delete;
@@ -72,10 +72,10 @@ public:
   // Number of passes of every later computation, process-wide.
   void SetMaxTables(int n);
 
-protected:
+ protected:
   void TransferData(const char* shifts, const char* plan, char* const* const criteria, int count);
 
-private:
+ private:
   std::atomic<int> m_Weeks{0};
   ShiftTableMaking* m_Engine = nullptr;
   const ShiftTableMakingProgress* m_Progress = nullptr;
@@ -84,7 +84,7 @@ private:
 
 // Project skeleton exports; nothing in the system uses them.
 class DRAVENKOR_API CDravenkor {
-public:
+ public:
   CDravenkor();
   CDravenkor& operator=(const CDravenkor&);
 };

@@ -22,7 +22,7 @@ namespace {
 
 // Stands in for a caller that gives no progress object.
 class SilentProgress final : public ShiftTableMakingProgress {
-public:
+ public:
   void Start() const override {}
   void Step() const override {}
   void TableFinished() const override {}
@@ -120,9 +120,7 @@ void CKVDllInterface::GetPlan(int index, char* buffer, int size) const {
       ArchiveLock archiveLock(m_Progress);
       text.WriteHead(m_Engine->GetRating().Value());
       const int mode = m_Mode;
-      const ShiftTable* shown = mode == 0   ? &m_Engine->WorkingTable()
-                                : mode == 1 ? &m_Engine->ResultTable()
-                                            : nullptr;
+      const ShiftTable* shown = mode == 0 ? &m_Engine->WorkingTable() : mode == 1 ? &m_Engine->ResultTable() : nullptr;
       if (!shown) return;
       for (int w = 0; w < m_Weeks; ++w) {
         text.WriteCells(w, *shown);

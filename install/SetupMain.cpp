@@ -13,32 +13,28 @@
 
 namespace {
 
-void ZeigeMeldung(int argc, char** argv, const CInstallationsErgebnis& ergebnis)
-{
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return;
-    {
-        wxMessageDialog box(nullptr, wxString::FromUTF8(ergebnis.meldung), "Turnora",
-                            wxOK | (ergebnis.ok ? wxICON_INFORMATION : wxICON_ERROR));
-        box.SetOKLabel("OK");
-        box.ShowModal();
-    }
-    wxEntryCleanup();
+void ZeigeMeldung(int argc, char** argv, const CInstallationsErgebnis& ergebnis) {
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv)) return;
+  {
+    wxMessageDialog box(nullptr, wxString::FromUTF8(ergebnis.meldung), "Turnora",
+                        wxOK | (ergebnis.ok ? wxICON_INFORMATION : wxICON_ERROR));
+    box.SetOKLabel("OK");
+    box.ShowModal();
+  }
+  wxEntryCleanup();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    std::error_code fehler;
-    const std::filesystem::path eigenes = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    const CInstallationsErgebnis ergebnis =
-        InstalliereVomMedium(fehler ? std::filesystem::path() : eigenes, std::getenv("HOME"),
-                             std::getenv("XDG_DATA_HOME"));
+int main(int argc, char** argv) {
+  std::error_code fehler;
+  const std::filesystem::path eigenes = std::filesystem::read_symlink("/proc/self/exe", fehler);
+  const CInstallationsErgebnis ergebnis = InstalliereVomMedium(fehler ? std::filesystem::path() : eigenes,
+                                                               std::getenv("HOME"), std::getenv("XDG_DATA_HOME"));
 
-    std::fprintf(ergebnis.ok ? stdout : stderr, "%s\n", ergebnis.meldung.c_str());
-    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)
-        ZeigeMeldung(argc, argv, ergebnis);
-    return ergebnis.ok ? EXIT_SUCCESS : EXIT_FAILURE;
+  std::fprintf(ergebnis.ok ? stdout : stderr, "%s\n", ergebnis.meldung.c_str());
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)
+    ZeigeMeldung(argc, argv, ergebnis);
+  return ergebnis.ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

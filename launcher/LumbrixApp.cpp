@@ -7,21 +7,19 @@
 
 wxIMPLEMENT_APP(CLumbrixApp);
 
-bool CLumbrixApp::OnInit()
-{
-    // The launcher takes no command line; nothing more to prepare.
-    return true;
+bool CLumbrixApp::OnInit() {
+  // The launcher takes no command line; nothing more to prepare.
+  return true;
 }
 
-int CLumbrixApp::OnRun()
-{
-    CPosixProzessStarter spawner;
-    CWxMeldungsDienst meldungen;
-    CDateiStarter starter(CDateiStarter::FolderOf(CDateiStarter::OwnExecutablePath()), spawner, meldungen);
+int CLumbrixApp::OnRun() {
+  CPosixProzessStarter spawner;
+  CWxMeldungsDienst meldungen;
+  CDateiStarter starter(CDateiStarter::FolderOf(CDateiStarter::OwnExecutablePath()), spawner, meldungen);
 
-    CLumbrixDlg dialog(starter);
-    SetTopWindow(&dialog);
-    dialog.ShowModal();
-    SetTopWindow(nullptr);
-    return 0;
+  CLumbrixDlg dialog(starter);
+  SetTopWindow(&dialog);
+  dialog.ShowModal();
+  SetTopWindow(nullptr);
+  return 0;
 }

@@ -8,21 +8,19 @@
 
 // Starts programs with posix_spawn and collects them once they have ended, so
 // that no zombie processes remain while the launcher runs.
-class CPosixProzessStarter : public CProzessStarter
-{
-public:
-    int Spawn(const std::string& program, const std::vector<std::string>& args,
-              const std::string& workDir, bool searchPath, int* watch) override;
-    std::optional<int> TakeExitStatus(int id) override;
-    void Unwatch(int id) override;
-    std::size_t ReapChildren() override;
+class CPosixProzessStarter : public CProzessStarter {
+ public:
+  int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+            bool searchPath, int* watch) override;
+  std::optional<int> TakeExitStatus(int id) override;
+  void Unwatch(int id) override;
+  std::size_t ReapChildren() override;
 
-private:
-    struct Child
-    {
-        pid_t pid;
-        bool watched;
-    };
+ private:
+  struct Child {
+    pid_t pid;
+    bool watched;
+  };
 
-    std::vector<Child> m_children;
+  std::vector<Child> m_children;
 };

@@ -3,10 +3,9 @@
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
 
-void CWxMeldungsDienst::ShowMessage(const std::string& text)
-{
-    const wxString message(text.c_str(), wxCSConv(wxFONTENCODING_CP1252));
-    wxMessageDialog dialog(nullptr, message, "Turnora", wxOK | wxICON_EXCLAMATION);
-    dialog.SetOKLabel("OK");
-    dialog.ShowModal();
+void CWxMeldungsDienst::ShowMessage(const std::string& text) {
+  const wxString message(text.c_str(), wxCSConv(wxFONTENCODING_CP1252));
+  wxMessageDialog dialog(nullptr, message, "Turnora", wxOK | wxICON_EXCLAMATION);
+  dialog.SetOKLabel("OK");
+  dialog.ShowModal();
 }

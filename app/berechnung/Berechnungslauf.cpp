@@ -29,7 +29,7 @@ void CBerechnungslauf::Rechne() {
     fehler = 1;
   } else {
     m_engine->Berechne(m_daten.schichten.c_str(), m_daten.planZeilen.c_str(), m_kriterien.data(),
-                        m_daten.GetAnzahlKriterien(), fehler);
+                       m_daten.GetAnzahlKriterien(), fehler);
   }
   m_fehler = fehler;
   m_fertig.store(true, std::memory_order_release);
@@ -77,8 +77,8 @@ bool CBerechnungslauf::HolePlaene(CKelvaranDaten& daten) {
   const int n = std::min(m_engine->AnzahlPlaene(), kHoechstensPlaene);
   for (int i = 1; i <= n; ++i) {
     m_engine->GetPlan(i, puffer.data(), static_cast<int>(puffer.size()));
-    daten.AddPlan(ErzeugePlanAusText(puffer, wochen, m_daten.GetAnzahlKriterien(), daten.GetSchichttypen(),
-                                     daten.GetZeiten()));
+    daten.AddPlan(
+        ErzeugePlanAusText(puffer, wochen, m_daten.GetAnzahlKriterien(), daten.GetSchichttypen(), daten.GetZeiten()));
   }
   m_engine.reset();
   return true;

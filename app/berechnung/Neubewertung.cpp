@@ -23,14 +23,14 @@ CNeubewertung BewertePlanNeu(CKelvaranDaten& daten, int i) {
   std::vector<char*> kriterien = eingabe.GetKriterienZeiger();
   CBerechnungFortschritt fortschritt;
   CKVDllInterface engine(&fortschritt);
-  engine.Bewerte(eingabe.schichten.c_str(), eingabe.planZeilen.c_str(), kriterien.data(),
-                 eingabe.GetAnzahlKriterien(), ergebnis.fehler);
+  engine.Bewerte(eingabe.schichten.c_str(), eingabe.planZeilen.c_str(), kriterien.data(), eingabe.GetAnzahlKriterien(),
+                 ergebnis.fehler);
   ergebnis.anzahl = engine.AnzahlPlaene();
   if (!ergebnis.IstErfolgreich()) return ergebnis;
   // Sized from the rows sent, not from the document's weeks.
   std::string puffer(PlanTextGroesse(wochen), ' ');
   engine.GetPlan(1, puffer.data(), static_cast<int>(puffer.size()));
-  daten.SetSchichtplan(i, ErzeugePlanAusText(puffer, wochen, eingabe.GetAnzahlKriterien(), daten.GetSchichttypen(),
-                                             daten.GetZeiten()));
+  daten.SetSchichtplan(
+      i, ErzeugePlanAusText(puffer, wochen, eingabe.GetAnzahlKriterien(), daten.GetSchichttypen(), daten.GetZeiten()));
   return ergebnis;
 }

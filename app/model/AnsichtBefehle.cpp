@@ -28,6 +28,8 @@ bool CAnsichtBefehle::FrageSeparieren(int plan) {
 bool CAnsichtBefehle::FrageFreigeben(const CKelvaranDaten& daten, int plan) {
   // Without a selected plan every plan stays: there is nothing to warn of.
   if (plan < 0 || daten.GetAnzahlPlaene() <= 1) return true;
-  return Prompt().MessageBox("Vorsicht: S\xE4mtliche \xFC" "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?",
-                             PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes;
+  return Prompt().MessageBox(
+             "Vorsicht: S\xE4mtliche \xFC"
+             "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?",
+             PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes;
 }

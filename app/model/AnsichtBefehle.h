@@ -18,8 +18,7 @@ class CAnsichtBefehle {
   static bool Einzelschichtbewertung(const CPlanAuswahl& plan) { return ZelleAusgewaehlt(plan); }
   // "Schichttyp bearbeiten...": with a year plan its selected group cell,
   // otherwise a plan cell.
-  static bool SchichttypBearbeiten(const CKelvaranDaten& daten, const CPlanAuswahl& plan,
-                                   const CJahresAuswahl& jahr);
+  static bool SchichttypBearbeiten(const CKelvaranDaten& daten, const CPlanAuswahl& plan, const CJahresAuswahl& jahr);
   // "Schichtplan freigeben...": a plan is selected or a year plan exists.
   static bool Freigeben(const CKelvaranDaten& daten, const CPlanAuswahl& plan);
 

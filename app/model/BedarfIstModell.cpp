@@ -22,11 +22,16 @@ char Gross(char c) {
   if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
   switch (b) {
-    case 0x9A: return '\x8A';
-    case 0x9C: return '\x8C';
-    case 0x9E: return '\x8E';
-    case 0xFF: return '\x9F';
-    default: return c;
+    case 0x9A:
+      return '\x8A';
+    case 0x9C:
+      return '\x8C';
+    case 0x9E:
+      return '\x8E';
+    case 0xFF:
+      return '\x9F';
+    default:
+      return c;
   }
 }
 
@@ -43,8 +48,10 @@ std::string Zeit(long long stunden, long long minuten) { return FormatC("%02lld:
 CBedarfIstModell::CZeile Leerzeile() {
   CBedarfIstModell::CZeile zeile;
   zeile[CBedarfIstModell::kSchicht] = " ";
-  for (int s = CBedarfIstModell::kBeginn; s <= CBedarfIstModell::kDauer; ++s) zeile[static_cast<std::size_t>(s)] = "00:00";
-  for (int s = CBedarfIstModell::kMontag; s <= CBedarfIstModell::kSonntag; ++s) zeile[static_cast<std::size_t>(s)] = "0";
+  for (int s = CBedarfIstModell::kBeginn; s <= CBedarfIstModell::kDauer; ++s)
+    zeile[static_cast<std::size_t>(s)] = "00:00";
+  for (int s = CBedarfIstModell::kMontag; s <= CBedarfIstModell::kSonntag; ++s)
+    zeile[static_cast<std::size_t>(s)] = "0";
   return zeile;
 }
 
@@ -175,7 +182,8 @@ void CBedarfIstModell::VerlasseFeld(int feld) {
     m_felder[static_cast<std::size_t>(feld)] = NormiereZeit(m_felder[static_cast<std::size_t>(feld)]);
     const int ziel = Zielzeile();
     if (ziel >= 0)
-      m_zeilen[static_cast<std::size_t>(ziel)][static_cast<std::size_t>(feld)] = m_felder[static_cast<std::size_t>(feld)];
+      m_zeilen[static_cast<std::size_t>(ziel)][static_cast<std::size_t>(feld)] =
+          m_felder[static_cast<std::size_t>(feld)];
     BerechneDauer();
   } else if (feld >= kMontag && feld <= kSonntag) {
     std::string& text = m_felder[static_cast<std::size_t>(feld)];
@@ -229,9 +237,7 @@ void CBedarfIstModell::UebernimmZeilen() {
     if (code.empty()) continue;
     CSchichttyp typ;
     if (code.size() == 2) typ.SetKurzbezeichnung(std::string(code));
-    const auto uhrzeit = [](const std::string& text) {
-      return CUhrzeit{ParseLeadingInt(text), Minuten(text)};
-    };
+    const auto uhrzeit = [](const std::string& text) { return CUhrzeit{ParseLeadingInt(text), Minuten(text)}; };
     typ.SetBeginn(uhrzeit(zeile[kBeginn]));
     typ.SetEnde(uhrzeit(zeile[kEnde]));
     typ.SetPause(uhrzeit(zeile[kPause]));

@@ -135,8 +135,7 @@ void CBedarfSollModell::BerechneVarianten() {
         bool gleich = false;
         for (const CVariante& v : m_varianten)
           if (static_cast<long long>(v.arbeitsplaetze) * n == static_cast<long long>(v.mitarbeiter) * w) gleich = true;
-        if (d < 1.0 && !gleich)
-          m_varianten.push_back({n, w, {IntText(n), IntText(w), FormatC("%.02f", w * b / n)}});
+        if (d < 1.0 && !gleich) m_varianten.push_back({n, w, {IntText(n), IntText(w), FormatC("%.02f", w * b / n)}});
       }
       if (d <= 0.01) break;
     }

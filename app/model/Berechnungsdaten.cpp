@@ -44,9 +44,10 @@ std::string PruefeKurzbezeichnungen(const CKelvaranDaten& daten) {
     // would make it a record without times, * the free day.
     const char erstes = kurz.empty() ? ' ' : kurz[0];
     if (erstes == ' ' || erstes == '0' || erstes == '*') {
-      return FormatC("Die Schicht \"%s\" hat eine ung\xFCltige Kurzbezeichnung.\n"
-                     "Eine Kurzbezeichnung darf nicht mit einem Leerzeichen, einer 0 oder einem * beginnen.",
-                     kurz.c_str());
+      return FormatC(
+          "Die Schicht \"%s\" hat eine ung\xFCltige Kurzbezeichnung.\n"
+          "Eine Kurzbezeichnung darf nicht mit einem Leerzeichen, einer 0 oder einem * beginnen.",
+          kurz.c_str());
     }
   }
   return {};

@@ -22,8 +22,8 @@ std::vector<CBewertungsZeile> Zeilen(const CKelvaranDaten& daten, Wert wert) {
     const CKriterium* kriterium = daten.GetKriterium(k);
     const int rang = kriterium->GetRang();
     const bool verwendet = rang >= 1;
-    zeilen.push_back({FormatC("%d", rang), CKriterien::GetName(k), kriterium->GetAnzeige(),
-                      wert(verwendet ? slot : -1)});
+    zeilen.push_back(
+        {FormatC("%d", rang), CKriterien::GetName(k), kriterium->GetAnzeige(), wert(verwendet ? slot : -1)});
     if (verwendet) ++slot;
   }
   return zeilen;
@@ -60,8 +60,7 @@ std::vector<CBewertungsZeile> CBewertungsliste::FuerPlan(const CKelvaranDaten& d
   });
 }
 
-std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten& daten, int plan, int tag,
-                                                            int woche) {
+std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten& daten, int plan, int tag, int woche) {
   const CSchichtplanWoche zeile = Plan(daten, plan).GetWoche(woche);
   return Zeilen(daten, [&](int slot) {
     const bool fehler = slot >= 0 && zeile.GetFehler().IstVerletzt(tag, slot);

@@ -90,8 +90,8 @@ CDruckZeit CDruckSeiten::Jetzt() {
   return z;
 }
 
-void CDruckSeiten::ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, const CKelvaranDaten& daten,
-                                int seite, int seiten, const std::string& titel, const CDruckZeit& zeit) const {
+void CDruckSeiten::ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, const CKelvaranDaten& daten, int seite,
+                                int seiten, const std::string& titel, const CDruckZeit& zeit) const {
   const CDruckBereich b = GetBereich(seite);
   bericht.SetDruckbereich(b.ersterPlan, b.letzterPlan, b.ersterMonat, b.letzterMonat);
   struct CBereichZurueck {

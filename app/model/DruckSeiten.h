@@ -57,8 +57,8 @@ class CDruckSeiten {
 
   // Draws page seite of seiten: the part of the report its ranges name,
   // then the two lines; the report's ranges are -1 again afterwards.
-  void ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, const CKelvaranDaten& daten, int seite,
-                    int seiten, const std::string& titel, const CDruckZeit& zeit) const;
+  void ZeichneSeite(CReportSurface& flaeche, CPlanBericht& bericht, const CKelvaranDaten& daten, int seite, int seiten,
+                    const std::string& titel, const CDruckZeit& zeit) const;
 
  private:
   int m_proSeite;

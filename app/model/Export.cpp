@@ -20,7 +20,9 @@ constexpr const char* kMeldungTrenn = "Ung\xFCltiger Wert f\xFCr Trennsymbol.";
 constexpr const char* kFrageFestMitBewertung =
     "Sie haben 'kein Trennsymbol' ausgew\xE4hlt und 'Schichtplanbewertung'. Diese Kombination kann zu "
     "Problemen bei der Folgeverarbeitung f\xFChren. Forfahren?";
-constexpr const char* kFrageUeberschreiben = "Die Datei existiert bereits. \xDC" "berschreiben?";
+constexpr const char* kFrageUeberschreiben =
+    "Die Datei existiert bereits. \xDC"
+    "berschreiben?";
 constexpr const char* kMeldungSchreiben =
     "Beim Schreiben der Exportdatei ist ein Fehler aufgetreten. Die bisherige Datei bleibt unver\xE4ndert.";
 
@@ -180,9 +182,7 @@ std::string CExport::PlanText(const CKelvaranDaten& daten, const CExportEinstell
 
 std::string CExport::KalenderText(const CKalenderInhalt& kalender, int trennsymbol) {
   CSatzSchreiber s(trennsymbol);
-  auto breite = [](std::size_t spalte) {
-    return spalte == 0 ? kBreiteTag : spalte == 1 ? kBreiteDatum : kBreiteCode;
-  };
+  auto breite = [](std::size_t spalte) { return spalte == 0 ? kBreiteTag : spalte == 1 ? kBreiteDatum : kBreiteCode; };
   std::vector<CFeld> kopf;
   for (std::size_t i = 0; i < kalender.spalten.size(); ++i) kopf.push_back({kalender.spalten[i], breite(i)});
   s.Satz(kopf);

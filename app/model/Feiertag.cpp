@@ -8,8 +8,7 @@ namespace {
 constexpr std::size_t kKopfBytes = 10;
 
 std::uint16_t LeseUInt16(const std::string& b, std::size_t pos) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[pos]) |
-                                    (static_cast<unsigned char>(b[pos + 1]) << 8));
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8));
 }
 
 void SchreibeUInt16(std::string& bytes, std::uint16_t v) {
@@ -29,8 +28,8 @@ void CFeiertag::Set(std::uint16_t tag, std::uint16_t monat, std::uint16_t jahr, 
 bool CFeiertag::Lese(CArchiveReader& datei) {
   if (datei.GetRemaining() < kKopfBytes) return false;
   const std::string kopf = datei.ReadBytes(kKopfBytes);
-  const std::uint32_t laenge = static_cast<std::uint32_t>(LeseUInt16(kopf, 6)) |
-                               (static_cast<std::uint32_t>(LeseUInt16(kopf, 8)) << 16);
+  const std::uint32_t laenge =
+      static_cast<std::uint32_t>(LeseUInt16(kopf, 6)) | (static_cast<std::uint32_t>(LeseUInt16(kopf, 8)) << 16);
   if (laenge > 0x7FFFFFFFu || laenge > datei.GetRemaining()) return false;
   m_tag = LeseUInt16(kopf, 0);
   m_monat = LeseUInt16(kopf, 2);

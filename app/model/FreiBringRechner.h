@@ -11,12 +11,12 @@ class CKelvaranDaten;
 
 // The dialog's data, all numbers as the fields show them.
 struct CFreiBringWerte {
-  std::string planStunden;           // weekly hours of the plan
-  int modus = -1;                    // CFreiBringRechner::Modus; -1 before opening
+  std::string planStunden;  // weekly hours of the plan
+  int modus = -1;           // CFreiBringRechner::Modus; -1 before opening
   std::string tarifStunden = "38.00";
   std::string wochen = "52.18";
-  std::string schichtlaenge;         // the shift-length box's text
-  std::string zeile1;                // result lines
+  std::string schichtlaenge;  // the shift-length box's text
+  std::string zeile1;         // result lines
   std::string zeile2;
 };
 

@@ -13,9 +13,7 @@ namespace {
 
 constexpr int kZeitfelder = CGrunddatenZeile::kAnzahlZeiten;
 
-bool IstZeitfeld(int feld) {
-  return feld >= CGrunddatenModell::kZeit && feld < CGrunddatenModell::kZeit + kZeitfelder;
-}
+bool IstZeitfeld(int feld) { return feld >= CGrunddatenModell::kZeit && feld < CGrunddatenModell::kZeit + kZeitfelder; }
 
 char Gross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -57,8 +55,8 @@ std::string CGrunddatenModell::PruefeKurz(const std::string& text) {
   if (kurz.size() == 1) kurz += ' ';
   // A first character of A to Y: a blank, "*" or "0" there would change the
   // meaning of the engine's shift record.
-  const bool gueltig = kurz.size() == 2 && kurz[0] >= 'A' && kurz[0] <= 'Y' &&
-                       ((kurz[1] >= '0' && kurz[1] <= '9') || kurz[1] == ' ');
+  const bool gueltig =
+      kurz.size() == 2 && kurz[0] >= 'A' && kurz[0] <= 'Y' && ((kurz[1] >= '0' && kurz[1] <= '9') || kurz[1] == ' ');
   return gueltig ? kurz : std::string();
 }
 
@@ -80,7 +78,8 @@ std::string CGrunddatenModell::StandardBeschreibung(const std::string& kurz) {
 
 std::string CGrunddatenModell::DauerText(const std::array<std::string, kZeitfelder>& zeiten) {
   std::array<int, kZeitfelder> w{};
-  for (int f = 0; f < kZeitfelder; ++f) w[static_cast<std::size_t>(f)] = ParseLeadingInt(zeiten[static_cast<std::size_t>(f)]);
+  for (int f = 0; f < kZeitfelder; ++f)
+    w[static_cast<std::size_t>(f)] = ParseLeadingInt(zeiten[static_cast<std::size_t>(f)]);
   const CSchichtZeit zeit("  ", "", w[0], w[1], w[2], w[3], w[4], w[5]);
   return FormatC("%d:%02d", zeit.GetDauerStunden(), zeit.GetDauerMinuten());
 }
@@ -100,7 +99,8 @@ void CGrunddatenModell::ZeigeZeilen() {
       const CGrunddatenZeile& z = m_zeilen[static_cast<std::size_t>(index)];
       f.text[kKurz] = z.kurz;
       f.text[kBeschreibung] = z.beschreibung;
-      for (int t = 0; t < kZeitfelder; ++t) f.text[static_cast<std::size_t>(kZeit + t)] = FormatC("%02d", z.zeiten[static_cast<std::size_t>(t)]);
+      for (int t = 0; t < kZeitfelder; ++t)
+        f.text[static_cast<std::size_t>(kZeit + t)] = FormatC("%02d", z.zeiten[static_cast<std::size_t>(t)]);
       Aktiviere(i, true);
     } else {
       for (int t = 0; t < kDauer; ++t) f.text[static_cast<std::size_t>(t)].clear();
@@ -121,10 +121,12 @@ void CGrunddatenModell::SpeichereZeilen() {
     CGrunddatenZeile z;
     z.kurz = f.text[kKurz];
     z.beschreibung = f.text[kBeschreibung];
-    for (int t = 0; t < kZeitfelder; ++t) z.zeiten[static_cast<std::size_t>(t)] = ParseLeadingInt(f.text[static_cast<std::size_t>(kZeit + t)]);
+    for (int t = 0; t < kZeitfelder; ++t)
+      z.zeiten[static_cast<std::size_t>(t)] = ParseLeadingInt(f.text[static_cast<std::size_t>(kZeit + t)]);
     neu.push_back(std::move(z));
   }
-  for (int index = m_erste + kSichtbar; index < GetAnzahlZeilen(); ++index) neu.push_back(m_zeilen[static_cast<std::size_t>(index)]);
+  for (int index = m_erste + kSichtbar; index < GetAnzahlZeilen(); ++index)
+    neu.push_back(m_zeilen[static_cast<std::size_t>(index)]);
   m_zeilen = std::move(neu);
   m_scrollMax = std::max(GetAnzahlZeilen() - 4, 0);
 }

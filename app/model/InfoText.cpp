@@ -60,8 +60,7 @@ CInfoText::Ergebnis CInfoText::Lade(const std::filesystem::path& ordner, int num
     zeile.erase(std::remove(zeile.begin(), zeile.end(), '\r'), zeile.end());
     if (ersteZeile) {
       ersteZeile = false;
-      if (!LeseSteuerzeile(zeile, spalten, zeilen))
-        meldung = "Fehler in Steuerzeile der Infodatei " + PfadText(pfad);
+      if (!LeseSteuerzeile(zeile, spalten, zeilen)) meldung = "Fehler in Steuerzeile der Infodatei " + PfadText(pfad);
       continue;
     }
     if (!text.empty()) text += '\r';

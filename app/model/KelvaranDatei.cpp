@@ -56,7 +56,8 @@ void CKelvaranDaten::Schreibe(CArchiveWriter& writer, const std::function<bool()
   m_kriterien.Serialize(ar);
 }
 
-std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, const CZeitKonfiguration::Rueckfrage& frage,
+std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader,
+                                                     const CZeitKonfiguration::Rueckfrage& frage,
                                                      bool& zeitenUebernommen) {
   zeitenUebernommen = false;
   CArchive ar(reader);
@@ -120,8 +121,8 @@ std::unique_ptr<CKelvaranDaten> CKelvaranDaten::Lese(CArchiveReader& reader, con
 }
 
 std::unique_ptr<CKelvaranDaten> LeseDokumentDatei(const std::filesystem::path& pfad,
-                                                 const CZeitKonfiguration::Rueckfrage& frage,
-                                                 bool& zeitenUebernommen) {
+                                                  const CZeitKonfiguration::Rueckfrage& frage,
+                                                  bool& zeitenUebernommen) {
   zeitenUebernommen = false;
   try {
     CArchiveReader reader = CArchiveReader::FromFile(pfad);

@@ -20,9 +20,7 @@ bool AlsZahl(const std::string& text, double& wert) {
   return ec == std::errc() && ptr == ende && std::isfinite(wert);
 }
 
-double PausenStunden(const CSchichttyp& typ) {
-  return typ.GetPause().m_stunden + typ.GetPause().m_minuten / 60.0;
-}
+double PausenStunden(const CSchichttyp& typ) { return typ.GetPause().m_stunden + typ.GetPause().m_minuten / 60.0; }
 
 // "%.2f (code)" of each shift type's duration, with its pause when brutto.
 std::vector<std::string> Schichtlaengen(const std::vector<CSchichttyp>& typen, bool brutto) {
@@ -200,11 +198,12 @@ bool CKelvaranDaten::ErstelleJahresplan(int jahr, double jahresSoll, double mona
   // Built before the old one goes, so that a failure keeps it.
   std::unique_ptr<CJahresschichtplan> neu;
   try {
-    neu = std::make_unique<CJahresschichtplan>(&m_schichttypen, gruppen, jahr, jahresSoll, monatsSoll, wochenSoll,
-                                               codes);
+    neu =
+        std::make_unique<CJahresschichtplan>(&m_schichttypen, gruppen, jahr, jahresSoll, monatsSoll, wochenSoll, codes);
   } catch (const std::invalid_argument&) {
-    Prompt().MessageBox("Der Jahresschichtplan kann nicht erstellt werden, weil der Schichtplan keine Wochen enth\xE4lt.",
-                        PromptButtons::Ok, PromptIcon::Stop);
+    Prompt().MessageBox(
+        "Der Jahresschichtplan kann nicht erstellt werden, weil der Schichtplan keine Wochen enth\xE4lt.",
+        PromptButtons::Ok, PromptIcon::Stop);
     return false;
   }
   m_jahresplan = std::move(neu);

@@ -152,8 +152,7 @@ class CKelvaranDaten {
   // time deviation question (files of version 20 and later) is asked once
   // the whole file was read; zeitenUebernommen says whether it was
   // confirmed (the document then counts as modified).
-  static std::unique_ptr<CKelvaranDaten> Lese(CArchiveReader& reader,
-                                              const CZeitKonfiguration::Rueckfrage& frage,
+  static std::unique_ptr<CKelvaranDaten> Lese(CArchiveReader& reader, const CZeitKonfiguration::Rueckfrage& frage,
                                               bool& zeitenUebernommen);
 
  private:
@@ -173,8 +172,7 @@ class CKelvaranDaten {
 // The document file as a whole. Reading: a file of 0 bytes gives a new
 // document; any failure throws CKelvaranException with the German message.
 std::unique_ptr<CKelvaranDaten> LeseDokumentDatei(const std::filesystem::path& pfad,
-                                                 const CZeitKonfiguration::Rueckfrage& frage,
-                                                 bool& zeitenUebernommen);
+                                                  const CZeitKonfiguration::Rueckfrage& frage, bool& zeitenUebernommen);
 // Writing goes to a temporary file renamed over the old one; a failure
 // throws CKelvaranException and leaves the old file as it was.
 void SchreibeDokumentDatei(const std::filesystem::path& pfad, CKelvaranDaten& daten,

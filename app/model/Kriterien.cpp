@@ -24,19 +24,32 @@ CKriterium* CKriterien::GetKriterium(int index) {
 
 const CKriterium* CKriterien::GetKriterium(int index) const {
   switch (index) {
-    case 0: return &m_vs;
-    case 1: return &m_lg;
-    case 2: return &m_ln;
-    case 3: return &m_lx;
-    case 4: return &m_we;
-    case 5: return &m_us;
-    case 6: return &m_rr;
-    case 7: return &m_sw;
-    case 8: return &m_wa;
-    case 9: return &m_gs;
-    case 10: return &m_lf;
-    case 11: return &m_ls;
-    default: return nullptr;
+    case 0:
+      return &m_vs;
+    case 1:
+      return &m_lg;
+    case 2:
+      return &m_ln;
+    case 3:
+      return &m_lx;
+    case 4:
+      return &m_we;
+    case 5:
+      return &m_us;
+    case 6:
+      return &m_rr;
+    case 7:
+      return &m_sw;
+    case 8:
+      return &m_wa;
+    case 9:
+      return &m_gs;
+    case 10:
+      return &m_lf;
+    case 11:
+      return &m_ls;
+    default:
+      return nullptr;
   }
 }
 

@@ -17,17 +17,27 @@ using E = CKriterienEdit;
 
 const CKriterienEdit::CZeile kZeilen[CKriterien::kAnzahl] = {
     {"Verbotene Schichtfolgen:", 1054, Art::Text, E::IDC_SCHICHTFOLGEN, 0, "", ""},
-    {"L\xE4nge der Gesamtschichtbl\xF6" "cke:", 1055, Art::Bereich, E::IDC_LG_VON, E::IDC_LG_BIS, "von", ""},
-    {"L\xE4nge der Nachtschichtbl\xF6" "cke:", 1056, Art::Bereich, E::IDC_LN_VON, E::IDC_LN_BIS, "von", ""},
-    {"L\xE4nge der Freischichtbl\xF6" "cke:", 1057, Art::Bereich, E::IDC_LX_VON, E::IDC_LX_BIS, "von", ""},
+    {"L\xE4nge der Gesamtschichtbl\xF6"
+     "cke:",
+     1055, Art::Bereich, E::IDC_LG_VON, E::IDC_LG_BIS, "von", ""},
+    {"L\xE4nge der Nachtschichtbl\xF6"
+     "cke:",
+     1056, Art::Bereich, E::IDC_LN_VON, E::IDC_LN_BIS, "von", ""},
+    {"L\xE4nge der Freischichtbl\xF6"
+     "cke:",
+     1057, Art::Bereich, E::IDC_LX_VON, E::IDC_LX_BIS, "von", ""},
     {"Wochenendfreizeit:", 1058, Art::Tage, E::IDC_WE, 0, "m\xF6glichst", "Tage."},
     {"Ung\xFCnstige Schichtfolgen:", 1059, Art::Text, E::IDC_US, 0, "", ""},
     {"Rotationsrichtung (erl. Nachfolger):", 1060, Art::Text, E::IDC_RR, 0, "", ""},
     {"Schichtwechsel pro Woche:", 1061, Art::Anzahl, E::IDC_SW, 0, "max.", "Schichtwechsel pro Woche."},
     {"Max. Wochenarbeitszeit (Stunden):", 1062, Art::Stunden, E::IDC_WA, 0, "max.", "Stunden pro Woche."},
     {"Gleichverteilung der Schichtarten:", 1063, Art::Text, E::IDC_GS, 0, "", ""},
-    {"L\xE4nge der F-Schichtbl\xF6" "cke:", 1064, Art::Bereich, E::IDC_LF_VON, E::IDC_LF_BIS, "von", ""},
-    {"L\xE4nge der S-Schichtbl\xF6" "cke:", 1065, Art::Bereich, E::IDC_LS_VON, E::IDC_LS_BIS, "von", ""},
+    {"L\xE4nge der F-Schichtbl\xF6"
+     "cke:",
+     1064, Art::Bereich, E::IDC_LF_VON, E::IDC_LF_BIS, "von", ""},
+    {"L\xE4nge der S-Schichtbl\xF6"
+     "cke:",
+     1065, Art::Bereich, E::IDC_LS_VON, E::IDC_LS_BIS, "von", ""},
 };
 
 std::string Gross(std::string text) {

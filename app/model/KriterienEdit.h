@@ -41,10 +41,10 @@ class CKriterienEdit {
   // One row of the criteria table, in criteria order. Texts are Windows-1252.
   struct CZeile {
     const char* label;
-    int rang;       // id of the rank list
+    int rang;  // id of the rank list
     Feldart art;
-    int feld;       // the text, the "von", the days list, the count or the hours
-    int feld2;      // the "bis", else 0
+    int feld;          // the text, the "von", the days list, the count or the hours
+    int feld2;         // the "bis", else 0
     const char* vor;   // text before the field ("von", "max.", ...), may be empty
     const char* nach;  // text after the last field, may be empty
   };

@@ -12,9 +12,9 @@ class CKriterien;
 void SetzeArbeitsmedizinisch(CKriterien& kriterien);
 
 enum class CKriterienLesen {
-  Gelesen,      // the set holds the file's criteria
-  NichtOffen,   // the file could not be opened; nothing was said
-  Ungueltig,    // another header, or a file cut short or corrupt: IDS_UNGUELTIGES_DATEIFORMAT
+  Gelesen,     // the set holds the file's criteria
+  NichtOffen,  // the file could not be opened; nothing was said
+  Ungueltig,   // another header, or a file cut short or corrupt: IDS_UNGUELTIGES_DATEIFORMAT
 };
 
 // Reads a preset file into kriterien; on any failure the set is unchanged.

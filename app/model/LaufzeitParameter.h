@@ -8,7 +8,7 @@ struct CLaufzeitParameter {
   static constexpr double kMinFaktor = 0.25;
   static constexpr double kMaxFaktor = 20.0;
 
-  int modus = 0;         // 0 manual, 1 from the weekly hours, 2 from the weekly factor
+  int modus = 0;          // 0 manual, 1 from the weekly hours, 2 from the weekly factor
   double stunden = 38.5;  // weekly working hours of one plan row
   double faktor = 5.0;    // shifts per week of one plan row
   bool geaendert = false;

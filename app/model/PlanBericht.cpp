@@ -28,7 +28,7 @@ const std::array<std::string, L::kWochentage>& Wochentage() {
 }
 
 constexpr std::array<const char*, CJahresschichtplan::kMonate> kMonatsnamen = {
-    "Januar", "Februar", "M\xE4rz",     "April",   "Mai",      "Juni",
+    "Januar", "Februar", "M\xE4rz",   "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 std::string Zahl(double wert) { return FormatC("%.2f", wert); }
@@ -190,7 +190,8 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
                       FormatC(LoadString(IDS_SCHICHTPLAN_NR).c_str(), i + 1));
 
   const auto tagZelle = [&](int d, int oben) {
-    return CReportRect{L::kTagLinks + L::kTagBreite * d, oben, L::kTagLinks + L::kTagBreite * (d + 1), oben - L::kZeile};
+    return CReportRect{L::kTagLinks + L::kTagBreite * d, oben, L::kTagLinks + L::kTagBreite * (d + 1),
+                       oben - L::kZeile};
   };
   const auto statZelle = [&](int s, int oben) {
     return CReportRect{L::kStatLinks + L::kStatBreite * s, oben, L::kStatLinks + L::kStatBreite * (s + 1),
@@ -477,8 +478,8 @@ bool CPlanBericht::BegrenzeAuswahl(const CKelvaranDaten& daten) {
   const CJahresAuswahl& j = m_jahresAuswahl;
   if (j.woche != -1 || j.zeile != -1 || j.gruppe != -1) {
     const CJahresschichtplan* jahr = daten.GetJahresplan();
-    const bool gueltig = jahr != nullptr && j.woche >= 0 && j.woche < CJahresschichtplan::kWochen &&
-                         j.zeile >= 0 && j.zeile < jahr->GetWoche(j.woche).GetAnzahlTage() && j.gruppe >= 0 &&
+    const bool gueltig = jahr != nullptr && j.woche >= 0 && j.woche < CJahresschichtplan::kWochen && j.zeile >= 0 &&
+                         j.zeile < jahr->GetWoche(j.woche).GetAnzahlTage() && j.gruppe >= 0 &&
                          j.gruppe < jahr->GetAnzahlGruppen();
     if (!gueltig) m_jahresAuswahl = {};
   }

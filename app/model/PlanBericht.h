@@ -75,9 +75,9 @@ struct CBerichtLayout {
   static constexpr int MonatRechts(int gruppen) { return kGruppeLinks + kGruppeBreite * gruppen; }
   // The twelve month blocks of the largest year: every day slot and every
   // week record drawn.
-  static constexpr int kJahresplanHoehe =
-      CJahresschichtplan::kMonate * (kMonatKopfUnten + kMonatsSummen * kTagZeile) + CJahresZeile::kTage * kTagZeile +
-      CJahresschichtplan::kWochen * kWochenSummen * kTagZeile;
+  static constexpr int kJahresplanHoehe = CJahresschichtplan::kMonate * (kMonatKopfUnten + kMonatsSummen * kTagZeile) +
+                                          CJahresZeile::kTage * kTagZeile +
+                                          CJahresschichtplan::kWochen * kWochenSummen * kTagZeile;
 };
 
 // A cell of a plan table; -1 = nothing. A plan with week and weekday -1 is

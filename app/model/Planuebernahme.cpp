@@ -16,8 +16,8 @@ std::string Ausschnitt(std::string_view text, std::size_t p, std::size_t n) {
 
 }  // namespace
 
-CSchichtplan ErzeugePlanAusText(std::string_view text, int wochen, int kriterien,
-                                const std::vector<CSchichttyp>& typen, const CZeitWerte& zeiten) {
+CSchichtplan ErzeugePlanAusText(std::string_view text, int wochen, int kriterien, const std::vector<CSchichttyp>& typen,
+                                const CZeitWerte& zeiten) {
   CSchichtplan plan;
   const std::string kopf = Ausschnitt(text, 0, kPlanKopf);
   plan.SetTitel(kopf.data(), kopf.size());

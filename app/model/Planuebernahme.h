@@ -22,5 +22,5 @@ inline constexpr std::size_t PlanTextGroesse(int wochen) {
 // Title, week rows, their statistics from the shift types and times, and one
 // mask per used criterion (masks past them stay 0). Bytes past the end of
 // the text read as blanks.
-CSchichtplan ErzeugePlanAusText(std::string_view text, int wochen, int kriterien,
-                                const std::vector<CSchichttyp>& typen, const CZeitWerte& zeiten);
+CSchichtplan ErzeugePlanAusText(std::string_view text, int wochen, int kriterien, const std::vector<CSchichttyp>& typen,
+                                const CZeitWerte& zeiten);

@@ -1,8 +1,8 @@
 #include "SchichtbedarfModell.h"
 
 #include <algorithm>
-#include <utility>
 #include <exception>
+#include <utility>
 
 #include "GrunddatenModell.h"
 #include "Numbers.h"
@@ -213,7 +213,10 @@ void CSchichtbedarfModell::VerlasseFeld(int zeile, int tag) {
   if (index >= static_cast<int>(m_zeilen.size())) return;
   std::string& text = m_felder[static_cast<std::size_t>(zeile)].bedarf[static_cast<std::size_t>(tag)];
   if (ParseLeadingInt(text) > kMaxBedarf) {
-    m_meldung = FormatC("Der Bedarf eines Tages darf h\xF6" "chstens %d betragen.", kMaxBedarf);
+    m_meldung = FormatC(
+        "Der Bedarf eines Tages darf h\xF6"
+        "chstens %d betragen.",
+        kMaxBedarf);
     m_fokus.Wuensche(CFeldPos{zeile, tag});
   }
   text = FormatC("%d", LeseBedarf(zeile, tag));
@@ -234,8 +237,8 @@ bool CSchichtbedarfModell::Verlasse(std::string& meldung) {
 bool CSchichtbedarfModell::ScrolleZeilen(CScrollSchritt schritt, int daumen) {
   UebernimmFokusfeld();
   LeseZeilen();
-  const int ziel = std::clamp(ScrollZiel(schritt, m_erste, static_cast<int>(m_zeilen.size()), daumen), 0,
-                              GetZeilenScrollMax());
+  const int ziel =
+      std::clamp(ScrollZiel(schritt, m_erste, static_cast<int>(m_zeilen.size()), daumen), 0, GetZeilenScrollMax());
   if (ziel == m_erste) return false;
   m_erste = ziel;
   ZeigeZeilen();
@@ -270,8 +273,8 @@ void CSchichtbedarfModell::VerlasseStunden() {
 }
 
 void CSchichtbedarfModell::VerlasseFaktor() {
-  UebernimmRegelwert(m_faktorFeld, m_parameter.faktor, CLaufzeitParameter::kMinFaktor,
-                     CLaufzeitParameter::kMaxFaktor, 2);
+  UebernimmRegelwert(m_faktorFeld, m_parameter.faktor, CLaufzeitParameter::kMinFaktor, CLaufzeitParameter::kMaxFaktor,
+                     2);
 }
 
 void CSchichtbedarfModell::UebernimmRegelwert(std::string& feld, double& wert, double min, double max, int modus) {

@@ -52,7 +52,6 @@ class CSchichtkalender {
   // The rows from beginn to ende inclusive. The week holding beginn is plan
   // week g for group g; group gruppe (1 .. W) alone, or all for 0. Without
   // weeks there are no group cells.
-  static std::vector<CKalenderZeile> Zeilen(const CSchichtplan& plan, int wochen, int gruppe,
-                                            const CCivilDate& beginn, const CCivilDate& ende,
-                                            const CFeiertagListe& feiertage);
+  static std::vector<CKalenderZeile> Zeilen(const CSchichtplan& plan, int wochen, int gruppe, const CCivilDate& beginn,
+                                            const CCivilDate& ende, const CFeiertagListe& feiertage);
 };

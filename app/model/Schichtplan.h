@@ -7,29 +7,28 @@
 #include <vector>
 
 // A computed plan: its title (the rating text, also the sort key) and its weeks.
-class CSchichtplan
-{
-public:
-    CSchichtplan() = default;
-    CSchichtplan(const CSchichtplan&) = default;
-    CSchichtplan& operator=(const CSchichtplan&) = default;
-    CSchichtplan(CSchichtplan&&) noexcept = default;
-    CSchichtplan& operator=(CSchichtplan&&) noexcept = default;
-    virtual ~CSchichtplan() = default;
+class CSchichtplan {
+ public:
+  CSchichtplan() = default;
+  CSchichtplan(const CSchichtplan&) = default;
+  CSchichtplan& operator=(const CSchichtplan&) = default;
+  CSchichtplan(CSchichtplan&&) noexcept = default;
+  CSchichtplan& operator=(CSchichtplan&&) noexcept = default;
+  virtual ~CSchichtplan() = default;
 
-    // Title := the given bytes with white space removed at both ends.
-    void SetTitel(const char* text, std::size_t laenge);
-    const std::string& GetTitel() const { return m_titel; }
+  // Title := the given bytes with white space removed at both ends.
+  void SetTitel(const char* text, std::size_t laenge);
+  const std::string& GetTitel() const { return m_titel; }
 
-    int GetAnzahlWochen() const { return static_cast<int>(m_wochen.size()); }
-    // Stores a copy at index i (i >= 0), growing the array when needed.
-    void SetWoche(int i, const CSchichtplanWoche& woche);
-    // A copy of week i; a blank week for an index outside the array.
-    CSchichtplanWoche GetWoche(int i) const;
+  int GetAnzahlWochen() const { return static_cast<int>(m_wochen.size()); }
+  // Stores a copy at index i (i >= 0), growing the array when needed.
+  void SetWoche(int i, const CSchichtplanWoche& woche);
+  // A copy of week i; a blank week for an index outside the array.
+  CSchichtplanWoche GetWoche(int i) const;
 
-    void Serialize(CArchive& ar);
+  void Serialize(CArchive& ar);
 
-private:
-    std::string m_titel;
-    std::vector<CSchichtplanWoche> m_wochen;
+ private:
+  std::string m_titel;
+  std::vector<CSchichtplanWoche> m_wochen;
 };

@@ -68,9 +68,8 @@ bool CSchichttypAuswahl::WaehleNeuenWert(int i) {
   for (int w = 0; w < m_kopie.GetAnzahlWochen(); ++w) {
     if (m_kopie.GetWoche(w).GetSchicht(m_tag) == m_neuerCode) m_ausgleichswochen.push_back(w);
   }
-  std::stable_sort(m_ausgleichswochen.begin(), m_ausgleichswochen.end(), [](int a, int b) {
-    return TextVor(CBewertungsliste::Nummer(a), CBewertungsliste::Nummer(b));
-  });
+  std::stable_sort(m_ausgleichswochen.begin(), m_ausgleichswochen.end(),
+                   [](int a, int b) { return TextVor(CBewertungsliste::Nummer(a), CBewertungsliste::Nummer(b)); });
   return !m_ausgleichswochen.empty();
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kNullZeit = "00:00";
 
-
 // (59 - m) div 60 hours borrowed for a negative minute count, then whole
 // days added to a negative hour count.
 void Normiere(int& h, int& m) {
@@ -28,9 +27,7 @@ CSchichttypEingabe::CSchichttypEingabe() { Text(kPause) = std::string(kNullZeit)
 
 int CSchichttypEingabe::Stunden(std::string_view text) { return ParseLeadingInt(text.substr(0, 2)); }
 
-int CSchichttypEingabe::Minuten(std::string_view text) {
-  return text.size() > 3 ? ParseLeadingInt(text.substr(3)) : 0;
-}
+int CSchichttypEingabe::Minuten(std::string_view text) { return text.size() > 3 ? ParseLeadingInt(text.substr(3)) : 0; }
 
 std::string CSchichttypEingabe::NormiereZeit(std::string_view eingabe) {
   std::string text(eingabe);

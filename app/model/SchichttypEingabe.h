@@ -16,7 +16,8 @@ class CSchichttypEingabe {
   enum Feld : int { kKurz = 0, kBeschreibung, kBeginn, kEnde, kPause, kDauer, kAnzahlFelder };
 
   static constexpr const char* kMeldungUnvollstaendig =
-      "Bitte vervollst\xE4ndigen Sie zun\xE4" "chst die Daten in der Dialogmaske.";
+      "Bitte vervollst\xE4ndigen Sie zun\xE4"
+      "chst die Daten in der Dialogmaske.";
 
   // All fields empty except the pause, "00:00".
   CSchichttypEingabe();

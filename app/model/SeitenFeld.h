@@ -16,13 +16,20 @@ enum class CScrollSchritt { ZeileHoch, ZeileRunter, SeiteHoch, SeiteRunter, Anfa
 // limits: a row or four rows on, the start, ende, or daumen for the thumb.
 constexpr int ScrollZiel(CScrollSchritt schritt, int aktuell, int ende, int daumen) {
   switch (schritt) {
-    case CScrollSchritt::ZeileHoch: return aktuell - 1;
-    case CScrollSchritt::ZeileRunter: return aktuell + 1;
-    case CScrollSchritt::SeiteHoch: return aktuell - 4;
-    case CScrollSchritt::SeiteRunter: return aktuell + 4;
-    case CScrollSchritt::Anfang: return 0;
-    case CScrollSchritt::Ende: return ende;
-    case CScrollSchritt::Daumen: return daumen;
+    case CScrollSchritt::ZeileHoch:
+      return aktuell - 1;
+    case CScrollSchritt::ZeileRunter:
+      return aktuell + 1;
+    case CScrollSchritt::SeiteHoch:
+      return aktuell - 4;
+    case CScrollSchritt::SeiteRunter:
+      return aktuell + 4;
+    case CScrollSchritt::Anfang:
+      return 0;
+    case CScrollSchritt::Ende:
+      return ende;
+    case CScrollSchritt::Daumen:
+      return daumen;
   }
   return aktuell;
 }

@@ -4,15 +4,13 @@
 
 #include <cstdio>
 
-std::string CUhrzeit::GetText() const
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(m_stunden), static_cast<int>(m_minuten));
-    return buf;
+std::string CUhrzeit::GetText() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(m_stunden), static_cast<int>(m_minuten));
+  return buf;
 }
 
-void CUhrzeit::Serialize(CArchive& ar)
-{
-    ar.Exchange(m_stunden);
-    ar.Exchange(m_minuten);
+void CUhrzeit::Serialize(CArchive& ar) {
+  ar.Exchange(m_stunden);
+  ar.Exchange(m_minuten);
 }

@@ -6,15 +6,14 @@
 class CArchive;
 
 // A time of day or a length of time as hours and minutes. No range is enforced.
-struct CUhrzeit
-{
-    std::int32_t m_stunden = 0;
-    std::int32_t m_minuten = 0;
+struct CUhrzeit {
+  std::int32_t m_stunden = 0;
+  std::int32_t m_minuten = 0;
 
-    // "%02d:%02d"
-    std::string GetText() const;
-    // Hours then minutes as int32.
-    void Serialize(CArchive& ar);
+  // "%02d:%02d"
+  std::string GetText() const;
+  // Hours then minutes as int32.
+  void Serialize(CArchive& ar);
 
-    bool operator==(const CUhrzeit&) const = default;
+  bool operator==(const CUhrzeit&) const = default;
 };

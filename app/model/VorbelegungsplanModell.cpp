@@ -66,7 +66,8 @@ void CVorbelegungsplanModell::ZeigeZellen() {
     f.aktiv = woche < w;
     if (f.aktiv) {
       f.titel = FormatC(LoadString(IDS_VORBELEGUNG_WOCHE).c_str(), woche + 1);
-      for (int d = 0; d < 7; ++d) f.zellen[static_cast<std::size_t>(d)] = m_wochen[static_cast<std::size_t>(woche)].GetSchicht(d);
+      for (int d = 0; d < 7; ++d)
+        f.zellen[static_cast<std::size_t>(d)] = m_wochen[static_cast<std::size_t>(woche)].GetSchicht(d);
     } else {
       f.titel.clear();
       for (std::string& text : f.zellen) text.clear();
@@ -134,8 +135,8 @@ void CVorbelegungsplanModell::VerlasseFeld(int zeile, int tag) {
   SpeichereZellen();
   if (!kurz.empty()) {
     // Exactly one of the entries: no piece of two neighbouring codes.
-    const auto eintrag = std::find_if(m_liste.begin(), m_liste.end(),
-                                      [&kurz](const CVerfuegbareSchicht& e) { return e.kurz == kurz; });
+    const auto eintrag =
+        std::find_if(m_liste.begin(), m_liste.end(), [&kurz](const CVerfuegbareSchicht& e) { return e.kurz == kurz; });
     if (eintrag == m_liste.end()) {
       Lehne(zeile, tag, IDS_SCHICHTTYP_NICHT_DEFINIERT);
     } else if (ZaehleZuweisungen(kurz, tag) > eintrag->anzahl[static_cast<std::size_t>(tag)]) {
@@ -169,9 +170,8 @@ bool CVorbelegungsplanModell::ScrolleWochen(CScrollSchritt schritt) {
 }
 
 bool CVorbelegungsplanModell::ScrolleListe(CScrollSchritt schritt) {
-  const int ziel =
-      std::clamp(ScrollZiel(schritt, m_ersterEintrag, static_cast<int>(m_liste.size()), m_ersterEintrag), 0,
-                 GetListenScrollMax());
+  const int ziel = std::clamp(ScrollZiel(schritt, m_ersterEintrag, static_cast<int>(m_liste.size()), m_ersterEintrag),
+                              0, GetListenScrollMax());
   if (ziel == m_ersterEintrag) return false;
   m_ersterEintrag = ziel;
   ZeigeAnzahlen();

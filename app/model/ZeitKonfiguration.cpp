@@ -88,9 +88,7 @@ bool CZeitKonfiguration::WeichtAb(const CZeitWerte& w) {
 
 void CZeitKonfiguration::SetAbweichungsRueckfrage(Rueckfrage frage) { Cache().frage = std::move(frage); }
 
-bool CZeitKonfiguration::PruefeAbweichung(CZeitWerte& dokument) {
-  return PruefeAbweichung(dokument, Cache().frage);
-}
+bool CZeitKonfiguration::PruefeAbweichung(CZeitWerte& dokument) { return PruefeAbweichung(dokument, Cache().frage); }
 
 bool CZeitKonfiguration::PruefeAbweichung(CZeitWerte& dokument, const Rueckfrage& frage) {
   if (!WeichtAb(dokument) || !frage) return false;

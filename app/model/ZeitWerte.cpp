@@ -15,7 +15,7 @@ CTimeValue CZeitWerte::Uhrzeit(int stunde, int minute) { return CTimeValue::From
 
 std::string GetWochentagName(int index) {
   static const char* const kNamen[kAnzahlWochentage] = {"Freitag",  "Samstag",  "Sonntag",   "Montag",
-                                                         "Dienstag", "Mittwoch", "Donnerstag"};
+                                                        "Dienstag", "Mittwoch", "Donnerstag"};
   if (index < 0 || index >= kAnzahlWochentage) return std::string();
   return kNamen[index];
 }

@@ -25,8 +25,7 @@ constexpr std::uint16_t kReserved16 = 0xFFFE;
 class CTempFile {
  public:
   explicit CTempFile(const std::filesystem::path& target) {
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::random_device random;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
       m_path = (folder / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp"))
@@ -83,8 +82,7 @@ std::string CArchiveException::GetMessage() const {
 
 void CArchiveWriter::WriteDouble(double value) {
   // The reader refuses these; a save must not write a file it cannot open.
-  if (!std::isfinite(value))
-    throw CArchiveException(CArchiveException::Kind::BadFormat, "a number that is not finite");
+  if (!std::isfinite(value)) throw CArchiveException(CArchiveException::Kind::BadFormat, "a number that is not finite");
   Append<8>(std::bit_cast<std::uint64_t>(value));
 }
 

@@ -7,9 +7,9 @@
 class CArchiveException : public std::runtime_error {
  public:
   enum class Kind {
-    EndOfFile,   // the file ends before the value that was to be read
-    BadFormat,   // a length, count or value that no writer produces
-    FileError,   // the file could not be opened, read or written
+    EndOfFile,  // the file ends before the value that was to be read
+    BadFormat,  // a length, count or value that no writer produces
+    FileError,  // the file could not be opened, read or written
   };
 
   CArchiveException(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}

@@ -97,10 +97,15 @@ char32_t UpperCaseCp1252(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   switch (c) {
-    case 0xFF: return 0x178;   // ÿ Ÿ
-    case 0x161: return 0x160;  // š Š
-    case 0x153: return 0x152;  // œ Œ
-    case 0x17E: return 0x17D;  // ž Ž
-    default: return c;
+    case 0xFF:
+      return 0x178;  // ÿ Ÿ
+    case 0x161:
+      return 0x160;  // š Š
+    case 0x153:
+      return 0x152;  // œ Œ
+    case 0x17E:
+      return 0x17D;  // ž Ž
+    default:
+      return c;
   }
 }

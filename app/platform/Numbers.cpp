@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 
 namespace {
 
@@ -92,19 +92,27 @@ std::string FormatC(const char* format, ...) {
       case 'd':
       case 'i':
       case 'c':
-        if (length == "l") AppendOne(out, spec, va_arg(args, long));
-        else if (length == "ll" || length == "j") AppendOne(out, spec, va_arg(args, long long));
-        else if (length == "z" || length == "t") AppendOne(out, spec, va_arg(args, std::ptrdiff_t));
-        else AppendOne(out, spec, va_arg(args, int));
+        if (length == "l")
+          AppendOne(out, spec, va_arg(args, long));
+        else if (length == "ll" || length == "j")
+          AppendOne(out, spec, va_arg(args, long long));
+        else if (length == "z" || length == "t")
+          AppendOne(out, spec, va_arg(args, std::ptrdiff_t));
+        else
+          AppendOne(out, spec, va_arg(args, int));
         break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        if (length == "l") AppendOne(out, spec, va_arg(args, unsigned long));
-        else if (length == "ll" || length == "j") AppendOne(out, spec, va_arg(args, unsigned long long));
-        else if (length == "z" || length == "t") AppendOne(out, spec, va_arg(args, std::size_t));
-        else AppendOne(out, spec, va_arg(args, unsigned));
+        if (length == "l")
+          AppendOne(out, spec, va_arg(args, unsigned long));
+        else if (length == "ll" || length == "j")
+          AppendOne(out, spec, va_arg(args, unsigned long long));
+        else if (length == "z" || length == "t")
+          AppendOne(out, spec, va_arg(args, std::size_t));
+        else
+          AppendOne(out, spec, va_arg(args, unsigned));
         break;
       case 'f':
       case 'F':

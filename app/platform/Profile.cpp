@@ -1,6 +1,6 @@
+#include "Profile.h"
 #include "MemoryProfile.h"
 #include "Numbers.h"
-#include "Profile.h"
 
 #include <stdexcept>
 

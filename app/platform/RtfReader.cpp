@@ -8,11 +8,10 @@
 namespace {
 
 // Unicode code points of the Windows-1252 bytes 0x80 to 0x9F (0 = unused).
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The Windows-1252 byte of a code point; false when it has none.
 bool ToWindows1252(std::int64_t cp, char& out) {
@@ -31,15 +30,13 @@ bool ToWindows1252(std::int64_t cp, char& out) {
 
 // Destinations whose text is not part of the document body.
 constexpr std::string_view kSkippedDestinations[] = {
-    "fonttbl",  "colortbl",  "stylesheet", "info",      "pict",
-    "object",   "header",    "headerl",    "headerr",   "headerf",
-    "footer",   "footerl",   "footerr",    "footerf",   "footnote",
-    "fldinst",  "listtable", "listoverridetable",       "revtbl",
-    "rsidtbl",  "filetbl",   "xmlnstbl",   "themedata", "colorschememapping",
-    "latentstyles",          "datastore",  "generator", "nonshppict",
-    "bkmkstart", "bkmkend",  "xe",         "tc",        "txe",
-    "private",  "annotation", "atnid",     "atnauthor", "pgdsctbl",
-    "mmathPr",  "wgrffmtfilter"};
+    "fonttbl",      "colortbl",  "stylesheet", "info",         "pict",       "object",
+    "header",       "headerl",   "headerr",    "headerf",      "footer",     "footerl",
+    "footerr",      "footerf",   "footnote",   "fldinst",      "listtable",  "listoverridetable",
+    "revtbl",       "rsidtbl",   "filetbl",    "xmlnstbl",     "themedata",  "colorschememapping",
+    "latentstyles", "datastore", "generator",  "nonshppict",   "bkmkstart",  "bkmkend",
+    "xe",           "tc",        "txe",        "private",      "annotation", "atnid",
+    "atnauthor",    "pgdsctbl",  "mmathPr",    "wgrffmtfilter"};
 
 bool IsSkippedDestination(std::string_view word) {
   return std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations), word) !=
@@ -64,12 +61,21 @@ class Parser {
     while (m_pos < m_in.size() && !m_done) {
       const char c = m_in[m_pos++];
       switch (c) {
-        case '{': OpenGroup(); break;
-        case '}': CloseGroup(); break;
-        case '\\': Control(); break;
+        case '{':
+          OpenGroup();
+          break;
+        case '}':
+          CloseGroup();
+          break;
+        case '\\':
+          Control();
+          break;
         case '\r':
-        case '\n': break;
-        default: Char(c); break;
+        case '\n':
+          break;
+        default:
+          Char(c);
+          break;
       }
     }
     if (!m_done && m_result.status == CRtfReader::Status::Ok) {
@@ -143,17 +149,27 @@ class Parser {
     }
     ++m_pos;
     switch (c) {
-      case '\'': Hex(); break;
+      case '\'':
+        Hex();
+        break;
       case '*':
         if (!Ignoring() && m_pendingSkip == 0) m_groups.back().skip = true;
         break;
       case '{':
       case '}':
-      case '\\': Char(c); break;
-      case '~': Char('\xA0'); break;
-      case '_': Char('-'); break;
+      case '\\':
+        Char(c);
+        break;
+      case '~':
+        Char('\xA0');
+        break;
+      case '_':
+        Char('-');
+        break;
       case '\r':
-      case '\n': Char('\n'); break;
+      case '\n':
+        Char('\n');
+        break;
       default:  // "\-" (optional hyphen) and other symbols carry no text
         if (!Ignoring() && m_pendingSkip > 0) --m_pendingSkip;
         break;

@@ -16,8 +16,8 @@ class CTimeValue {
 
   std::int64_t GetSeconds() const { return m_seconds; }
   int GetYear() const;
-  int GetMonth() const;   // 1-12
-  int GetDay() const;     // 1-31
+  int GetMonth() const;  // 1-12
+  int GetDay() const;    // 1-31
   int GetHour() const;
   int GetMinute() const;
   int GetSecond() const;

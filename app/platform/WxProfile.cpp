@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <wx/filehistory.h>
 #include <wx/fileconf.h>
+#include <wx/filehistory.h>
 
 #include "ProfileKeys.h"
 #include "WxText.h"

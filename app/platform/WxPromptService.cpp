@@ -22,33 +22,63 @@ PromptAnswer CWxPromptService::MessageBoxMitTitel(const std::string& titel, cons
                                                   PromptButtons buttons, PromptIcon icon) {
   long style = 0;
   switch (buttons) {
-    case PromptButtons::Ok: style = wxOK; break;
-    case PromptButtons::OkCancel: style = wxOK | wxCANCEL; break;
-    case PromptButtons::YesNo: style = wxYES_NO; break;
-    case PromptButtons::YesNoCancel: style = wxYES_NO | wxCANCEL; break;
+    case PromptButtons::Ok:
+      style = wxOK;
+      break;
+    case PromptButtons::OkCancel:
+      style = wxOK | wxCANCEL;
+      break;
+    case PromptButtons::YesNo:
+      style = wxYES_NO;
+      break;
+    case PromptButtons::YesNoCancel:
+      style = wxYES_NO | wxCANCEL;
+      break;
   }
   switch (icon) {
-    case PromptIcon::None: style |= wxICON_NONE; break;
-    case PromptIcon::Stop: style |= wxICON_ERROR; break;
-    case PromptIcon::Question: style |= wxICON_QUESTION; break;
-    case PromptIcon::Exclamation: style |= wxICON_EXCLAMATION; break;
-    case PromptIcon::Information: style |= wxICON_INFORMATION; break;
+    case PromptIcon::None:
+      style |= wxICON_NONE;
+      break;
+    case PromptIcon::Stop:
+      style |= wxICON_ERROR;
+      break;
+    case PromptIcon::Question:
+      style |= wxICON_QUESTION;
+      break;
+    case PromptIcon::Exclamation:
+      style |= wxICON_EXCLAMATION;
+      break;
+    case PromptIcon::Information:
+      style |= wxICON_INFORMATION;
+      break;
   }
   wxMessageDialog dialog(Parent(), FromCp1252(text), FromCp1252(titel), style);
   switch (buttons) {
-    case PromptButtons::Ok: dialog.SetOKLabel("OK"); break;
-    case PromptButtons::OkCancel: dialog.SetOKCancelLabels("OK", "Abbrechen"); break;
-    case PromptButtons::YesNo: dialog.SetYesNoLabels("&Ja", "&Nein"); break;
-    case PromptButtons::YesNoCancel: dialog.SetYesNoCancelLabels("&Ja", "&Nein", "Abbrechen"); break;
+    case PromptButtons::Ok:
+      dialog.SetOKLabel("OK");
+      break;
+    case PromptButtons::OkCancel:
+      dialog.SetOKCancelLabels("OK", "Abbrechen");
+      break;
+    case PromptButtons::YesNo:
+      dialog.SetYesNoLabels("&Ja", "&Nein");
+      break;
+    case PromptButtons::YesNoCancel:
+      dialog.SetYesNoCancelLabels("&Ja", "&Nein", "Abbrechen");
+      break;
   }
   switch (dialog.ShowModal()) {
-    case wxID_YES: return PromptAnswer::Yes;
-    case wxID_NO: return PromptAnswer::No;
-    case wxID_OK: return PromptAnswer::Ok;
-    default: break;
+    case wxID_YES:
+      return PromptAnswer::Yes;
+    case wxID_NO:
+      return PromptAnswer::No;
+    case wxID_OK:
+      return PromptAnswer::Ok;
+    default:
+      break;
   }
   // A closed box counts as its way out.
-  return buttons == PromptButtons::Ok ? PromptAnswer::Ok
+  return buttons == PromptButtons::Ok      ? PromptAnswer::Ok
          : buttons == PromptButtons::YesNo ? PromptAnswer::No
                                            : PromptAnswer::Cancel;
 }
@@ -63,8 +93,8 @@ bool CWxPromptService::FileDialog(const CFileDialogRequest& request, std::filesy
   long style = request.save ? wxFD_SAVE : wxFD_OPEN;
   if (request.save && request.overwritePrompt) style |= wxFD_OVERWRITE_PROMPT;
   const wxString title = wxString::FromUTF8(request.save ? "Speichern unter" : "Öffnen");
-  wxFileDialog dialog(Parent(), title, wxString(),
-                      FromCp1252(request.fileName), FromCp1252(ToWxWildcard(request.filter)), style);
+  wxFileDialog dialog(Parent(), title, wxString(), FromCp1252(request.fileName),
+                      FromCp1252(ToWxWildcard(request.filter)), style);
   if (dialog.ShowModal() != wxID_OK) return false;
   wxFileName name(dialog.GetPath());
   if (request.save && name.GetExt().empty() && !request.defaultExtension.empty()) {

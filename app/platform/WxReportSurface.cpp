@@ -90,8 +90,8 @@ CWxReportSurface::CWxReportSurface(wxDC& dc, CWxReportObjects& objects, double s
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   double sx = 0, sy = 0;
   m_dc.GetUserScale(&sx, &sy);
-  const bool identisch = sx == 1.0 && sy == 1.0 && m_dc.GetDeviceOrigin() == wxPoint(0, 0) &&
-                         m_dc.GetLogicalOrigin() == wxPoint(0, 0);
+  const bool identisch =
+      sx == 1.0 && sy == 1.0 && m_dc.GetDeviceOrigin() == wxPoint(0, 0) && m_dc.GetLogicalOrigin() == wxPoint(0, 0);
   if (!m_printing && identisch) m_gc = m_dc.GetGraphicsContext();
 }
 

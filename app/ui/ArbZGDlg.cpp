@@ -14,8 +14,7 @@
 
 CArbZGDlg::CArbZGDlg(wxWindow* parent, const std::filesystem::path& ordner)
     : wxDialog(parent, wxID_ANY, "Willkommen bei Turnora") {
-  m_text = new wxRichTextCtrl(this, IDC_TEXT, wxEmptyString, wxDefaultPosition,
-                              ConvertDialogToPixels(wxSize(367, 184)),
+  m_text = new wxRichTextCtrl(this, IDC_TEXT, wxEmptyString, wxDefaultPosition, ConvertDialogToPixels(wxSize(367, 184)),
                               wxRE_READONLY | wxRE_MULTILINE | wxVSCROLL | wxBORDER_SUNKEN);
   wxButton* ok = nullptr;
   wxSizer* haupt = ErzeugeStartDialogLayout(this, m_text, IDC_NICHT_MEHR, ok, m_nichtMehr);
@@ -36,7 +35,9 @@ bool CArbZGDlg::LeseDatei(const std::filesystem::path& pfad, std::string& inhalt
   const std::string name = "Die Datei \"" + pfad.string() + "\" ";
   std::ifstream datei(pfad, std::ios::binary);
   if (!datei) {
-    inhalt = name + (errno == ENOENT ? "wurde nicht gefunden." : "konnte nicht ge\xF6" "ffnet werden.");
+    inhalt = name + (errno == ENOENT ? "wurde nicht gefunden."
+                                     : "konnte nicht ge\xF6"
+                                       "ffnet werden.");
     return false;
   }
   std::error_code fehler;

@@ -20,7 +20,7 @@ wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 }  // namespace
 
 const int CBedarfIstPage::kFeldIds[M::kAnzahlFelder] = {1168, 1169, 1170, 1171, 1172, 1183, 1186,
-                                                         1187, 1188, 1189, 1190, 1191, 1184};
+                                                        1187, 1188, 1189, 1190, 1191, 1184};
 
 CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
@@ -38,7 +38,8 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   auto* berechnet = ErzeugeGruppe(this, wxHORIZONTAL, "Berechnet");
   wxWindow* rahmen = berechnet->GetStaticBox();
   berechnet->Add(new wxStaticText(rahmen, wxID_ANY, "Wochen- Arbeitszeit:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-  m_wochenarbeitszeit = new wxTextCtrl(rahmen, IDC_WOCHENARBEITSZEIT, "", wxDefaultPosition, wxSize(72, -1), wxTE_READONLY);
+  m_wochenarbeitszeit =
+      new wxTextCtrl(rahmen, IDC_WOCHENARBEITSZEIT, "", wxDefaultPosition, wxSize(72, -1), wxTE_READONLY);
   berechnet->Add(m_wochenarbeitszeit, 0, wxALL, 4);
   berechnet->Add(new wxStaticText(rahmen, wxID_ANY, "Effekt. Betriebszeit:"), 0, wxALIGN_CENTER_VERTICAL);
   m_betriebszeit = new wxTextCtrl(rahmen, IDC_BETRIEBSZEIT, "", wxDefaultPosition, wxSize(72, -1), wxTE_READONLY);
@@ -55,7 +56,8 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
   auto* daten = ErzeugeGruppe(this, wxVERTICAL, "Schichtdaten");
   rahmen = daten->GetStaticBox();
   auto* gitter = new wxFlexGridSizer(12, 2, 4);
-  const char* kKoepfe[] = {"Schicht:", "Beginn:", "Ende:", "Pause:", "Dauer:", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+  const char* kKoepfe[] = {"Schicht:", "Beginn:", "Ende:", "Pause:", "Dauer:", "Mo",
+                           "Di",       "Mi",      "Do",    "Fr",     "Sa",     "So"};
   for (const char* kopf : kKoepfe) gitter->Add(new wxStaticText(rahmen, wxID_ANY, U(kopf)));
   for (int f = M::kSchicht; f <= M::kSonntag; ++f) gitter->Add(feld(rahmen, f, f <= M::kDauer ? 56 : 36));
   daten->Add(gitter, 0, wxALL, 4);
@@ -66,12 +68,13 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
 
   for (int f = 0; f < M::kAnzahlFelder; ++f) {
     if (f == M::kDauer) continue;
-    BindeFokus(m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
-               [this, f] {
-                 Lese();
-                 m_modell.VerlasseFeld(f);
-                 Fertig();
-               });
+    BindeFokus(
+        m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
+        [this, f] {
+          Lese();
+          m_modell.VerlasseFeld(f);
+          Fertig();
+        });
   }
   m_liste->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
@@ -80,9 +83,12 @@ CBedarfIstPage::CBedarfIstPage(wxWindow* parent) : CBedarfSeite(parent, 7) {
     Fertig();
   });
   m_liste->Bind(wxEVT_LIST_ITEM_SELECTED, &CBedarfIstPage::OnAuswahl, this);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Fuehre(&CBedarfIstModell::Neu); }, IDC_NEU);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Fuehre(&CBedarfIstModell::Neu); }, IDC_NEU);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
 }
 
 void CBedarfIstPage::InitialisiereSeite() {

@@ -18,20 +18,19 @@ using M = CBedarfSollModell;
 wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 bool NurLesen(int feld) {
-  return feld == M::kSumme || feld == M::kBrutto || feld == M::kNetto || feld == M::kMitarbeiter ||
-         feld == M::kStunden;
+  return feld == M::kSumme || feld == M::kBrutto || feld == M::kNetto || feld == M::kMitarbeiter || feld == M::kStunden;
 }
 
 }  // namespace
 
 const int CBedarfSollPage::kFeldIds[M::kAnzahlFelder] = {1049, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176,
-                                                          1177, 1178, 1179, 1181, 1182, 1183, 1184, 1185};
+                                                         1177, 1178, 1179, 1181, 1182, 1183, 1184, 1185};
 
 CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
   const auto feld = [this](wxWindow* eltern, int f, int breite) {
-    auto* text = new wxTextCtrl(eltern, kFeldIds[f], "", wxDefaultPosition, wxSize(breite, -1),
-                                NurLesen(f) ? wxTE_READONLY : 0);
+    auto* text =
+        new wxTextCtrl(eltern, kFeldIds[f], "", wxDefaultPosition, wxSize(breite, -1), NurLesen(f) ? wxTE_READONLY : 0);
     m_felder[static_cast<std::size_t>(f)] = text;
     return text;
   };
@@ -64,7 +63,8 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
                    wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   mitte->Add(arbeitszeit, 0, wxRIGHT, 4);
   auto* besetzung = box("Besetzungszahl");
-  besetzung->Add(new wxStaticText(besetzung->GetStaticBox(), wxID_ANY, "Brutto:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+  besetzung->Add(new wxStaticText(besetzung->GetStaticBox(), wxID_ANY, "Brutto:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
+                 4);
   besetzung->Add(feld(besetzung->GetStaticBox(), M::kBrutto, 56), 0, wxALL, 4);
   besetzung->Add(new wxStaticText(besetzung->GetStaticBox(), wxID_ANY, "Netto:"), 0, wxALIGN_CENTER_VERTICAL);
   besetzung->Add(feld(besetzung->GetStaticBox(), M::kNetto, 56), 0, wxALL, 4);
@@ -88,7 +88,8 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
   auto* werte = new wxFlexGridSizer(2, 4, 4);
   werte->Add(new wxStaticText(berechnung->GetStaticBox(), wxID_ANY, "Anzahl Mitarbeiter:"), 0, wxALIGN_CENTER_VERTICAL);
   werte->Add(feld(berechnung->GetStaticBox(), M::kMitarbeiter, 72));
-  werte->Add(new wxStaticText(berechnung->GetStaticBox(), wxID_ANY, "Arbeitszeit/Wochenstd.:"), 0, wxALIGN_CENTER_VERTICAL);
+  werte->Add(new wxStaticText(berechnung->GetStaticBox(), wxID_ANY, "Arbeitszeit/Wochenstd.:"), 0,
+             wxALIGN_CENTER_VERTICAL);
   werte->Add(feld(berechnung->GetStaticBox(), M::kStunden, 72));
   berechnung->Add(werte, 0, wxALL, 4);
   rechts->Add(berechnung, 0, wxEXPAND);
@@ -100,17 +101,20 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
 
   for (int f = 0; f < M::kAnzahlFelder; ++f) {
     if (NurLesen(f)) continue;
-    BindeFokus(m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
-               [this, f] {
-                 Lese();
-                 m_modell.VerlasseFeld(f);
-                 Zeige();
-                 Nachher(nullptr);
-               });
+    BindeFokus(
+        m_felder[static_cast<std::size_t>(f)], [this, f] { m_modell.BetreteFeld(f); },
+        [this, f] {
+          Lese();
+          m_modell.VerlasseFeld(f);
+          Zeige();
+          Nachher(nullptr);
+        });
   }
   Bind(wxEVT_BUTTON, &CBedarfSollPage::OnNeu, this, IDC_NEU);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
 }
 
 void CBedarfSollPage::InitialisiereSeite() {
@@ -157,7 +161,8 @@ void CBedarfSollPage::Zeige() {
   bool gleich = m_varianten->GetItemCount() == static_cast<int>(varianten.size());
   for (int z = 0; gleich && z < static_cast<int>(varianten.size()); ++z)
     for (int s = 0; gleich && s < 3; ++s)
-      gleich = m_varianten->GetItemText(z, s) == FromCp1252(varianten[static_cast<std::size_t>(z)].text[static_cast<std::size_t>(s)]);
+      gleich = m_varianten->GetItemText(z, s) ==
+               FromCp1252(varianten[static_cast<std::size_t>(z)].text[static_cast<std::size_t>(s)]);
   if (gleich) return;
   m_varianten->DeleteAllItems();
   for (int z = 0; z < static_cast<int>(varianten.size()); ++z) {

@@ -50,7 +50,8 @@ CBerechnungDlg::CBerechnungDlg(wxWindow* parent, CKelvaranDoc* doc, std::unique_
   haupt->Add(balken, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
 
   auto* hinweis = new wxStaticText(this, wxID_ANY,
-                                   FromCp1252("Ber\xFC" "cksichtigen Sie bitte, dass mit wachsender Komplexit\xE4t und "
+                                   FromCp1252("Ber\xFC"
+                                              "cksichtigen Sie bitte, dass mit wachsender Komplexit\xE4t und "
                                               "Wochenzahl die Berechnungszeit ansteigt."));
   hinweis->Wrap(360);
   haupt->Add(hinweis, 0, wxALL, 12);
@@ -100,8 +101,7 @@ void CBerechnungDlg::ZeigeFortschritt() {
   m_lauf->Status(erledigt, gesamt);
   const auto sekunden =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - m_start).count();
-  const CFortschrittsanzeige anzeige =
-      CFortschrittsanzeige::Berechne(erledigt, gesamt, static_cast<double>(sekunden));
+  const CFortschrittsanzeige anzeige = CFortschrittsanzeige::Berechne(erledigt, gesamt, static_cast<double>(sekunden));
   m_gesamt->SetLabel(FromCp1252(anzeige.gesamt));
   m_bisher->SetLabel(FromCp1252(anzeige.bisher));
   m_verbleibend->SetLabel(FromCp1252(anzeige.verbleibend));

@@ -5,9 +5,7 @@
 #include <wx/brush.h>
 
 CBitmapDC::CBitmapDC(wxDC* reference, int width, int height, const wxColour& background)
-    : wxMemoryDC(reference),
-      m_breite(std::clamp(width, 1, kMaxSeite)),
-      m_hoehe(std::clamp(height, 1, kMaxSeite)) {
+    : wxMemoryDC(reference), m_breite(std::clamp(width, 1, kMaxSeite)), m_hoehe(std::clamp(height, 1, kMaxSeite)) {
   if (reference != nullptr && reference->IsOk()) {
     m_bitmap.Create(m_breite, m_hoehe, *reference);
   } else {

@@ -16,16 +16,16 @@ namespace {
 wxTextCtrl* Feld(wxStaticBoxSizer* gruppe, wxFlexGridSizer* raster, const char* beschriftung, int id, int breite) {
   wxWindow* box = gruppe->GetStaticBox();
   raster->Add(new wxStaticText(box, wxID_ANY, beschriftung), 0, wxALIGN_CENTER_VERTICAL);
-  auto* feld = new wxTextCtrl(box, id, wxEmptyString, wxDefaultPosition,
-                              box->ConvertDialogToPixels(wxSize(breite, -1)), wxTE_READONLY);
+  auto* feld = new wxTextCtrl(box, id, wxEmptyString, wxDefaultPosition, box->ConvertDialogToPixels(wxSize(breite, -1)),
+                              wxTE_READONLY);
   raster->Add(feld, 0);
   return feld;
 }
 
 }  // namespace
 
-CEinzelschichtbewertungDlg::CEinzelschichtbewertungDlg(wxWindow* parent, const CKelvaranDaten* daten, int plan,
-                                                       int tag, int woche)
+CEinzelschichtbewertungDlg::CEinzelschichtbewertungDlg(wxWindow* parent, const CKelvaranDaten* daten, int plan, int tag,
+                                                       int woche)
     : wxDialog(parent, wxID_ANY, "Einzelschichtbewertung", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_daten(daten),

@@ -49,9 +49,9 @@ CExportDlg::CExportDlg(wxWindow* parent, const CKelvaranDoc* doc)
   m_dateiname = new wxTextCtrl(datei->GetStaticBox(), IDC_DATEINAME, wxEmptyString, wxDefaultPosition,
                                ConvertDialogToPixels(wxSize(180, -1)));
   datei->Add(m_dateiname, 1, wxEXPAND | wxALL, 4);
-  datei->Add(new wxButton(datei->GetStaticBox(), IDC_DURCHSUCHEN, ">>", wxDefaultPosition, wxDefaultSize,
-                          wxBU_EXACTFIT),
-             0, wxALL, 4);
+  datei->Add(
+      new wxButton(datei->GetStaticBox(), IDC_DURCHSUCHEN, ">>", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+      wxALL, 4);
   haupt->Add(datei, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
   auto* angaben =

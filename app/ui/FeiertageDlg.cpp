@@ -62,7 +62,12 @@ CFeiertageDlg::CFeiertageDlg(wxWindow* parent, CFeiertagListe& liste, std::funct
   Bind(wxEVT_BUTTON, &CFeiertageDlg::OnEntfernen, this, IDC_ENTFERNEN);
   Bind(wxEVT_BUTTON, &CFeiertageDlg::OnAnpassen, this, IDC_ANPASSEN);
   Bind(wxEVT_BUTTON, &CFeiertageDlg::OnOK, this, wxID_OK);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (m_hilfe) m_hilfe(IDD); }, wxID_HELP);
+  Bind(
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        if (m_hilfe) m_hilfe(IDD);
+      },
+      wxID_HELP);
   m_liste->Bind(wxEVT_LIST_ITEM_SELECTED, &CFeiertageDlg::OnAuswahl, this);
   // The list is worked through the buttons: its focus goes on to the date.
   m_liste->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {

@@ -41,8 +41,7 @@ CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Fre
   haupt->Add(oben, 0, wxALL, 8);
 
   auto* modusBox = new wxStaticBoxSizer(wxVERTICAL, this, "");
-  const char* modi[] = {"Brutto (Schichtzeit = Arbeitszeit)", "Netto (Schichtzeit - Pausen = Arbeitszeit)",
-                        "Manuell"};
+  const char* modi[] = {"Brutto (Schichtzeit = Arbeitszeit)", "Netto (Schichtzeit - Pausen = Arbeitszeit)", "Manuell"};
   for (int m = 0; m < 3; ++m) {
     auto* radio = new wxRadioButton(modusBox->GetStaticBox(), IDC_MODUS + m, Text(modi[m]), wxDefaultPosition,
                                     wxDefaultSize, m == 0 ? wxRB_GROUP : 0);
@@ -82,7 +81,8 @@ CFreiBringDlg::CFreiBringDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Fre
   for (wxWindow* w : std::initializer_list<wxWindow*>{m_planStunden, m_tarifStunden, m_wochen, m_schichtlaenge}) {
     w->Bind(wxEVT_KILL_FOCUS, &CFreiBringDlg::OnVerlassen, this);
   }
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Berechne(); }, IDC_BERECHNEN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Berechne(); }, IDC_BERECHNEN);
   // The box shows the chosen entry only after the selection event.
   m_schichtlaenge->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_BUTTON, IDC_BERECHNEN));

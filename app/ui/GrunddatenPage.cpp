@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
+#include <wx/generic/statbmpg.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
-#include <wx/generic/statbmpg.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -42,10 +42,8 @@ wxBitmap CGrunddatenPage::LadeZeilenmarke(const std::filesystem::path& pfad) {
 }
 
 const int CGrunddatenPage::kFeldIds[M::kSichtbar][M::kAnzahlFelder] = {
-    {1050, 1056, 1061, 1065, 1069, 1073, 1077, 1078, 1085},
-    {1051, 1057, 1062, 1066, 1070, 1074, 1082, 1079, 1086},
-    {1052, 1058, 1063, 1067, 1071, 1075, 1083, 1080, 1087},
-    {1054, 1059, 1064, 1068, 1072, 1076, 1084, 1081, 1088},
+    {1050, 1056, 1061, 1065, 1069, 1073, 1077, 1078, 1085}, {1051, 1057, 1062, 1066, 1070, 1074, 1082, 1079, 1086},
+    {1052, 1058, 1063, 1067, 1071, 1075, 1083, 1080, 1087}, {1054, 1059, 1064, 1068, 1072, 1076, 1084, 1081, 1088},
     {1055, 1060, 1040, 1041, 1042, 1043, 1044, 1045, 1046},
 };
 const int CGrunddatenPage::kMarkerIds[M::kSichtbar] = {1150, 1151, 1152, 1153, 1154};
@@ -84,7 +82,8 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
       m_felder[static_cast<std::size_t>(i)][static_cast<std::size_t>(f)] = feld;
       gitter->Add(feld, 0, f == M::kBeschreibung ? wxEXPAND : 0);
       if (f == M::kDauer) continue;
-      BindeFeld(feld, [this, i, f] { m_modell.BetreteFeld(i, f); }, [this, i, f] { m_modell.VerlasseFeld(i, f); });
+      BindeFeld(
+          feld, [this, i, f] { m_modell.BetreteFeld(i, f); }, [this, i, f] { m_modell.VerlasseFeld(i, f); });
     }
   }
   box->Add(gitter, 1, wxALL, 4);
@@ -150,7 +149,8 @@ wxMenu* CGrunddatenPage::ErzeugeMenue(int k) {
   menue->AppendSeparator();
   menue->Append(ID_LEEREN, "Leeren", "Entfernt den Inhalt dieser Zeile.");
   menue->Append(ID_AUSSCHNEIDEN, "Ausschneiden", "Entfernt diese Zeile.");
-  menue->Append(ID_EINFUEGEN, wxString::FromUTF8("Einfügen"), wxString::FromUTF8("Fügt an dieser Stelle eine Leerzeile ein."));
+  menue->Append(ID_EINFUEGEN, wxString::FromUTF8("Einfügen"),
+                wxString::FromUTF8("Fügt an dieser Stelle eine Leerzeile ein."));
   menue->Enable(ID_NACH_OBEN, zustand.nachOben);
   menue->Enable(ID_NACH_UNTEN, zustand.nachUnten);
   for (int id : {ID_LEEREN, ID_AUSSCHNEIDEN, ID_EINFUEGEN}) menue->Enable(id, zustand.uebrige);

@@ -83,9 +83,7 @@ void CJahresSchichtDlg::OnInitDialog(wxInitDialogEvent& event) {
   FuelleNeueWerte();
 }
 
-void CJahresSchichtDlg::FuelleNeueWerte() {
-  Fuelle(m_neuerWert, m_auswahl->GetNeueWerte(), m_auswahl->GetNeuerWert());
-}
+void CJahresSchichtDlg::FuelleNeueWerte() { Fuelle(m_neuerWert, m_auswahl->GetNeueWerte(), m_auswahl->GetNeuerWert()); }
 
 void CJahresSchichtDlg::Aktualisiere() {
   CJahresSchichtAuswahl& a = *m_auswahl;

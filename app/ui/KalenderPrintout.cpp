@@ -7,7 +7,9 @@
 #include "WxReportSurface.h"
 
 CKalenderPrintout::CKalenderPrintout(CKalenderDruck druck)
-    : wxPrintout("Turnora Schichtkalender"), m_druck(std::move(druck)), m_objekte(std::make_unique<CWxReportObjects>()) {}
+    : wxPrintout("Turnora Schichtkalender"),
+      m_druck(std::move(druck)),
+      m_objekte(std::make_unique<CWxReportObjects>()) {}
 
 CKalenderPrintout::~CKalenderPrintout() = default;
 

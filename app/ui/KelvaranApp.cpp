@@ -215,9 +215,7 @@ void CKelvaranApp::ZeigeStartDialog(int delta) {
   }
 }
 
-bool CKelvaranApp::PlaeneSpeichern() const {
-  return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_mainFrame);
-}
+bool CKelvaranApp::PlaeneSpeichern() const { return CPlanSpeichernDlg::PlaeneSpeichern(m_bPlanSpeichern, m_mainFrame); }
 
 wxWindow* CKelvaranApp::GetMeldungsEltern() const {
   for (auto knoten = wxTopLevelWindows.GetLast(); knoten != nullptr; knoten = knoten->GetPrevious()) {

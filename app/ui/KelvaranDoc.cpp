@@ -15,15 +15,15 @@
 #include "Export.h"
 #include "ExportDlg.h"
 #include "FehlerMeldung.h"
-#include "KelvaranApp.h"
 #include "FreiBringDlg.h"
+#include "KelvaranApp.h"
 #include "KelvaranException.h"
-#include "Numbers.h"
 #include "Neubewertung.h"
+#include "Numbers.h"
 #include "PromptService.h"
+#include "SchichtSheet.h"
 #include "SchichtkalenderDlg.h"
 #include "SchichttypenDlg.h"
-#include "SchichtSheet.h"
 #include "StringIds.h"
 #include "StringTable.h"
 #include "WxText.h"
@@ -133,8 +133,8 @@ void CKelvaranDoc::Eigenschaften() {
   CSchichtSheet sheet(LoadString(IDS_SCHICHTPLAN_EINRICHTEN), Hauptfenster());
   sheet.LadeAusDokument(*m_daten);
   while (sheet.DoModal() != CSchichtSheet::ID_WIZFINISH) {
-    if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?",
-                            PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes) {
+    if (Prompt().MessageBox("Die eingegebenen Daten wurde nicht gespeichert. Trotzdem abbrechen?", PromptButtons::YesNo,
+                            PromptIcon::None) == PromptAnswer::Yes) {
       return;
     }
   }

@@ -19,17 +19,24 @@ namespace {
 // windows; the others are the document's (some on the tool bar), handled
 // only while a document is open.
 const int kOhneHandler[] = {
-    wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE,
-    wxID_MDI_WINDOW_CASCADE, wxID_MDI_WINDOW_TILE_HORZ, wxID_MDI_WINDOW_ARRANGE_ICONS,
-    ID_BEDARF_ERMITTELN, ID_SCHICHTKALENDER,
-    ID_EIGENSCHAFTEN, ID_BERECHNEN,
+    wxID_UNDO,
+    wxID_CUT,
+    wxID_COPY,
+    wxID_PASTE,
+    wxID_MDI_WINDOW_CASCADE,
+    wxID_MDI_WINDOW_TILE_HORZ,
+    wxID_MDI_WINDOW_ARRANGE_ICONS,
+    ID_BEDARF_ERMITTELN,
+    ID_SCHICHTKALENDER,
+    ID_EIGENSCHAFTEN,
+    ID_BERECHNEN,
 };
 
 // The plan view's commands sit on the tool bar too: without a document
 // window nothing handles them and they are shown disabled.
 const int kAnsichtsBefehle[] = {
-    ID_BERICHT, ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG, ID_PLAENE_SORTIEREN,
-    ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN,
+    ID_BERICHT,          ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, ID_PLANBEWERTUNG,
+    ID_PLAENE_SORTIEREN, ID_PLAN_SEPARIEREN,        ID_PLAN_FREIGEBEN,
 };
 
 }  // namespace
@@ -63,8 +70,8 @@ void CKelvaranDocManager::RemoveFileFromHistory(size_t i) {
 
 wxString CKelvaranDocManager::MakeNewDocumentName() { return wxString::Format("Plan%d", ++m_neuNummer); }
 
-wxDocTemplate* CKelvaranDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
-                                                       long, bool) {
+wxDocTemplate* CKelvaranDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path, long,
+                                                       bool) {
   path.clear();
   if (noTemplates < 1) return nullptr;
   CFileDialogRequest anfrage;

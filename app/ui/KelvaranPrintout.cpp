@@ -4,9 +4,8 @@
 #include "WxReportSurface.h"
 
 CKelvaranPrintout::CKelvaranPrintout(CKelvaranView* view)
-    : wxDocPrintout(view, view != nullptr && view->GetDocument() != nullptr
-                              ? view->GetDocument()->GetUserReadableName()
-                              : wxString("Turnora")),
+    : wxDocPrintout(view, view != nullptr && view->GetDocument() != nullptr ? view->GetDocument()->GetUserReadableName()
+                                                                            : wxString("Turnora")),
       m_objekte(std::make_unique<CWxReportObjects>()) {
   if (view != nullptr) m_seiten = view->OnPreparePrinting();
 }

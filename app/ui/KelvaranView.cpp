@@ -106,7 +106,8 @@ class CBerichtPuffer {
 class CBerichtFenster : public wxScrolledCanvas {
  public:
   CBerichtFenster(wxWindow* parent, CKelvaranView* view)
-      : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
+      : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                         wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
         m_view(view) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
@@ -202,7 +203,7 @@ void CKelvaranView::OnUpdate(wxView*, wxObject*) {
   const int rate = std::max(1, static_cast<int>(std::lround(10 * m_skala)));
   m_fenster->SetScrollRate(rate, rate);
   m_fenster->SetVirtualSize(static_cast<int>(std::lround(groesse.breite * m_skala)),
-                             static_cast<int>(std::lround(groesse.hoehe * m_skala)));
+                            static_cast<int>(std::lround(groesse.hoehe * m_skala)));
   m_puffer->Verwirf();
   m_fenster->Refresh(false);
 }
@@ -231,7 +232,7 @@ void CKelvaranView::AktualisierePuffer() {
   OnInitialUpdate();
   const wxSize groesse = m_fenster != nullptr ? m_fenster->GetClientSize() : wxSize(1, 1);
   m_puffer->Aktualisiere(wxSize(std::max(groesse.x, 1), std::max(groesse.y, 1)), Ursprung(),
-                          [this](wxDC& dc, const wxRect& r, const wxPoint& o) { Zeichne(dc, r, o); });
+                         [this](wxDC& dc, const wxRect& r, const wxPoint& o) { Zeichne(dc, r, o); });
 }
 
 wxBitmap CKelvaranView::AktualisiereBild() {

@@ -37,11 +37,16 @@ wxPrintData Druckerdaten(wxDocManager* manager) {
 }  // namespace
 
 void CKelvaranView::BindeDruckBefehle() {
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Drucke(true); }, wxID_PRINT);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Drucke(false); }, ID_DRUCKEN_DIREKT);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ZeigeSeitenansicht(); }, wxID_PREVIEW);
-  for (const int id : {static_cast<int>(wxID_PRINT), static_cast<int>(ID_DRUCKEN_DIREKT), static_cast<int>(wxID_PREVIEW)})
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Drucke(true); }, wxID_PRINT);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Drucke(false); }, ID_DRUCKEN_DIREKT);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ZeigeSeitenansicht(); }, wxID_PREVIEW);
+  for (const int id :
+       {static_cast<int>(wxID_PRINT), static_cast<int>(ID_DRUCKEN_DIREKT), static_cast<int>(wxID_PREVIEW)})
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
 }
 
 int CKelvaranView::OnPreparePrinting() const {
@@ -91,8 +96,8 @@ void CKelvaranView::ZeigeSeitenansicht() {
     Prompt().MessageBox("Die Seitenansicht kann nicht angezeigt werden.", PromptButtons::Ok, PromptIcon::Exclamation);
     return;
   }
-  auto* rahmen = new wxPreviewFrame(vorschau, wxTheApp->GetTopWindow(), "Seitenansicht", wxDefaultPosition,
-                                    wxSize(820, 900));
+  auto* rahmen =
+      new wxPreviewFrame(vorschau, wxTheApp->GetTopWindow(), "Seitenansicht", wxDefaultPosition, wxSize(820, 900));
   rahmen->Centre(wxBOTH);
   rahmen->Initialize();
   rahmen->Show(true);

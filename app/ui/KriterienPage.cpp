@@ -6,8 +6,8 @@
 
 #include "ArbZGDlg.h"
 #include "KriterienFelder.h"
-#include "StringIds.h"
 #include "ProgramPath.h"
+#include "StringIds.h"
 #include "VorgabenDlg.h"
 
 CKriterienPage::CKriterienPage(wxWizard* parent, CInfoWnd* info) : CWizardSeite(parent, info, 4, false) {

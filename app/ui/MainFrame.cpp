@@ -55,13 +55,31 @@ wxEND_EVENT_TABLE()
 const std::vector<CBefehl>& CMainFrame::GetWerkzeuge() {
   using namespace Befehle;
   static const std::vector<CBefehl> werkzeuge = {
-      kNeu, kOeffnen, kSpeichern, kTrenner,
-      kAusschneiden, kKopieren, kEinfuegen, kTrenner,
-      kEigenschaften, kBerechnen, kBedarfErmitteln, kTrenner,
-      kEinzelschichtbewertung, kSchichttypBearbeiten, kTrenner,
-      kPlanbewertung, kPlaeneSortieren, kPlanSeparieren, kPlanFreigeben, kTrenner,
-      kDrucken, kSeitenansicht, kTrenner,
-      kInfo, kKontexthilfe,
+      kNeu,
+      kOeffnen,
+      kSpeichern,
+      kTrenner,
+      kAusschneiden,
+      kKopieren,
+      kEinfuegen,
+      kTrenner,
+      kEigenschaften,
+      kBerechnen,
+      kBedarfErmitteln,
+      kTrenner,
+      kEinzelschichtbewertung,
+      kSchichttypBearbeiten,
+      kTrenner,
+      kPlanbewertung,
+      kPlaeneSortieren,
+      kPlanSeparieren,
+      kPlanFreigeben,
+      kTrenner,
+      kDrucken,
+      kSeitenansicht,
+      kTrenner,
+      kInfo,
+      kKontexthilfe,
   };
   return werkzeuge;
 }
@@ -308,7 +326,8 @@ void CMainFrame::OnHilfethemen(wxCommandEvent&) {
 void CMainFrame::OnHilfe(wxCommandEvent&) {
   // The context of the document windows (129) or of the main frame (128).
   const int ressource = GetActiveChild() != nullptr ? 129 : IDR_MAINFRAME;
-  if (CKelvaranApp* app = CKelvaranApp::Get()) app->WinHelp(CKelvaranApp::kHilfeKontextBasis + ressource, CKelvaranApp::kHilfeKontext);
+  if (CKelvaranApp* app = CKelvaranApp::Get())
+    app->WinHelp(CKelvaranApp::kHilfeKontextBasis + ressource, CKelvaranApp::kHilfeKontext);
 }
 
 void CMainFrame::OnKontexthilfe(wxCommandEvent&) { wxContextHelp hilfe(this); }

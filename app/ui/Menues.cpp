@@ -70,8 +70,8 @@ wxMenuBar* ErzeugeHauptMenue() {
 wxMenuBar* ErzeugeDokumentMenue() {
   auto* leiste = new wxMenuBar;
   leiste->Append(Menue({kNeu, kOeffnen, kSchliessen, kSpeichern, kSpeichernUnter, kPlanSpeichern, kTrenner,
-                        kExportieren, kTrenner, kDrucken, kSeitenansicht, kDruckereinrichtung, kTrenner,
-                        kEigenschaften, kTrenner, kLetzteDatei, kTrenner, kBeenden}),
+                        kExportieren, kTrenner, kDrucken, kSeitenansicht, kDruckereinrichtung, kTrenner, kEigenschaften,
+                        kTrenner, kLetzteDatei, kTrenner, kBeenden}),
                  "&Datei");
   leiste->Append(Menue({kRueckgaengig, kTrenner, kAusschneiden, kKopieren, kEinfuegen}), "&Bearbeiten");
   leiste->Append(Menue({kSymbolleiste, kStatusleiste}), "&Ansicht");
@@ -79,8 +79,8 @@ wxMenuBar* ErzeugeDokumentMenue() {
                         kPlanSeparieren, kPlanFreigeben, kTrenner, kJahresplanLoeschen, kSchichttypen}),
                  "Schichtplan");
   leiste->Append(ExtrasMenue(true), "Extras");
-  leiste->Append(
-      Menue({kBericht, kTrenner, kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}), "&Fenster");
+  leiste->Append(Menue({kBericht, kTrenner, kNeuesFenster, kUeberlappend, kNebeneinander, kSymboleAnordnen}),
+                 "&Fenster");
   leiste->Append(HilfeMenue(), "&?");
   return leiste;
 }

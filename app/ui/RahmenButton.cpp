@@ -47,8 +47,14 @@ CRahmenButton::CRahmenButton(wxWindow* parent, wxWindowID id, const wxString& la
   Bind(wxEVT_MOTION, &CRahmenButton::OnMotion, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CRahmenButton::OnCaptureLost, this);
   Bind(wxEVT_KEY_DOWN, &CRahmenButton::OnKey, this);
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(); e.Skip(); });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { Refresh(); e.Skip(); });
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+    Refresh();
+    e.Skip();
+  });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    Refresh();
+    e.Skip();
+  });
 }
 
 wxSize CRahmenButton::DoGetBestSize() const { return ConvertDialogToPixels(wxSize(56, 56)); }

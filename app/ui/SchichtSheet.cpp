@@ -97,7 +97,8 @@ void CSchichtSheet::SchreibeInDokument(CKelvaranDaten& daten) const {
 
   const std::size_t wochen = static_cast<std::size_t>(std::max(m_bedarf->GetGruppenzahl(), 0));
   const std::vector<CWochenZeile>& zeilen = m_vorbelegung->GetWochen();
-  std::vector<CWochenZeile> plan(zeilen.begin(), zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(wochen, zeilen.size())));
+  std::vector<CWochenZeile> plan(zeilen.begin(),
+                                 zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(wochen, zeilen.size())));
   plan.resize(wochen);
   daten.SetWochenZeilen(std::move(plan));
 

@@ -51,7 +51,8 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
       feld->SetMaxLength(3);
       m_bedarf[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = feld;
       gitter->Add(feld);
-      BindeFeld(feld, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
+      BindeFeld(
+          feld, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
     }
   }
   bedarfBox->Add(gitter, 1, wxALL, 4);
@@ -65,8 +66,8 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
   const char* koepfe[] = {"Laufzeit", "Gesamt", "Nacht", "W.ende", "Sonntag", "W.faktor"};
   for (const char* kopf : koepfe) kandidaten->Add(new wxStaticText(wochenRahmen, wxID_ANY, kopf));
   for (int k = 0; k < B::kKandidaten; ++k) {
-    auto* radio = new wxRadioButton(wochenRahmen, kRadioIds[k], "", wxDefaultPosition, wxSize(110, -1),
-                                    k == 0 ? wxRB_GROUP : 0);
+    auto* radio =
+        new wxRadioButton(wochenRahmen, kRadioIds[k], "", wxDefaultPosition, wxSize(110, -1), k == 0 ? wxRB_GROUP : 0);
     m_radio[static_cast<std::size_t>(k)] = radio;
     kandidaten->Add(radio);
     radio->Bind(wxEVT_RADIOBUTTON,
@@ -103,9 +104,8 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
   m_faktor = new wxTextCtrl(this, IDC_FAKTOR, "");
   for (int m = 0; m < 3; ++m) {
     m_modus[static_cast<std::size_t>(m)]->Hide();
-    m_modus[static_cast<std::size_t>(m)]->Bind(wxEVT_RADIOBUTTON, [this, m](wxCommandEvent&) {
-      Bearbeite([this, m] { m_modell.SetModus(m); });
-    });
+    m_modus[static_cast<std::size_t>(m)]->Bind(
+        wxEVT_RADIOBUTTON, [this, m](wxCommandEvent&) { Bearbeite([this, m] { m_modell.SetModus(m); }); });
   }
   m_stunden->Hide();
   m_faktor->Hide();

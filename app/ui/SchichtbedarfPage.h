@@ -68,7 +68,8 @@ class CSchichtbedarfPage : public CWizardSeite {
   std::array<std::array<wxTextCtrl*, 7>, CSchichtbedarfModell::kSichtbar> m_bedarf{};
   std::array<wxRadioButton*, CSchichtbedarfModell::kKandidaten> m_radio{};
   wxRadioButton* m_keinKandidat = nullptr;
-  std::array<std::array<wxStaticText*, CSchichtbedarfModell::kKandidaten>, CSchichtbedarfModell::kAnzahlWerte> m_werte{};
+  std::array<std::array<wxStaticText*, CSchichtbedarfModell::kKandidaten>, CSchichtbedarfModell::kAnzahlWerte>
+      m_werte{};
   std::array<wxTextCtrl*, 3> m_anteile{};
   std::array<wxRadioButton*, 3> m_modus{};
   wxTextCtrl* m_stunden = nullptr;

@@ -102,7 +102,12 @@ CSchichtkalenderDlg::CSchichtkalenderDlg(wxWindow* parent, CKelvaranDoc* doc, co
   Bind(wxEVT_BUTTON, &CSchichtkalenderDlg::OnAnzeigen, this, IDC_ANZEIGEN);
   Bind(wxEVT_BUTTON, &CSchichtkalenderDlg::OnDrucken, this, IDC_DRUCKEN);
   Bind(wxEVT_BUTTON, &CSchichtkalenderDlg::OnExportieren, this, IDC_EXPORTIEREN);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (m_hilfe) m_hilfe(IDD); }, wxID_HELP);
+  Bind(
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        if (m_hilfe) m_hilfe(IDD);
+      },
+      wxID_HELP);
 }
 
 void CSchichtkalenderDlg::BaueSpalten(const CKalenderSpalten& spalten) {

@@ -20,8 +20,8 @@ void Beschriftung(wxWindow* box, wxFlexGridSizer* raster, const char* text) {
 
 wxTextCtrl* Feld(wxWindow* box, wxFlexGridSizer* raster, const char* text, int id, int breite) {
   Beschriftung(box, raster, text);
-  auto* feld = new wxTextCtrl(box, id, wxEmptyString, wxDefaultPosition,
-                              box->ConvertDialogToPixels(wxSize(breite, -1)), wxTE_READONLY);
+  auto* feld = new wxTextCtrl(box, id, wxEmptyString, wxDefaultPosition, box->ConvertDialogToPixels(wxSize(breite, -1)),
+                              wxTE_READONLY);
   raster->Add(feld, 0, wxEXPAND);
   return feld;
 }

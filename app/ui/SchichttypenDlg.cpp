@@ -12,9 +12,7 @@
 #include "WxText.h"
 
 CSchichttypenDlg::CSchichttypenDlg(wxWindow* parent, CKelvaranDoc& doc)
-    : wxDialog(parent, wxID_ANY, "Schichttypen festlegen"),
-      m_doc(doc),
-      m_zeilen(doc.GetDaten().GetSchichttypen()) {
+    : wxDialog(parent, wxID_ANY, "Schichttypen festlegen"), m_doc(doc), m_zeilen(doc.GetDaten().GetSchichttypen()) {
   auto* haupt = new wxBoxSizer(wxHORIZONTAL);
   m_liste = new wxListCtrl(this, IDC_LISTE, wxDefaultPosition, ConvertDialogToPixels(wxSize(260, 120)),
                            wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);

@@ -34,8 +34,8 @@ void CStartbildWnd::ZeigeStartbild(wxWindow* parent) {
 bool CStartbildWnd::PreTranslateAppMessage(const wxEvent& event) {
   if (s_startbild == nullptr) return false;
   const wxEventType type = event.GetEventType();
-  if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
-      type == wxEVT_MIDDLE_DOWN || type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
+  if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN ||
+      type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
     VerbergeStartbild();
     return true;
   }

@@ -51,7 +51,8 @@ CVorbelegungsplanPage::CVorbelegungsplanPage(wxWizard* parent, const CGrunddaten
       ForceUpperCase(*zelle);
       m_zellen[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = zelle;
       plan->Add(zelle);
-      BindeFeld(zelle, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
+      BindeFeld(
+          zelle, [this, i, d] { m_modell.BetreteFeld(i, d); }, [this, i, d] { m_modell.VerlasseFeld(i, d); });
     }
   }
   planBox->Add(plan, 1, wxALL, 4);
@@ -65,8 +66,8 @@ CVorbelegungsplanPage::CVorbelegungsplanPage(wxWizard* parent, const CGrunddaten
   liste->Add(new wxStaticText(listenRahmen, wxID_ANY, ""));
   for (const char* tag : kTage) liste->Add(new wxStaticText(listenRahmen, wxID_ANY, tag), 0, wxALIGN_RIGHT);
   for (int k = 0; k < V::kSichtbarListe; ++k) {
-    m_listenTitel[static_cast<std::size_t>(k)] = new wxStaticText(listenRahmen, kListenTitelIds[k], "",
-                                                                  wxDefaultPosition, wxSize(190, -1), wxST_NO_AUTORESIZE);
+    m_listenTitel[static_cast<std::size_t>(k)] =
+        new wxStaticText(listenRahmen, kListenTitelIds[k], "", wxDefaultPosition, wxSize(190, -1), wxST_NO_AUTORESIZE);
     liste->Add(m_listenTitel[static_cast<std::size_t>(k)], 0, wxEXPAND);
     for (int d = 0; d < 7; ++d) {
       auto* anzahl = new wxStaticText(listenRahmen, kAnzahlIds[k][d], "", wxDefaultPosition, wxSize(30, -1),

@@ -62,10 +62,14 @@ CVorgabenDlg::CVorgabenDlg(wxWindow* parent)
   CentreOnParent();
 
   Bind(wxEVT_BUTTON, &CVorgabenDlg::OnOK, this, wxID_OK);
-  Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnArbeitsmedizinisch(); }, IDC_ARBEITSMEDIZINISCH);
-  Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPersoenlich(); }, IDC_PERSOENLICH);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
+  Bind(
+      wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnArbeitsmedizinisch(); }, IDC_ARBEITSMEDIZINISCH);
+  Bind(
+      wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPersoenlich(); }, IDC_PERSOENLICH);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnLaden(); }, IDC_LADEN);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnSpeichern(); }, IDC_SPEICHERN);
 
   // The dialog's initialisation: the fresh set with the occupational-medicine preset.
   ZeigeKriterien();

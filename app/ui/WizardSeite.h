@@ -88,8 +88,8 @@ class CWizardSeite : public wxWizardPageSimple {
 
 template <class Handler>
 void CWizardSeite::BindeScrollbar(wxScrollBar* leiste, Handler handler) {
-  for (const auto typ : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                         wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                         wxEVT_SCROLL_THUMBRELEASE})
+  for (const auto typ :
+       {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+        wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE})
     leiste->Bind(typ, handler);
 }

@@ -7,8 +7,7 @@
 #include "DialogBausteine.h"
 #include "ZeitenFelder.h"
 
-CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& konfiguration,
-                                           const CZeitWerte& datei)
+CZeitenAbweichungDlg::CZeitenAbweichungDlg(wxWindow* parent, const CZeitWerte& konfiguration, const CZeitWerte& datei)
     : wxDialog(parent, wxID_ANY, "Abweichende Zeiten") {
   auto* haupt = new wxBoxSizer(wxVERTICAL);
   haupt->Add(new wxStaticText(this, wxID_ANY,

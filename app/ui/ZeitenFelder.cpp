@@ -27,7 +27,9 @@ CTimeValue LiesZeit(const wxTimePickerCtrl* picker) {
   return CZeitWerte::Uhrzeit(stunde, minute);
 }
 
-void ZeigeTag(wxChoice* choice, int tag) { choice->SetSelection(tag >= 0 && tag < kAnzahlWochentage ? tag : wxNOT_FOUND); }
+void ZeigeTag(wxChoice* choice, int tag) {
+  choice->SetSelection(tag >= 0 && tag < kAnzahlWochentage ? tag : wxNOT_FOUND);
+}
 
 }  // namespace
 
@@ -85,8 +87,8 @@ CZeitWerte CZeitenFelder::Lies() const {
 }
 
 void CZeitenFelder::Sperre() {
-  for (wxWindow* w : std::initializer_list<wxWindow*>{m_nachtBeginn, m_nachtEnde, m_wochenendeBeginn,
-                                                      m_wochenendeEnde, m_beginnTag, m_endeTag}) {
+  for (wxWindow* w : std::initializer_list<wxWindow*>{m_nachtBeginn, m_nachtEnde, m_wochenendeBeginn, m_wochenendeEnde,
+                                                      m_beginnTag, m_endeTag}) {
     w->Disable();
   }
 }

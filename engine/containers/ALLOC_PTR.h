@@ -5,7 +5,7 @@ namespace SPTR {
 
 template <class T>
 class ALLOC_PTR {
-public:
+ public:
   ALLOC_PTR() = default;
   explicit ALLOC_PTR(T* object) : m_Object(object) {}
   ALLOC_PTR(const ALLOC_PTR&) = delete;
@@ -23,7 +23,7 @@ public:
   T* operator->() const { return m_Object; }
   bool IsEmpty() const { return m_Object == nullptr; }
 
-private:
+ private:
   T* m_Object = nullptr;
 };
 

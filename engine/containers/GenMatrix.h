@@ -21,7 +21,7 @@ struct TypeName<GenMatrix<T>> {
 
 template <class T>
 class GenMatrix {
-public:
+ public:
   GenMatrix() = default;
   GenMatrix(const GenMatrix& other) { *this = other; }
   virtual ~GenMatrix() { delete[] m_Cells; }
@@ -69,7 +69,7 @@ public:
   // The number of cells the storage holds.
   int GetAllocated() const { return m_Allocated; }
 
-private:
+ private:
   int CellCount() const { return m_Rows * m_Cols; }
 
   void Free() {

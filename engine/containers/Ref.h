@@ -21,7 +21,7 @@ struct TypeName<Ref<T>> {
 
 template <class T>
 class Ref : public SORT<Ref<T>> {
-public:
+ public:
   Ref() = default;
   // Takes ownership; a null pointer gets no count. When the count cannot be
   // had the object is deleted and ConditionException ": Mem" thrown.
@@ -83,7 +83,7 @@ public:
   // The number of Ref sharing the object; 0 when there is no count.
   int GetCount() const { return m_Count ? *m_Count : 0; }
 
-private:
+ private:
   T* m_Object = nullptr;
   int* m_Count = nullptr;
 };

@@ -27,7 +27,7 @@ struct TypeName<SAME_ORDER_TREE_level_iterator<T>> {
 // increasing index. A default cursor stands on no tree.
 template <class T>
 class SAME_ORDER_TREE_level_iterator {
-public:
+ public:
   SAME_ORDER_TREE_level_iterator() = default;
   SAME_ORDER_TREE_level_iterator(VECTOR<T>& nodes, int index) : m_Nodes(&nodes), m_Index(index) {}
 
@@ -43,14 +43,14 @@ public:
   }
   bool operator!=(const SAME_ORDER_TREE_level_iterator& other) const { return !(*this == other); }
 
-private:
+ private:
   VECTOR<T>* m_Nodes = nullptr;
   int m_Index = 0;
 };
 
 template <class T>
 class SAME_ORDER_TREE {
-public:
+ public:
   using level_iterator = SAME_ORDER_TREE_level_iterator<T>;
 
   SAME_ORDER_TREE() = default;
@@ -98,7 +98,7 @@ public:
   level_iterator LevelBegin(int level) { return level_iterator(m_Nodes, m_LevelStarts[level]); }
   level_iterator LevelEnd(int level) { return level_iterator(m_Nodes, m_LevelStarts[level + 1]); }
 
-private:
+ private:
   VECTOR<T> m_Nodes;
   int m_Depth = -1;
   VECTOR<int> m_LevelStarts;

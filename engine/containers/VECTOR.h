@@ -12,13 +12,13 @@
 #include "TypeName.h"
 
 class VECTOR_Base {
-public:
+ public:
   int GetSize() const { return m_Size; }
   int GetUsed() const { return m_Used; }
   // Kept within 0..size.
   void SetUsed(int used) { m_Used = std::clamp(used, 0, m_Size); }
 
-protected:
+ protected:
   VECTOR_Base() = default;
   VECTOR_Base(const VECTOR_Base&) = default;
   VECTOR_Base& operator=(const VECTOR_Base&) = default;
@@ -38,7 +38,7 @@ struct TypeName<VECTOR<T>> {
 
 template <class T>
 class VECTOR : public VECTOR_Base {
-public:
+ public:
   VECTOR() = default;
   // n default-made elements (none for n < 1); used 0.
   explicit VECTOR(int n) { Alloc(n); }
@@ -116,7 +116,7 @@ public:
   const T* begin() const { return m_Elements; }
   const T* end() const { return m_Elements + m_Size; }
 
-private:
+ private:
   static T* Make(int n) {
     try {
       return new T[n]();

@@ -14,7 +14,7 @@
 #include "TypeName.h"
 
 class VectorStackBase {
-public:
+ public:
   explicit VectorStackBase(int chunk) : m_Chunk(chunk) {}
 
   int GetChunk() const { return m_Chunk; }
@@ -27,7 +27,7 @@ public:
     return place < 0 || place > m_Top ? m_Top + 1 : place;
   }
 
-protected:
+ protected:
   VectorStackBase(const VectorStackBase&) = default;
   VectorStackBase& operator=(const VectorStackBase&) = default;
   ~VectorStackBase() = default;
@@ -70,7 +70,7 @@ template <class T>
 class VectorStack : public VectorStackBase {
   using SlotOf = vector_stack_detail::Slot<T>;
 
-public:
+ public:
   // Starts empty, without storage.
   explicit VectorStack(int chunk) : VectorStackBase(chunk) {}
   VectorStack(const VectorStack& other) : VectorStackBase(other) { CopySlots(other); }
@@ -117,7 +117,7 @@ public:
     return SlotOf::Get(m_Slots[static_cast<std::size_t>(place)]);
   }
 
-private:
+ private:
   int Step() const { return std::max(m_Chunk, 1); }
 
   static const T& Unset() {

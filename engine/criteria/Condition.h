@@ -19,7 +19,7 @@
 #include "VectorStack.h"
 
 class Condition {
-public:
+ public:
   // No cursors, count 0, recording off, 16 unset change flags, top -1.
   Condition(int id, int rank);
   // Copies share the cursors.
@@ -74,7 +74,7 @@ public:
   const Ref<ShiftIterator>& GetCurrent() const { return m_Current; }
   const Shift& GetLast() const { return m_Last; }
 
-protected:
+ protected:
   // The usual WrapUp: k more pushes, report count and flags, k pops.
   void WrapUpBy(int k, int& count, VectorStack<bool>& changes);
   // The end of a WrapUp that pushed `pushed` days itself: reports count and
@@ -115,13 +115,13 @@ protected:
   // Holds a wrap-up counter at a value for the life of the scope and sets
   // it back to 0 however the scope is left.
   class CycleScope {
-  public:
+   public:
     CycleScope(int& cycle, int days) : m_Cycle(cycle) { m_Cycle = days; }
     CycleScope(const CycleScope&) = delete;
     CycleScope& operator=(const CycleScope&) = delete;
     ~CycleScope() { m_Cycle = 0; }
 
-  private:
+   private:
     int& m_Cycle;
   };
 

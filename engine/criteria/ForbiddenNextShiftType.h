@@ -8,7 +8,7 @@
 #include "TypeName.h"
 
 class ForbiddenNextShiftType : public TransitionCondition<ForbiddenNextShiftType> {
-public:
+ public:
   ForbiddenNextShiftType(int id, int rank, Shift::ShiftType from, Shift::ShiftType to);
   ForbiddenNextShiftType(const ForbiddenNextShiftType&) = default;
   ForbiddenNextShiftType& operator=(const ForbiddenNextShiftType&) = default;
@@ -20,11 +20,9 @@ public:
   Shift::ShiftType GetTo() const { return m_To; }
 
   // The pair is the forbidden one.
-  bool Counts(const Shift& prev, const Shift& next) const {
-    return prev.GetType() == m_From && next.GetType() == m_To;
-  }
+  bool Counts(const Shift& prev, const Shift& next) const { return prev.GetType() == m_From && next.GetType() == m_To; }
 
-private:
+ private:
   Shift::ShiftType m_From;
   Shift::ShiftType m_To;
 };

@@ -9,7 +9,7 @@
 #include "TypeName.h"
 
 class GoodNextShiftTypes : public TransitionCondition<GoodNextShiftTypes> {
-public:
+ public:
   // The input transfer always puts the key kind and the free kind into
   // `allowed`.
   GoodNextShiftTypes(int id, int rank, const Shift::ShiftType& key, const ShiftTypeSet& allowed);
@@ -27,7 +27,7 @@ public:
     return !prev.IsEmpty() && prev.GetType() == m_Key && !m_Allowed.Contains(next.GetType());
   }
 
-private:
+ private:
   Shift::ShiftType m_Key;
   ShiftTypeSet m_Allowed;
 };

@@ -5,8 +5,8 @@
 
 #include "Condition.h"
 #include "Ref.h"
-#include "ShiftDurationCache.h"
 #include "ShiftDuration.h"
+#include "ShiftDurationCache.h"
 #include "ShiftDurations.h"
 #include "TypeName.h"
 #include "VectorStack.h"

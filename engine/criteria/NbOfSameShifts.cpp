@@ -4,7 +4,8 @@ NbOfSameShifts::NbOfSameShifts(int id, int rank, int min, int max, Shift::ShiftT
     : Condition(id, rank), m_Min(min), m_Max(max), m_Type(type) {}
 
 void NbOfSameShifts::WrapUp(int& count, VectorStack<bool>& changes) {
-  WrapUpWhile(m_Max, [this](const Shift& day) { return day.IsType(m_Type); }, count, changes);
+  WrapUpWhile(
+      m_Max, [this](const Shift& day) { return day.IsType(m_Type); }, count, changes);
 }
 
 void NbOfSameShifts::Reset() {

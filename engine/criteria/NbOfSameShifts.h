@@ -12,7 +12,7 @@
 #include "VectorStack.h"
 
 class NbOfSameShifts : public Condition {
-public:
+ public:
   NbOfSameShifts(int id, int rank, int min, int max, Shift::ShiftType type);
   NbOfSameShifts(const NbOfSameShifts&) = default;
   NbOfSameShifts& operator=(const NbOfSameShifts&) = default;
@@ -41,7 +41,7 @@ public:
     int count = 0;
   };
 
-private:
+ private:
   int m_Min;
   int m_Max;
   bool m_FirstBlock = true;
@@ -52,7 +52,7 @@ private:
 
 // "lf": blocks of early shifts.
 class NbOfEarlyShifts final : public NbOfSameShifts {
-public:
+ public:
   NbOfEarlyShifts(int id, int rank, int min, int max) : NbOfSameShifts(id, rank, min, max, Shift::Early) {}
   ~NbOfEarlyShifts() override = default;
   Condition* Clone() const override;
@@ -60,7 +60,7 @@ public:
 
 // "ls": blocks of late shifts.
 class NbOfLateShifts final : public NbOfSameShifts {
-public:
+ public:
   NbOfLateShifts(int id, int rank, int min, int max) : NbOfSameShifts(id, rank, min, max, Shift::Late) {}
   ~NbOfLateShifts() override = default;
   Condition* Clone() const override;
@@ -68,7 +68,7 @@ public:
 
 // "lx": blocks of free days.
 class NbOfFreeShifts final : public NbOfSameShifts {
-public:
+ public:
   NbOfFreeShifts(int id, int rank, int min, int max) : NbOfSameShifts(id, rank, min, max, Shift::Free) {}
   ~NbOfFreeShifts() override = default;
   Condition* Clone() const override;
@@ -76,7 +76,7 @@ public:
 
 // "ln": blocks of night shifts.
 class NbOfNightShifts final : public NbOfSameShifts {
-public:
+ public:
   NbOfNightShifts(int id, int rank, int min, int max) : NbOfSameShifts(id, rank, min, max, Shift::Night) {}
   ~NbOfNightShifts() override = default;
   Condition* Clone() const override;

@@ -9,7 +9,7 @@
 #include "Week_Day.h"
 
 class ShiftIterator {
-public:
+ public:
   ShiftIterator() = default;
   ShiftIterator(const ShiftIterator&) = default;
   ShiftIterator& operator=(const ShiftIterator&) = default;

@@ -12,7 +12,7 @@
 #include "VectorStack.h"
 
 class ShiftSequenceLen final : public Condition {
-public:
+ public:
   ShiftSequenceLen(int id, int rank, int min, int max);
   ShiftSequenceLen(const ShiftSequenceLen&) = default;
   ShiftSequenceLen& operator=(const ShiftSequenceLen&) = default;
@@ -43,7 +43,7 @@ public:
     int count = 0;
   };
 
-private:
+ private:
   int m_Min;
   int m_Max;
   bool m_SeenBreak = false;

@@ -12,7 +12,7 @@
 
 template <class Rule>
 class TransitionCondition : public Condition {
-public:
+ public:
   TransitionCondition(const TransitionCondition&) = default;
   TransitionCondition& operator=(const TransitionCondition&) = default;
   ~TransitionCondition() override = default;
@@ -49,10 +49,10 @@ public:
     m_Last = s;
   }
 
-protected:
+ protected:
   TransitionCondition(int id, int rank) : Condition(id, rank) {}
 
-private:
+ private:
   bool Test(const Shift& prev, const Shift& next) const { return static_cast<const Rule&>(*this).Counts(prev, next); }
 
   bool m_First = false;

@@ -14,9 +14,7 @@ void UnfavourableShiftSequence::WrapUp(int& count, VectorStack<bool>& changes) {
   WrapUpBy(m_Length - 1, count, changes);
 }
 
-void UnfavourableShiftSequence::Reset() {
-  m_States.assign(static_cast<std::size_t>(Stride()), 0);
-}
+void UnfavourableShiftSequence::Reset() { m_States.assign(static_cast<std::size_t>(Stride()), 0); }
 
 void UnfavourableShiftSequence::Forward() {
   ++*m_Current;

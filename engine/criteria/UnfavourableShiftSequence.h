@@ -13,7 +13,7 @@
 #include "VectorStack.h"
 
 class UnfavourableShiftSequence : public Condition {
-public:
+ public:
   UnfavourableShiftSequence(int id, int rank, const std::list<Shift::ShiftType>& sequence);
   UnfavourableShiftSequence(const UnfavourableShiftSequence&) = default;
   UnfavourableShiftSequence& operator=(const UnfavourableShiftSequence&) = default;
@@ -34,7 +34,7 @@ public:
   // The number of states held: one per pushed day plus the initial one.
   int GetStateCount() const { return static_cast<int>(m_States.size()) / Stride(); }
 
-private:
+ private:
   // One state per slot of Stride() ints: the count after the day, the
   // number of partial matches, then the elements matched so far of every
   // occurrence begun and not yet complete, oldest first.

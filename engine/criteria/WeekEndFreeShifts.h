@@ -10,7 +10,7 @@
 #include "VectorStack.h"
 
 class WeekEndFreeShifts final : public Condition {
-public:
+ public:
   WeekEndFreeShifts(int id, int rank, int n);
   WeekEndFreeShifts(const WeekEndFreeShifts&) = default;
   WeekEndFreeShifts& operator=(const WeekEndFreeShifts&) = default;
@@ -40,7 +40,7 @@ public:
   // The pushes since the last reset.
   int GetDepth() const { return m_Records.GetTop(); }
 
-private:
+ private:
   int m_N;
   VectorStack<Record> m_Records{16};
 };

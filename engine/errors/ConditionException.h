@@ -4,7 +4,7 @@
 #include <string>
 
 class ConditionException {
-public:
+ public:
   explicit ConditionException(const char* text) : m_Message(text ? text : "") {}
   explicit ConditionException(std::string text) : m_Message(std::move(text)) {}
 
@@ -12,7 +12,7 @@ public:
   bool Reported() const { return m_Reported; }
   void SetReported() { m_Reported = true; }
 
-private:
+ private:
   std::string m_Message;
   bool m_Reported = false;
 };

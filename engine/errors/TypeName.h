@@ -7,10 +7,10 @@ template <class T>
 struct TypeName;
 
 // Declares the trait for a plain class: DRAVENKOR_TYPE_NAME(Week_Day).
-#define DRAVENKOR_TYPE_NAME(Cls)                                   \
-  template <>                                                      \
-  struct TypeName<Cls> {                                           \
-    static std::string Get() { return "class " #Cls; }             \
+#define DRAVENKOR_TYPE_NAME(Cls)                       \
+  template <>                                          \
+  struct TypeName<Cls> {                               \
+    static std::string Get() { return "class " #Cls; } \
   }
 
 template <>

@@ -68,8 +68,7 @@ std::string_view ConditionString::GetParameters() const {
 
 int ConditionString::GetNumber(int n) const {
   if (n < 1) return 0;
-  return InterchangeField::Number(m_Text, ParameterOffset + NumberWidth * static_cast<std::size_t>(n - 1),
-                                  NumberWidth);
+  return InterchangeField::Number(m_Text, ParameterOffset + NumberWidth * static_cast<std::size_t>(n - 1), NumberWidth);
 }
 
 std::vector<ConditionString::KindPair> ConditionString::GetPairs() const {

@@ -13,7 +13,7 @@
 #include "Shift.h"
 
 class ConditionString {
-public:
+ public:
   enum class Code { Skipped, Vs, Lg, Ln, Lx, Lf, Ls, We, Wa, Sw, Gs, Us, Rr };
 
   static constexpr std::size_t RankOffset = 2;
@@ -50,6 +50,6 @@ public:
   // itself and the free kind. Keys in ascending kind order.
   Successors GetSuccessors() const;
 
-private:
+ private:
   std::string m_Text;
 };

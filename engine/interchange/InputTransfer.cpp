@@ -186,8 +186,7 @@ void InputTransfer::AddConditions(ShiftTableMaking& engine, const ConditionStrin
       break;
     case Code::Us:
       for (const auto& sequence : text.GetSequences())
-        Add<UnfavourableShiftSequence>(engine, id, rank,
-                                       std::list<Shift::ShiftType>(sequence.begin(), sequence.end()));
+        Add<UnfavourableShiftSequence>(engine, id, rank, std::list<Shift::ShiftType>(sequence.begin(), sequence.end()));
       break;
     case Code::Rr:
       for (const auto& [key, successors] : text.GetSuccessors()) {

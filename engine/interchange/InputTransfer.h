@@ -13,7 +13,7 @@ class ShiftTableMaking;
 class ConditionString;
 
 class InputTransfer {
-public:
+ public:
   // Fills the search object. weeks := the number of week rows, set as soon
   // as the pre-assignment rows are measured. Catches nothing: a failure
   // leaves at once and what was done before stays done. Refused before
@@ -27,13 +27,13 @@ public:
   // Dense ranks of the given ranks above 0: the largest gets 1, the next
   // smaller 2, and so on; ranks of 0 and below map to 0.
   class DenseRanks {
-  public:
+   public:
     void Note(int given);
     // Numbers the noted ranks; call once after the last Note.
     void Number();
     int Of(int given) const;
 
-  private:
+   private:
     std::map<int, int> m_Ranks;
   };
 
@@ -42,7 +42,7 @@ public:
   // or successor make none.
   static bool MakesCriterion(const ConditionString& text);
 
-private:
+ private:
   static void AddConditions(ShiftTableMaking& engine, const ConditionString& text, int id, int rank);
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 class InterchangeField {
-public:
+ public:
   // No field is wider.
   static constexpr std::size_t MaxWidth = 63;
 
@@ -17,9 +17,7 @@ public:
   static int Number(std::string_view text, std::size_t offset, std::size_t width);
 
   // The character at `offset`, or 0 at and past the end of the text.
-  static char Letter(std::string_view text, std::size_t offset) {
-    return offset < text.size() ? text[offset] : '\0';
-  }
+  static char Letter(std::string_view text, std::size_t offset) { return offset < text.size() ? text[offset] : '\0'; }
 
   // Blank, tab, line feed, vertical tab, form feed, carriage return.
   static bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

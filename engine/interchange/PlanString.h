@@ -9,7 +9,7 @@
 #include "ShiftName.h"
 
 class PlanString {
-public:
+ public:
   static constexpr std::size_t RowLength = 16;
 
   explicit PlanString(std::string_view text) : m_Text(text) {}
@@ -23,7 +23,7 @@ public:
   // The cell's two characters without trailing white space.
   ShiftName GetName(int week, int day) const { return ShiftName(m_Text.substr(Offset(week, day), 2)); }
 
-private:
+ private:
   static std::size_t Offset(int week, int day) {
     return RowLength * static_cast<std::size_t>(week) + 2 * static_cast<std::size_t>(day);
   }

@@ -12,7 +12,7 @@ class ShiftDuration;
 class ShiftTable;
 
 class PlanText {
-public:
+ public:
   static constexpr std::size_t HeadLength = 64;
   static constexpr std::size_t WeekLength = 512;
   static constexpr std::size_t HoursOffset = 16;
@@ -49,7 +49,7 @@ public:
   // rows.
   void WritePlan(const ShiftTable& plan, int weeks);
 
-private:
+ private:
   // Copies what fits of text to offset.
   void Put(std::size_t offset, std::string_view text);
   static std::size_t WeekStart(int week) { return HeadLength + WeekLength * static_cast<std::size_t>(week); }

@@ -13,7 +13,7 @@
 #include "Week_Day.h"
 
 class ShiftString {
-public:
+ public:
   static constexpr std::size_t RecordLength = 32;
 
   // Whole records in a shift list; a shorter rest is ignored.
@@ -47,7 +47,7 @@ public:
   // Both throw MultipleUnsignedOverflow for a negative hour or minute value,
   // which no duration can hold.
 
-private:
+ private:
   ShiftName m_Name;
   char m_Letter;
   bool m_Timed;

@@ -4,13 +4,13 @@
 #include "Shift.h"
 
 class ShiftTypeString {
-public:
+ public:
   // Keeps the character the pointer points at (a null pointer reads as 0).
   explicit ShiftTypeString(const char* letter) : m_Letter(letter ? *letter : '\0') {}
   virtual ~ShiftTypeString() = default;
 
   Shift::ShiftType Type() const;
 
-private:
+ private:
   char m_Letter;
 };

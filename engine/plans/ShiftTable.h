@@ -12,7 +12,7 @@
 #include "Week_Day.h"
 
 class ShiftTable : public GenMatrix<ShiftTableEntry> {
-public:
+ public:
   ShiftTable() = default;
   // A finished plan: the cells and weekly hours of `cells`, with its rating
   // and violation days.
@@ -49,7 +49,7 @@ public:
     return m_Rating == other.m_Rating && GenMatrix<ShiftTableEntry>::operator==(other);
   }
 
-private:
+ private:
   RatingValue m_Rating;
   VECTOR<VECTOR<bool>> m_ErrorDays;
   int m_CriterionCount = 0;

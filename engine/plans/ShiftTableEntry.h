@@ -6,7 +6,7 @@
 #include "TypeName.h"
 
 class ShiftTableEntry {
-public:
+ public:
   ShiftTableEntry() = default;
   ShiftTableEntry(const ShiftTableEntry&) = default;
   ShiftTableEntry& operator=(const ShiftTableEntry&) = default;
@@ -40,7 +40,7 @@ public:
   bool operator==(const ShiftTableEntry& other) const { return m_Shift == other.m_Shift; }
   bool operator!=(const ShiftTableEntry& other) const { return !(m_Shift == other.m_Shift); }
 
-private:
+ private:
   Shift m_Shift;
   bool m_Fixed = false;
   bool m_Tentative = false;

@@ -8,7 +8,7 @@
 #include "TypeName.h"
 
 class TableArchive {
-public:
+ public:
   using const_iterator = std::list<ShiftTable>::const_iterator;
 
   TableArchive() = default;
@@ -32,7 +32,7 @@ public:
   const_iterator begin() const { return m_Plans.begin(); }
   const_iterator end() const { return m_Plans.end(); }
 
-private:
+ private:
   std::list<ShiftTable> m_Plans;
 };
 

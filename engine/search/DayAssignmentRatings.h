@@ -10,7 +10,7 @@
 #include "VECTOR.h"
 
 class DayAssignmentRatings {
-public:
+ public:
   // weeks rows over the distinct shifts, every rating WorstRating; storage
   // that is large enough is kept.
   void Reset(int weeks, const SingleShiftSet& distinct) {
@@ -46,7 +46,7 @@ public:
   RatingValue& At(int w, int s) { return m_Ratings[w * m_Count + s]; }
   const RatingValue& At(int w, int s) const { return m_Ratings[w * m_Count + s]; }
 
-private:
+ private:
   int m_Weeks = 0;
   int m_Count = 0;
   VECTOR<Shift> m_Shifts;

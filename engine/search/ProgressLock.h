@@ -5,7 +5,7 @@
 #include "Dravenkor.h"
 
 class TableLock {
-public:
+ public:
   explicit TableLock(const ShiftTableMakingProgress* progress) : m_Progress(progress) {
     if (m_Progress) m_Progress->LockTable();
   }
@@ -15,12 +15,12 @@ public:
     if (m_Progress) m_Progress->UnlockTable();
   }
 
-private:
+ private:
   const ShiftTableMakingProgress* m_Progress;
 };
 
 class ArchiveLock {
-public:
+ public:
   explicit ArchiveLock(const ShiftTableMakingProgress* progress) : m_Progress(progress) {
     if (m_Progress) m_Progress->LockArchive();
   }
@@ -30,6 +30,6 @@ public:
     if (m_Progress) m_Progress->UnlockArchive();
   }
 
-private:
+ private:
   const ShiftTableMakingProgress* m_Progress;
 };

@@ -140,7 +140,6 @@ void Rating::ErrorDays(int weeks, VECTOR<VECTOR<bool>>& flags, int& rows) {
 }
 
 ShiftIterator* Rating::FirstIterator() const {
-  if (m_Criteria.empty())
-    throw ConditionException(TypeName<Rating>::Get() + ": keine Bedingungen");
+  if (m_Criteria.empty()) throw ConditionException(TypeName<Rating>::Get() + ": keine Bedingungen");
   return m_Criteria.front()->GetBegin().Get();
 }

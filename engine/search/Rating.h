@@ -14,7 +14,7 @@
 #include "VectorStack.h"
 
 class Rating {
-public:
+ public:
   Rating() = default;
   // Copies share the criterion objects.
   Rating(const Rating&) = default;
@@ -62,7 +62,7 @@ public:
   const RatingValue& Value() const { return m_Value; }
   const std::list<Ref<Condition>>& Criteria() const { return m_Criteria; }
 
-private:
+ private:
   int m_Base = 0;
   RatingValue m_Value;
   std::list<Ref<Condition>> m_Criteria;

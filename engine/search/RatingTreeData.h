@@ -7,7 +7,7 @@
 #include "TypeName.h"
 
 class RatingTreeData {
-public:
+ public:
   // No shift, row 0, the worst rating.
   RatingTreeData() = default;
   RatingTreeData(const Shift& shift, int row) : m_Shift(shift), m_Row(row) {}
@@ -21,7 +21,7 @@ public:
   const Shift& GetShift() const { return m_Shift; }
   int GetRow() const { return m_Row; }
 
-private:
+ private:
   Shift m_Shift;
   RatingValue m_Rating{RatingValue::AtWorst};
   int m_Row = 0;

@@ -18,7 +18,7 @@
 class ShiftTableMaking;
 
 class SequenceRating {
-public:
+ public:
   // No criteria, no cursor, position Monday of row 0.
   SequenceRating() = default;
   // Copies share the criterion objects and the cursor.
@@ -49,7 +49,7 @@ public:
   // The rows from the position's row, cyclic over the owner's rows.
   ::RowCycle RowCycle() const;
 
-private:
+ private:
   Rating m_Rating;
   Ref<ShiftIterator> m_Cursor;
   TablePos m_Position;

@@ -7,7 +7,7 @@
 #include "TypeName.h"
 
 class ShiftRatingTree : public SAME_ORDER_TREE<RatingTreeData> {
-public:
+ public:
   ShiftRatingTree() = default;
   ShiftRatingTree(const ShiftRatingTree&) = default;
   ShiftRatingTree& operator=(const ShiftRatingTree&) = default;

@@ -28,7 +28,7 @@
 #include "Week_Day.h"
 
 class ShiftTableMaking {
-public:
+ public:
   class RatingIterator;
   class TestIterator;
 
@@ -153,8 +153,7 @@ public:
   // of the day's distinct shifts and the cost of an impossible pair (the sum of
   // the finite ratings plus 1). SolveDay leaves in out[w] the shift of row w
   // (an empty shift for none); a cancelled search leaves out untouched.
-  void RateMaps(const VECTOR<ShiftRatingTree>& trees, Week_Day day, DayAssignmentRatings& maps,
-                double& maxCost) const;
+  void RateMaps(const VECTOR<ShiftRatingTree>& trees, Week_Day day, DayAssignmentRatings& maps, double& maxCost) const;
   void SolveDay(VECTOR<ShiftRatingTree>& trees, Week_Day day, VECTOR<Shift>& out);
 
   // Day planning. A day is placed for every sequence at once, into empty
@@ -179,7 +178,7 @@ public:
   // Look-ahead days placed by the last LookAhead and not yet taken back.
   int GetLookAheadApplied() const { return m_LookAheadApplied; }
 
-private:
+ private:
   // Every fixed cell of the result table into the working table.
   void CopyFixedCells();
   // A run's start: not cancelled, nothing rated or archived, the fixed cells copied.

@@ -39,8 +39,8 @@ void ShiftTableMaking::BuildTrees(VECTOR<ShiftRatingTree>& trees, Week_Day d) {
   RateTree(trees, 1, d, blocked, best);
 }
 
-void ShiftTableMaking::RateTree(VECTOR<ShiftRatingTree>& trees, int level, Week_Day day,
-                                const VECTOR<bool>& blockedIn, VECTOR<RatingValue>& best) {
+void ShiftTableMaking::RateTree(VECTOR<ShiftRatingTree>& trees, int level, Week_Day day, const VECTOR<bool>& blockedIn,
+                                VECTOR<RatingValue>& best) {
   const int weeks = GetWeeks();
   LookAheadLevel& scratch = m_LookAheadLevels[level];
   scratch.Size(weeks);

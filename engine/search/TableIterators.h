@@ -12,7 +12,7 @@
 #include "Week_Day.h"
 
 class ShiftTableMaking::RatingIterator final : public ShiftIterator {
-public:
+ public:
   // The rating of a finished plan starts at Monday of row 0 with counter 1.
   RatingIterator(ShiftTableMaking* owner, const TablePos& start, int counter)
       : m_Position(start), m_Counter(counter), m_Owner(owner) {}
@@ -36,14 +36,14 @@ public:
   int GetCounter() const { return m_Counter; }
   const TablePos& GetPosition() const { return m_Position; }
 
-private:
+ private:
   TablePos m_Position;
   int m_Counter;
   ShiftTableMaking* m_Owner;
 };
 
 class ShiftTableMaking::TestIterator final : public ShiftIterator {
-public:
+ public:
   // Counter 0.
   TestIterator(ShiftTableMaking* owner, Week_Day day, int row) : m_Position(day, row), m_Owner(owner) {}
   TestIterator(const TestIterator&) = default;
@@ -64,7 +64,7 @@ public:
   int GetCounter() const { return m_Counter; }
   const TablePos& GetPosition() const { return m_Position; }
 
-private:
+ private:
   TablePos m_Position;
   int m_Counter = 0;
   ShiftTableMaking* m_Owner;

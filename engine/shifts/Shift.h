@@ -9,7 +9,7 @@
 #include "TypeName.h"
 
 class Shift : public SORT<Shift> {
-public:
+ public:
   enum ShiftType { Early = 0, Late = 1, Free = 2, Night = 3, Other = 4 };
 
   Shift() = default;
@@ -73,7 +73,7 @@ public:
   static constexpr int BlockEnd(ShiftType type) { return type * BlockSize + BlockSize - 1; }
   static constexpr bool InBlock(int code, ShiftType type) { return code >= FirstCode(type) && code <= LastCode(type); }
 
-private:
+ private:
   int m_Code = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "Time.h"
 
 class ShiftData {
-public:
+ public:
   ShiftData() = default;
   ShiftData(const ShiftData&) = default;
   ShiftData& operator=(const ShiftData&) = default;
@@ -22,7 +22,7 @@ public:
   const ShiftDuration& GetPartOnStartDay() const { return m_PartOnStartDay; }
   const ShiftDuration& GetPartOnNextDay() const { return m_PartOnNextDay; }
 
-private:
+ private:
   ShiftName m_Name;
   ShiftTime m_Start;
   ShiftDuration m_Duration;

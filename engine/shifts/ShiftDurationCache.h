@@ -8,7 +8,7 @@
 #include "TypeName.h"
 
 class ShiftDurationCache {
-public:
+ public:
   ShiftDurationCache() = default;
   ShiftDurationCache(const ShiftDurationCache&) = delete;
   ShiftDurationCache& operator=(const ShiftDurationCache&) = delete;
@@ -23,7 +23,7 @@ public:
     return m_Entries[code];
   }
 
-private:
+ private:
   void Fill(const Shift& shift);
 
   ShiftDurations m_Entries[Shift::CodeCount];

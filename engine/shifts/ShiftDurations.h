@@ -7,7 +7,7 @@
 class Shift;
 
 class ShiftDurations {
-public:
+ public:
   ShiftDurations() = default;
   // The values registered for the shift.
   explicit ShiftDurations(const Shift& shift);
@@ -19,7 +19,7 @@ public:
   const ShiftDuration& GetPartOnStartDay() const { return m_PartOnStartDay; }
   const ShiftDuration& GetPartOnNextDay() const { return m_PartOnNextDay; }
 
-private:
+ private:
   ShiftDuration m_Duration;
   ShiftDuration m_PartOnStartDay;
   ShiftDuration m_PartOnNextDay;

@@ -5,7 +5,7 @@
 #include <string>
 
 class ShiftName {
-public:
+ public:
   ShiftName() { TrimRight(); }
   ShiftName(const char* text) : m_Text(text ? text : "") { TrimRight(); }
   ShiftName(std::string text) : m_Text(std::move(text)) { TrimRight(); }
@@ -26,6 +26,6 @@ public:
   const std::string& Text() const { return m_Text; }
   bool IsEmpty() const { return m_Text.empty(); }
 
-private:
+ private:
   std::string m_Text;
 };

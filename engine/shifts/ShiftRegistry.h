@@ -12,7 +12,7 @@
 #include "ShiftData.h"
 
 class ShiftRegistry {
-public:
+ public:
   static ShiftRegistry& Instance();
 
   ShiftRegistry(const ShiftRegistry&) = delete;
@@ -37,7 +37,7 @@ public:
   // a kind new to the name can meet a full block.
   void Redefine(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
 
-private:
+ private:
   static constexpr int KindCount = 5;
 
   ShiftRegistry();

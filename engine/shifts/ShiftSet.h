@@ -9,7 +9,7 @@
 #include "TypeName.h"
 
 class ShiftSet {
-public:
+ public:
   ShiftSet() = default;
   ShiftSet(const ShiftSet&) = default;
   ShiftSet& operator=(const ShiftSet&) = default;
@@ -31,12 +31,12 @@ public:
   std::multiset<Shift>::const_iterator begin() const { return m_Shifts.begin(); }
   std::multiset<Shift>::const_iterator end() const { return m_Shifts.end(); }
 
-private:
+ private:
   std::multiset<Shift> m_Shifts;
 };
 
 class SingleShiftSet : public ShiftSet {
-public:
+ public:
   // Makes this set hold every shift of the source once, in code order.
   void AssignDistinct(const ShiftSet& source);
 };

@@ -7,7 +7,7 @@
 #include "TypeName.h"
 
 class ShiftTypeSet : public std::set<Shift::ShiftType> {
-public:
+ public:
   ShiftTypeSet() = default;
   ShiftTypeSet(const ShiftTypeSet&) = default;
   ShiftTypeSet& operator=(const ShiftTypeSet&) = default;

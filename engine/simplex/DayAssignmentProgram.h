@@ -15,7 +15,7 @@
 #include "VECTOR.h"
 
 class DayAssignmentProgram {
-public:
+ public:
   // A variable whose value lies within this of 1 gives its row its shift.
   static constexpr double kAssignedTolerance = 0.1;
 
@@ -51,7 +51,7 @@ public:
   int Constraints() const { return m_Weeks + m_Shifts; }
   int Variables() const { return m_Weeks * m_Shifts; }
 
-private:
+ private:
   int m_Weeks = 0;
   int m_Shifts = 0;
   SimplexMatrix m_Tableau{0, 0};

@@ -7,7 +7,7 @@
 #include "TypeName.h"
 
 class Matrix {
-public:
+ public:
   static constexpr int kInlineSize = 12;
 
   // Throws ConditionException ("class Matrix: Mem") when the storage cannot be had.
@@ -34,7 +34,7 @@ public:
   int Count() const { return m_Count; }
   bool OnHeap() const { return m_Data != m_Inline; }
 
-private:
+ private:
   void Release();
 
   double m_Inline[kInlineSize];

@@ -25,8 +25,7 @@ SimplexAlgorithm::SimplexAlgorithm(SimplexMatrix& tableau, int m, int n, int m1,
       m_PivotColumns(MakeIndexList(n + 1)),
       m_PivotFactors(n + 1) {}
 
-int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute,
-                               double& max) const {
+int SimplexAlgorithm::MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute, double& max) const {
   if (count <= 0) {
     max = 0.0;
     return 0;

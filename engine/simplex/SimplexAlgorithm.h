@@ -18,7 +18,7 @@
 #include "TypeName.h"
 
 class SimplexAlgorithm {
-public:
+ public:
   // Results of GetResult.
   static constexpr int kNotSolved = -2;   // Solve has not run
   static constexpr int kInfeasible = -1;  // no feasible solution
@@ -41,7 +41,7 @@ public:
 
   int PivotLimit() const { return 50 * (m_M + m_N); }
 
-private:
+ private:
   // Column of l[1..count] with the largest coefficient in tableau row `row`
   // (by absolute value when `absolute`); column 0 and maximum 0 when count is 0.
   int MaxInRow(int row, const VECTOR<int>& l, int count, bool absolute, double& max) const;

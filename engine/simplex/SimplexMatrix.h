@@ -12,7 +12,7 @@
 #include "Matrix.h"
 
 class SimplexMatrix : public Matrix {
-public:
+ public:
   SimplexMatrix(int m, int n) : Matrix(m + 2, n + 1), m_M(m), m_N(n) {}
   ~SimplexMatrix() override = default;
 
@@ -27,7 +27,7 @@ public:
   int M() const { return m_M; }
   int N() const { return m_N; }
 
-private:
+ private:
   int m_M;
   int m_N;
 };

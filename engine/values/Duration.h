@@ -6,7 +6,7 @@
 #include "MultipleUnsigned.h"
 
 class Duration : public MultipleUnsigned<2> {
-public:
+ public:
   static const Duration Hour;
   static const Duration Minute;
   static const Duration Second;

@@ -14,7 +14,7 @@ template <int N>
 class MultipleUnsigned : public SORT<MultipleUnsigned<N>> {
   static_assert(N >= 1, "a number needs at least one digit");
 
-public:
+ public:
   constexpr MultipleUnsigned() = default;
   constexpr MultipleUnsigned(const MultipleUnsigned&) = default;
   MultipleUnsigned& operator=(const MultipleUnsigned&) = default;
@@ -65,10 +65,9 @@ public:
   int Assigned() const { return m_Assigned; }
   bool IsComplete() const { return m_Assigned == N; }
 
-protected:
+ protected:
   // A fully assigned number of two digits.
-  constexpr MultipleUnsigned(std::uint32_t high, std::uint32_t low)
-    requires(N == 2)
+  constexpr MultipleUnsigned(std::uint32_t high, std::uint32_t low) requires(N == 2)
       : m_Digits{high, low}, m_Assigned(2) {}
 
   void Subtract(const MultipleUnsigned& other) {
@@ -88,7 +87,7 @@ protected:
     if (m_Assigned != N || other.m_Assigned != N) throw MultipleUnsignedNotInitialized();
   }
 
-private:
+ private:
   std::uint32_t m_Digits[N] = {};
   int m_Assigned = 0;
 };

@@ -30,7 +30,7 @@ std::string RatingText(double value);
 // The weight of one violation for a fixed base and rank, base^(rank - 1),
 // computed once: weighing a count then gives exactly RatingValue::Weight.
 class RankWeight {
-public:
+ public:
   // Weighs every count as 0.
   RankWeight() = default;
   RankWeight(double base, int rank);
@@ -41,14 +41,14 @@ public:
     return m_Divides ? count / m_Power : count * m_Power;
   }
 
-private:
+ private:
   // base^|rank - 1|; a rank below 1 divides by it.
   double m_Power = 0.0;
   bool m_Divides = false;
 };
 
 class RatingValue {
-public:
+ public:
   struct WorstTag {
     explicit WorstTag() = default;
   };
@@ -102,7 +102,7 @@ public:
   // Replaces out by the rating text of the value.
   void ToString(std::string& out) const { out = RatingText(m_Value); }
 
-private:
+ private:
   double m_Value = NotRated;
   double m_Base = 0.0;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 class RowCycle {
-public:
+ public:
   RowCycle(int startRow, int n) : m_Position(startRow), m_Remaining(n), m_Period(n) {}
 
   int Row() const { return m_Position; }
@@ -14,7 +14,7 @@ public:
   int StepsDone() const { return m_Period - m_Remaining; }
   bool IsDone() const { return m_Remaining < 1; }
 
-private:
+ private:
   int m_Position;
   int m_Remaining;
   int m_Period;

@@ -5,7 +5,7 @@
 #include "TypeName.h"
 
 class ShiftDuration : public Duration {
-public:
+ public:
   constexpr ShiftDuration() = default;
   explicit ShiftDuration(unsigned minutes);
   ShiftDuration(unsigned hours, unsigned minutes);

@@ -7,7 +7,7 @@
 #include "Week_Day.h"
 
 class TablePos : public SORT<TablePos> {
-public:
+ public:
   TablePos() = default;
   TablePos(Week_Day day, int week) : m_Week(week), m_Day(day) {}
   TablePos(const TablePos&) = default;
@@ -50,7 +50,7 @@ public:
     if (wrapped && --m_Week < 0) m_Week = weeks - 1;
   }
 
-private:
+ private:
   int m_Week = 0;
   Week_Day m_Day;
 };

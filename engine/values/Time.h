@@ -7,7 +7,7 @@
 class ShiftDuration;
 
 class Time : public Duration {
-public:
+ public:
   constexpr Time() = default;
   Time(unsigned hours, unsigned minutes);
   Time(const Time&) = default;
@@ -21,7 +21,7 @@ public:
 
 // The start or end time of a shift.
 class ShiftTime : public Time {
-public:
+ public:
   constexpr ShiftTime() = default;
   ShiftTime(unsigned hours, unsigned minutes) : Time(hours, minutes) {}
   ShiftTime(const ShiftTime&) = default;

@@ -4,7 +4,7 @@
 #include "TypeName.h"
 
 class Week_Day {
-public:
+ public:
   // The days of a week: the one count of them in the engine.
   static constexpr int DaysPerWeek = 7;
   enum : int { First = 0, Last = DaysPerWeek - 1, End = DaysPerWeek };
@@ -37,7 +37,7 @@ public:
   bool operator<(const Week_Day& other) const { return m_WT < other.m_WT; }
   bool operator>(const Week_Day& other) const { return m_WT > other.m_WT; }
 
-private:
+ private:
   int m_WT;
 };
 

@@ -70,7 +70,7 @@ std::string RowsOf(const std::string& text, int weeks) {
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 class EngineInterfaceTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { CKVDllInterface(nullptr).SetMaxTables(20); }
   void TearDown() override {
     EXPECT_TRUE(progress.Violations().empty()) << progress.Violations().front();

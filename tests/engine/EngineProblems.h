@@ -27,7 +27,9 @@ inline std::string ShiftRecord(const char* name, int demand, int start, int end,
     record += static_cast<char>('0' + demand / 10);
     record += static_cast<char>('0' + demand % 10);
   }
-  auto hhmm = [](int h) { return std::string{static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), '0', '0'}; };
+  auto hhmm = [](int h) {
+    return std::string{static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), '0', '0'};
+  };
   record += hhmm(start);
   record += hhmm(end);
   record += type;
@@ -40,8 +42,8 @@ inline std::string ShiftRecord(const char* name, int demand, int start, int end,
 inline EngineProblem ThreeShiftProblem(int weeks) {
   const int each = weeks / 4 < 1 ? 1 : weeks / 4;
   EngineProblem p;
-  p.shifts = ShiftRecord("F", each, 6, 14, 'F') + ShiftRecord("S", each, 14, 22, 'S') +
-             ShiftRecord("N", each, 22, 6, 'N');
+  p.shifts =
+      ShiftRecord("F", each, 6, 14, 'F') + ShiftRecord("S", each, 14, 22, 'S') + ShiftRecord("N", each, 22, 6, 'N');
   p.plan.assign(static_cast<std::size_t>(16 * weeks), ' ');
   p.criteria = {"vs01NF,NS,SF", "lg020206", "ln030104", "we0402", "wa054800", "gs06"};
   return p;

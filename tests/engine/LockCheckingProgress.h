@@ -14,7 +14,7 @@
 #include "Dravenkor.h"
 
 class LockCheckingProgress : public ShiftTableMakingProgress {
-public:
+ public:
   void Start() const override {
     Notice("Start");
     ++starts;
@@ -80,8 +80,8 @@ public:
 
   // Every lock taken was released.
   bool Balanced() const {
-    return tableLocks == tableUnlocks && archiveLocks == archiveUnlocks &&
-           m_TableOwner.load() == std::thread::id() && m_ArchiveOwner.load() == std::thread::id();
+    return tableLocks == tableUnlocks && archiveLocks == archiveUnlocks && m_TableOwner.load() == std::thread::id() &&
+           m_ArchiveOwner.load() == std::thread::id();
   }
   std::vector<std::string> Violations() const {
     std::lock_guard<std::mutex> lock(m_Log);
@@ -100,7 +100,7 @@ public:
   mutable std::atomic<int> starts{0}, steps{0}, finished{0}, ends{0}, waits{0};
   mutable std::atomic<int> tableLocks{0}, tableUnlocks{0}, archiveLocks{0}, archiveUnlocks{0};
 
-private:
+ private:
   void Notice(const char* name) const {
     const std::thread::id self = std::this_thread::get_id();
     if (m_TableOwner.load() == self || m_ArchiveOwner.load() == self)

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "BerechnungsTestDokument.h"
 #include "Berechnungsdaten.h"
 #include "Berechnungslauf.h"
-#include "BerechnungsTestDokument.h"
 #include "DokumentTestHilfe.h"
 #include "Neubewertung.h"
 #include "Planuebernahme.h"
@@ -133,7 +133,8 @@ TEST_F(BerechnungslaufTest, MaskRowsBelongToTheUsedCriteriaInOrder) {
       ASSERT_TRUE(r.IstErfolgreich()) << r.fehler << " / " << r.anzahl;
       for (int w = 0; w < 4; ++w) {
         const std::uint32_t maske = einzeln.GetSchichtplan(0).GetWoche(w).GetFehler().GetMaske(0);
-        EXPECT_EQ(plan.GetWoche(w).GetFehler().GetMaske(k), maske) << "plan " << p << " criterion " << k << " week " << w;
+        EXPECT_EQ(plan.GetWoche(w).GetFehler().GetMaske(k), maske)
+            << "plan " << p << " criterion " << k << " week " << w;
         if (maske != CWochenFehler::kGesetzt) ++verletzt[k];
       }
     }

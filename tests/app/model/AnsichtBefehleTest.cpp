@@ -68,15 +68,18 @@ TEST_F(AnsichtBefehleTest, SeparateQuestionNamesThePlanFromOne) {
   EXPECT_FALSE(CAnsichtBefehle::FrageSeparieren(0));
   ASSERT_EQ(m_prompt.GetMessages().size(), 2u);
   const CPromptRecord& frage = m_prompt.GetMessages()[0];
-  EXPECT_EQ(frage.text, "Sie sind im Begriff, Schichtplan 3 zu separieren.\n\nSollen die \xFC"
-                        "brigen Schichtpl\xE4ne wirklich alle endg\xFCltig gel\xF6scht werden?");
+  EXPECT_EQ(frage.text,
+            "Sie sind im Begriff, Schichtplan 3 zu separieren.\n\nSollen die \xFC"
+            "brigen Schichtpl\xE4ne wirklich alle endg\xFCltig gel\xF6scht werden?");
   EXPECT_EQ(frage.buttons, PromptButtons::YesNo);
   EXPECT_EQ(frage.icon, PromptIcon::None);
   EXPECT_NE(m_prompt.GetMessages()[1].text.find("Schichtplan 1 zu"), std::string::npos);
 }
 
 TEST_F(AnsichtBefehleTest, ReleaseWarnsOnlyWhenOtherPlansGo) {
-  const std::string warnung = "Vorsicht: S\xE4mtliche \xFC" "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
+  const std::string warnung =
+      "Vorsicht: S\xE4mtliche \xFC"
+      "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
   CKelvaranDaten einer;
   Fuelle(einer, 1, false);
   EXPECT_TRUE(CAnsichtBefehle::FrageFreigeben(einer, 0));

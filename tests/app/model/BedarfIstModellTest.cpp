@@ -31,8 +31,8 @@ TEST(BedarfIstRegeln, TypedTextsAndDurations) {
   EXPECT_EQ(M::NormiereCode("\xE4"), "\xC4 ");
   EXPECT_EQ(M::NormiereCode("   "), "");
 
-  const std::pair<const char*, const char*> zeiten[] = {
-      {"8", "08:00"}, {"16", "16:00"}, {"7:5", "07:05"}, {":30", "00:30"}, {"", "00:00"}, {"x:y", "00:00"}};
+  const std::pair<const char*, const char*> zeiten[] = {{"8", "08:00"},   {"16", "16:00"}, {"7:5", "07:05"},
+                                                        {":30", "00:30"}, {"", "00:00"},   {"x:y", "00:00"}};
   for (const auto& [text, erwartet] : zeiten) EXPECT_EQ(M::NormiereZeit(text), erwartet) << text;
 
   struct Fall {
@@ -77,8 +77,8 @@ TEST_F(BedarfIstTest, EnteringRowsAndTheirSums) {
   Zeile(m, "n", "22:00", "6:00", "0:30", {"1", "1", "1", "1", "1", "1", "1"});
   EXPECT_EQ(m.GetZeilen()[1][M::kDauer], "07:30");
   EXPECT_EQ(m.GetZeilen().size(), 3u);
-  EXPECT_EQ(m.GetBetriebszeit(), "90.00");          // 37.5 + 7 x 7.5
-  EXPECT_EQ(m.GetWochenarbeitszeit(), "31.88");     // (75 + 52.5) / 4
+  EXPECT_EQ(m.GetBetriebszeit(), "90.00");       // 37.5 + 7 x 7.5
+  EXPECT_EQ(m.GetWochenarbeitszeit(), "31.88");  // (75 + 52.5) / 4
 }
 
 TEST_F(BedarfIstTest, CodeOfAnotherRowSelectsIt) {
@@ -182,8 +182,8 @@ TEST_F(BedarfIstTest, FileRestoresTheListCellByCell) {
 
   CBytes erwartet;
   erwartet.Text("BID01").I32(4).I32(2);
-  for (const char* t : {"F ", "06:00", "14:00", "00:30", "07:30", "2", "2", "2", "2", "2", "0", "0", " ", "00:00",
-                        "00:00", "00:00", "00:00", "0", "0", "0", "0", "0", "0", "0"})
+  for (const char* t : {"F ", "06:00", "14:00", "00:30", "07:30", "2", "2", "2", "2", "2", "0", "0",
+                        " ",  "00:00", "00:00", "00:00", "00:00", "0", "0", "0", "0", "0", "0", "0"})
     erwartet.Text(t);
   EXPECT_EQ(ReadWholeFile(pfad), erwartet.s);
 

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
-#include <fstream>
 
 #include "Archive.h"
 #include "BedarfSollModell.h"
@@ -42,11 +42,10 @@ TEST_F(BedarfSollTest, VariantsOfTheWorkedExample) {
   // 19/9; 1 employee gives no workplace. No n comes within 0.01 of gross, so
   // the list runs to 40.
   const std::vector<std::array<std::string, 3>> erwartet = {
-      {"2", "1", "40.00"},   {"3", "1", "26.67"},   {"5", "2", "32.00"},   {"7", "3", "34.29"},
-      {"9", "4", "35.56"},   {"11", "5", "36.36"},  {"13", "6", "36.92"},  {"15", "7", "37.33"},
-      {"17", "8", "37.65"},  {"19", "9", "37.89"},  {"21", "10", "38.10"}, {"23", "11", "38.26"},
-      {"25", "12", "38.40"}, {"27", "13", "38.52"}, {"28", "13", "37.14"}, {"29", "14", "38.62"},
-      {"31", "15", "38.71"}, {"32", "15", "37.50"}, {"33", "16", "38.79"}, {"35", "17", "38.86"},
+      {"2", "1", "40.00"},   {"3", "1", "26.67"},   {"5", "2", "32.00"},   {"7", "3", "34.29"},   {"9", "4", "35.56"},
+      {"11", "5", "36.36"},  {"13", "6", "36.92"},  {"15", "7", "37.33"},  {"17", "8", "37.65"},  {"19", "9", "37.89"},
+      {"21", "10", "38.10"}, {"23", "11", "38.26"}, {"25", "12", "38.40"}, {"27", "13", "38.52"}, {"28", "13", "37.14"},
+      {"29", "14", "38.62"}, {"31", "15", "38.71"}, {"32", "15", "37.50"}, {"33", "16", "38.79"}, {"35", "17", "38.86"},
       {"36", "17", "37.78"}, {"37", "18", "38.92"}, {"39", "19", "38.97"}, {"40", "19", "38.00"},
   };
   std::vector<std::array<std::string, 3>> gezeigt;
@@ -131,7 +130,8 @@ TEST_F(BedarfSollTest, NeuEmptiesEveryField) {
   m.Feld(M::kBeschreibung) = "Leitstand";
   m.Neu();
   EXPECT_EQ(m.Feld(M::kBeschreibung), "");
-  for (int f : std::initializer_list<int>{M::kMontag, M::kMontag + 6, M::kSumme, M::kFehlwochen, M::kWochenstunden, M::kBesetzung})
+  for (int f : std::initializer_list<int>{M::kMontag, M::kMontag + 6, M::kSumme, M::kFehlwochen, M::kWochenstunden,
+                                          M::kBesetzung})
     EXPECT_EQ(m.Feld(f), "") << f;
   EXPECT_EQ(m.Feld(M::kArbeitsplaetze), "0");
   EXPECT_EQ(m.Feld(M::kBrutto), "0.00");

@@ -28,13 +28,38 @@ TEST(ShiftRecordTest, RecordsHaveFixedFields) {
   };
   const std::vector<Fall> faelle = {
       // The early shift of the interchange example.
-      {Typ("F", 6, 0, 14, 0, {2, 2, 2, 2, 2, 1, 1}), "F 02020202020101" "0600" "1400" "F" "       "},
-      {Typ("SP", 14, 15, 22, 45, {0, 1, 0, 1, 0, 0, 3}), "SP00010001000003" "1415" "2245" "S" "       "},
-      {Typ("NA", 22, 0, 6, 0, {1, 1, 1, 1, 1, 1, 1}), "NA01010101010101" "2200" "0600" "N" "       "},
+      {Typ("F", 6, 0, 14, 0, {2, 2, 2, 2, 2, 1, 1}),
+       "F 02020202020101"
+       "0600"
+       "1400"
+       "F"
+       "       "},
+      {Typ("SP", 14, 15, 22, 45, {0, 1, 0, 1, 0, 0, 3}),
+       "SP00010001000003"
+       "1415"
+       "2245"
+       "S"
+       "       "},
+      {Typ("NA", 22, 0, 6, 0, {1, 1, 1, 1, 1, 1, 1}),
+       "NA01010101010101"
+       "2200"
+       "0600"
+       "N"
+       "       "},
       // Another first letter stays as it is and makes a shift of the other kind.
-      {Typ("MI", 9, 5, 17, 0, {1, 0, 0, 0, 0, 0, 0}), "MI01000000000000" "0905" "1700" "M" "       "},
+      {Typ("MI", 9, 5, 17, 0, {1, 0, 0, 0, 0, 0, 0}),
+       "MI01000000000000"
+       "0905"
+       "1700"
+       "M"
+       "       "},
       // Numbers that do not fit two digits are clamped, never run into the next field.
-      {Typ("XY", -3, 120, 100, -1, {100, -2, 99, 7, 0, 0, 0}), "XY99009907000000" "0099" "9900" "X" "       "},
+      {Typ("XY", -3, 120, 100, -1, {100, -2, 99, 7, 0, 0, 0}),
+       "XY99009907000000"
+       "0099"
+       "9900"
+       "X"
+       "       "},
   };
   for (const Fall& f : faelle) {
     const std::string record = f.typ.ErzeugeShiftString();
@@ -89,7 +114,8 @@ TEST_F(BerechnungsdatenTest, ShortNamesTheEngineWouldMisreadAreRefused) {
   }
   CKelvaranDaten ohneWochen;
   ohneWochen.AddSchichttyp(Typ("FR", 6, 0, 14, 0, {0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(PruefeBerechnungsdaten(ohneWochen), "Der Schichtplan hat keine Wochen.\nEine Berechnung ist daher nicht m\xF6glich.");
+  EXPECT_EQ(PruefeBerechnungsdaten(ohneWochen),
+            "Der Schichtplan hat keine Wochen.\nEine Berechnung ist daher nicht m\xF6glich.");
 }
 
 // A plan text as the engine writes it, made by hand.

@@ -52,18 +52,21 @@ TEST_F(BewertungslisteTest, PlanZaehltJedenSlotUeberAlleWochen) {
   m_daten.AddPlan(MarkierterPlan("100"));
   const auto zeilen = CBewertungsliste::FuerPlan(m_daten, 0);
   ASSERT_EQ(zeilen.size(), 12u);
-  EXPECT_EQ(Werte(zeilen),
-            (std::vector<std::string>{"0", "0", "0", "3", "1", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(Werte(zeilen), (std::vector<std::string>{"0", "0", "0", "3", "1", "0", "0", "0", "0", "0", "0", "0"}));
   // Fixed order, not by rank; rank 0 shows "n.v." and no count.
   EXPECT_EQ(zeilen[0].rang, "1");
   EXPECT_EQ(zeilen[0].kriterium, "Verbotene Schichtfolgen");
   EXPECT_EQ(zeilen[3].rang, "2");
-  EXPECT_EQ(zeilen[3].kriterium, "L\xE4nge Freischichtbl\xF6" "cke");
+  EXPECT_EQ(zeilen[3].kriterium,
+            "L\xE4nge Freischichtbl\xF6"
+            "cke");
   EXPECT_EQ(zeilen[3].parameter, m_daten.GetKriterium(3)->GetAnzeige());
   EXPECT_EQ(zeilen[4].rang, "2");
   EXPECT_EQ(zeilen[5].rang, "0");
   EXPECT_EQ(zeilen[5].parameter, "n.v.");
-  EXPECT_EQ(zeilen[11].kriterium, "L\xE4nge S-Bl\xF6" "cke");
+  EXPECT_EQ(zeilen[11].kriterium,
+            "L\xE4nge S-Bl\xF6"
+            "cke");
 
   const auto counts = CBewertungsliste::ZaehleFehler(m_daten.GetSchichtplan(0));
   EXPECT_EQ(counts[1], 3);
@@ -79,9 +82,9 @@ TEST_F(BewertungslisteTest, EinzelschichtJeZelle) {
     const char* we;  // row 4
   };
   const Fall faelle[] = {
-      {1, 0, "Fehler", "ok"}, {1, 2, "ok", "ok"}, {0, 2, "Fehler", "ok"}, {6, 1, "ok", "Fehler"},
-      {0, 9, "ok", "ok"},     // beyond the last week: a blank week
-      {7, 0, "ok", "ok"},     // no weekday
+      {1, 0, "Fehler", "ok"}, {1, 2, "ok", "ok"}, {0, 2, "Fehler", "ok"},
+      {6, 1, "ok", "Fehler"}, {0, 9, "ok", "ok"},  // beyond the last week: a blank week
+      {7, 0, "ok", "ok"},                          // no weekday
       {-1, 0, "ok", "ok"},
   };
   for (const Fall& f : faelle) {

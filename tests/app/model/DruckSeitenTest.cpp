@@ -16,9 +16,8 @@ namespace {
 const std::string kLeer = "Berechnete Schichtpl\xE4ne liegen nicht vor.";
 
 TEST(DruckSeiten, PlansPerPageByWeeks) {
-  const std::vector<std::pair<int, int>> werte = {{0, 8},  {1, 6},  {2, 5},  {3, 5},  {4, 4},  {5, 4},
-                                                  {6, 3},  {8, 3},  {9, 2},  {15, 2}, {16, 1}, {35, 1},
-                                                  {36, 0}, {52, 0}};
+  const std::vector<std::pair<int, int>> werte = {{0, 8}, {1, 6}, {2, 5},  {3, 5},  {4, 4},  {5, 4},  {6, 3},
+                                                  {8, 3}, {9, 2}, {15, 2}, {16, 1}, {35, 1}, {36, 0}, {52, 0}};
   for (const auto& [wochen, pp] : werte) EXPECT_EQ(CDruckSeiten::GetPlaeneProSeite(wochen), pp) << wochen;
 }
 
@@ -29,9 +28,8 @@ TEST(DruckSeiten, PageCounts) {
     int planSeiten, seiten;
   };
   const std::vector<Fall> faelle = {
-      {4, 5, false, 2, 3},  {4, 5, true, 2, 15}, {6, 1, true, 1, 14}, {3, 0, false, 1, 2},
-      {3, 0, true, 1, 14},  {4, 4, false, 1, 2}, {35, 5, false, 5, 6}, {36, 5, false, 1, 1},
-      {36, 5, true, 1, 1},  {1, 12, false, 2, 3},
+      {4, 5, false, 2, 3}, {4, 5, true, 2, 15},  {6, 1, true, 1, 14},  {3, 0, false, 1, 2}, {3, 0, true, 1, 14},
+      {4, 4, false, 1, 2}, {35, 5, false, 5, 6}, {36, 5, false, 1, 1}, {36, 5, true, 1, 1}, {1, 12, false, 2, 3},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.wochen << " weeks, " << f.plaene << " plans, year plan " << f.jahresplan);
@@ -56,8 +54,7 @@ TEST(DruckSeiten, RangesOfEachPage) {
 TEST(DruckSeiten, PageAndPrintTimeLines) {
   EXPECT_EQ(CDruckSeiten::Seitenzeile("Plan1", 2, 3), "Dokument: Plan1  /  Seite 2 von 3");
   EXPECT_EQ(CDruckSeiten::Druckzeitzeile({2024, 3, 5, 9, 7, 3}), "Turnora  /  Ausdruck: 05.03.2024  09:07:03");
-  EXPECT_EQ(CDruckSeiten::Druckzeitzeile({1999, 12, 31, 23, 59, 59}),
-            "Turnora  /  Ausdruck: 31.12.1999  23:59:59");
+  EXPECT_EQ(CDruckSeiten::Druckzeitzeile({1999, 12, 31, 23, 59, 59}), "Turnora  /  Ausdruck: 31.12.1999  23:59:59");
 }
 
 TEST(DruckSeiten, ThePrintTimeLineStaysOnAShortPrintableArea) {
@@ -97,8 +94,7 @@ class DruckSeiteTest : public DokumentTest {
   // The texts of page seite as printed.
   CRecordingReportSurface Drucke(int seite, int seiten) {
     CRecordingReportSurface flaeche(true, 6.0);
-    CDruckSeiten(m_daten).ZeichneSeite(flaeche, m_bericht, m_daten, seite, seiten, "Plan1",
-                                       {2024, 3, 5, 9, 7, 3});
+    CDruckSeiten(m_daten).ZeichneSeite(flaeche, m_bericht, m_daten, seite, seiten, "Plan1", {2024, 3, 5, 9, 7, 3});
     return flaeche;
   }
 

@@ -39,7 +39,8 @@ TEST(FeiertagDatei, RoundTripsByteExactlyThroughTheFile) {
   const auto path = folder.Path() / "Turnora.cal";
   // Umlauts stay Windows-1252 bytes.
   const std::string bytes = kNeujahrBytes + kEinheitBytes + "\x1F\x00\x0C\x00\x00\x00\x09\x00\x00\x00Silvester"s +
-                            "\x01\x00\x05\x00\x00\x00\x0B\x00\x00\x00Maifeiertag"s + "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s;
+                            "\x01\x00\x05\x00\x00\x00\x0B\x00\x00\x00Maifeiertag"s +
+                            "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s;
   WriteAll(path, bytes);
   CFeiertagListe liste;
   ASSERT_TRUE(liste.Lade(path));
@@ -129,8 +130,10 @@ TEST(FeiertagTabelle, EditsActAtTheSelectedRowOrTheFirst) {
   EXPECT_EQ(t.Hinzu(CFeiertagTabelle::ZeilenIndex(keine), Eingabe(2024, 10, 3, false, "Einheit")), 0u);
   EXPECT_EQ(t.Hinzu(CFeiertagTabelle::ZeilenIndex(2), Eingabe(2024, 5, 1, true, "Mai")), 2u);
   using Z = CFeiertagTabelle::Zeile;
-  EXPECT_EQ(t.GetZeilen(), (std::vector<Z>{{"03.10.2024", "Einheit"}, {"01.01.0000", "Neujahr"},
-                                           {"01.05.0000", "Mai"}, {"25.12.0000", "Weihnachten"}}));
+  EXPECT_EQ(
+      t.GetZeilen(),
+      (std::vector<Z>{
+          {"03.10.2024", "Einheit"}, {"01.01.0000", "Neujahr"}, {"01.05.0000", "Mai"}, {"25.12.0000", "Weihnachten"}}));
   EXPECT_TRUE(t.Anpassen(CFeiertagTabelle::ZeilenIndex(keine), Eingabe(2025, 10, 3, false, "Einheit 25")));
   EXPECT_EQ(t.GetZeilen()[0], (Z{"03.10.2025", "Einheit 25"}));
   EXPECT_TRUE(t.Entfernen(CFeiertagTabelle::ZeilenIndex(keine)));
@@ -160,7 +163,8 @@ TEST(FeiertagTabelle, SelectedRowStaysSelectedAfterHinzu) {
 }
 
 TEST(FeiertagTabelle, SelectionFillsTheControls) {
-  CFeiertagTabelle t(Liste({{1, 5, 0, "Mai"}, {3, 10, 2024, "Einheit"}, {29, 2, 0, "Schalttag"}, {7, 13, 2024, "kaputt"}}));
+  CFeiertagTabelle t(
+      Liste({{1, 5, 0, "Mai"}, {3, 10, 2024, "Einheit"}, {29, 2, 0, "Schalttag"}, {7, 13, 2024, "kaputt"}}));
   const CCivilDate heute(2025, 6, 15);
   auto e = t.FuerAuswahl(0, heute);
   EXPECT_TRUE(e.jedesJahr);

@@ -31,12 +31,24 @@ struct CKurzFall {
 
 TEST(GrunddatenModell, CodeCheckNormalisesRefusesAndGivesTheDefaultDescription) {
   const CKurzFall faelle[] = {
-      {"f", "F ", "Fr\xFChschicht"}, {"F12", "F1", "Fr\xFChschicht"}, {"m2", "M2", "Fr\xFChschicht"},
-      {"n", "N ", "Nachtschicht"},   {"T1", "T1", "Sp\xE4tschicht"},  {"s3", "S3", "Sp\xE4tschicht"},
-      {"X1", "X1", ""},              {"Y ", "Y ", ""},                {"Z1", "", ""},
-      {"1F", "", ""},                {"FF", "", ""},                  {" 1", "", ""},
-      {"*", "", ""},                 {"0", "", ""},                   {"", "", ""},
-      {"\xC4" "1", "", ""},
+      {"f", "F ", "Fr\xFChschicht"},
+      {"F12", "F1", "Fr\xFChschicht"},
+      {"m2", "M2", "Fr\xFChschicht"},
+      {"n", "N ", "Nachtschicht"},
+      {"T1", "T1", "Sp\xE4tschicht"},
+      {"s3", "S3", "Sp\xE4tschicht"},
+      {"X1", "X1", ""},
+      {"Y ", "Y ", ""},
+      {"Z1", "", ""},
+      {"1F", "", ""},
+      {"FF", "", ""},
+      {" 1", "", ""},
+      {"*", "", ""},
+      {"0", "", ""},
+      {"", "", ""},
+      {"\xC4"
+       "1",
+       "", ""},
   };
   for (const CKurzFall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -69,9 +81,9 @@ TEST(GrunddatenModell, DurationIsTheNetDuration) {
     const char* dauer;
   };
   const CFall faelle[] = {
-      {{"6", "0", "14", "0", "0", "30"}, "7:30"},  {{"22", "0", "6", "0", "0", "30"}, "7:30"},
-      {{"6", "", "", "", "", ""}, "18:00"},        {{"06", "45", "14", "00", "0", "30"}, "6:45"},
-      {{"", "", "", "", "", ""}, "0:00"},          {{"8", "0", "9", "0", "2", "0"}, "0:00"},
+      {{"6", "0", "14", "0", "0", "30"}, "7:30"}, {{"22", "0", "6", "0", "0", "30"}, "7:30"},
+      {{"6", "", "", "", "", ""}, "18:00"},       {{"06", "45", "14", "00", "0", "30"}, "6:45"},
+      {{"", "", "", "", "", ""}, "0:00"},         {{"8", "0", "9", "0", "2", "0"}, "0:00"},
       {{"x", "1", "0", "0", "0", "0"}, "23:59"},
   };
   for (const CFall& fall : faelle) {
@@ -106,7 +118,7 @@ TEST(GrunddatenModell, StoreCompactsTheVisibleRowsFromTheFirstVisibleRow) {
   ASSERT_TRUE(m.Scrolle(CScrollSchritt::Ende));
   ASSERT_EQ(m.GetErsteZeile(), 3);
   EXPECT_EQ(m.Felder(0).text[M::kKurz], "D1");
-  EXPECT_FALSE(m.Felder(4).aktiv);  // the entry row below the list
+  EXPECT_FALSE(m.Felder(4).aktiv);     // the entry row below the list
   m.Felder(0).text[M::kKurz].clear();  // D1 goes
   Tippe(m, 4, M::kKurz, "h1");         // a new row at the end
   Tippe(m, 4, M::ZeitFeld(CGrunddatenZeile::kBeginnStd), "7");

@@ -21,8 +21,8 @@ TEST(InfoText, ControlLine) {
     bool gueltig;
   };
   const CFall faelle[] = {
-      {"40;6", 40, 6, true},    {"40,6", 40, 6, true},      {"3,0", 5, 1, true},  {"40", 40, 1, false},
-      {" 12 ; 3x", 12, 3, true}, {"x;y", 5, 1, true},       {"", 5, 1, false},    {"9999;9999", 200, 60, true},
+      {"40;6", 40, 6, true},     {"40,6", 40, 6, true},   {"3,0", 5, 1, true}, {"40", 40, 1, false},
+      {" 12 ; 3x", 12, 3, true}, {"x;y", 5, 1, true},     {"", 5, 1, false},   {"9999;9999", 200, 60, true},
       {"-4,-2", 5, 1, true},     {"20;4,9", 20, 4, true},
   };
   for (const CFall& fall : faelle) {
@@ -37,7 +37,9 @@ TEST(InfoText, ControlLine) {
 TEST(InfoText, ReadsTheFileBesideTheProgram) {
   CTempFolder ordner;
   EXPECT_EQ(CInfoText::Pfad(ordner.Path(), 7), ordner.Path() / "info007.txt");
-  Schreibe(ordner.Path() / "info001.txt", "\xEF\xBB\xBF" "40;6\r\nErste Zeile\r\n\r\nDritte \xFC\r\n");
+  Schreibe(ordner.Path() / "info001.txt",
+           "\xEF\xBB\xBF"
+           "40;6\r\nErste Zeile\r\n\r\nDritte \xFC\r\n");
   CInfoText info;
   std::string meldung;
   ASSERT_EQ(info.Lade(ordner.Path(), 1, meldung), CInfoText::Ergebnis::Gelesen);

@@ -63,13 +63,12 @@ TEST_F(JahresplanEingabeTest, NothingIsFilledInWhenAnotherTargetHoldsAValue) {
     Feld feld;
     CJahresplanWerte werte;
   } faelle[] = {
-      {Feld::kJahresSoll, {2025, 2002.0, 0.0, 160.0}},   // month given
-      {Feld::kJahresSoll, {2025, 2002.0, 38.5, 0.0}},    // week given
-      {Feld::kMonatsSoll, {2025, 1.0, 0.0, 160.0}},      // year given
-      {Feld::kWochenSoll, {2025, 0.0, 120.0, 38.5}},     // month given
-      {Feld::kJahresSoll, {2025, 0.01, 0.0, 0.0}},       // 0.01 is not a value
-      {Feld::kJahresSoll, {2025, -5.0, 0.0, 0.0}},
-      {Feld::kJahr, {2025, 2002.0, 0.0, 0.0}},           // not a target edit
+      {Feld::kJahresSoll, {2025, 2002.0, 0.0, 160.0}},                                           // month given
+      {Feld::kJahresSoll, {2025, 2002.0, 38.5, 0.0}},                                            // week given
+      {Feld::kMonatsSoll, {2025, 1.0, 0.0, 160.0}},                                              // year given
+      {Feld::kWochenSoll, {2025, 0.0, 120.0, 38.5}},                                             // month given
+      {Feld::kJahresSoll, {2025, 0.01, 0.0, 0.0}},                                               // 0.01 is not a value
+      {Feld::kJahresSoll, {2025, -5.0, 0.0, 0.0}},     {Feld::kJahr, {2025, 2002.0, 0.0, 0.0}},  // not a target edit
   };
   for (const auto& f : faelle) {
     CJahresplanEingabe e;
@@ -95,8 +94,7 @@ TEST_F(JahresplanEingabeTest, YearOutsideItsRangeIsRefusedAlsoWhenATargetIsLeft)
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     EXPECT_FALSE(e.Uebernimm()) << jahr;
     EXPECT_EQ(m_prompt.GetMessages().back().text, CJahresplanEingabe::kMeldungJahr);
-    EXPECT_EQ(m_prompt.GetMessages().back().text,
-              "Geben Sie bitte eine ganze Zahl zwischen 2000 und 2099 ein.");
+    EXPECT_EQ(m_prompt.GetMessages().back().text, "Geben Sie bitte eine ganze Zahl zwischen 2000 und 2099 ein.");
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     EXPECT_FALSE(e.VerlasseFeld(Feld::kJahresSoll)) << jahr;
     EXPECT_EQ(e.Text(Feld::kWochenSoll), "0");
@@ -105,7 +103,7 @@ TEST_F(JahresplanEingabeTest, YearOutsideItsRangeIsRefusedAlsoWhenATargetIsLeft)
   CJahresplanEingabe e;
   e.SetWerte({2025, 0.0, 0.0, 0.0});
   const struct {
-    const char *text;
+    const char* text;
     int jahr;
   } grenzen[] = {{"2000", 2000}, {"2099", 2099}, {" 2040", 2040}};
   for (const auto& g : grenzen) {
@@ -270,7 +268,8 @@ TEST(JahresSchichtAuswahl, GroupNamesAreLettersInGroupOrder) {
   EXPECT_EQ(CJahresSchichtAuswahl::GruppenName(0), "A");
   EXPECT_EQ(CJahresSchichtAuswahl::GruppenName(25), "Z");
   EXPECT_EQ(CJahresSchichtAuswahl::GruppenName(26), "[");
-  for (int g = 1; g < 60; ++g) EXPECT_LT(CJahresSchichtAuswahl::GruppenName(g - 1), CJahresSchichtAuswahl::GruppenName(g));
+  for (int g = 1; g < 60; ++g)
+    EXPECT_LT(CJahresSchichtAuswahl::GruppenName(g - 1), CJahresSchichtAuswahl::GruppenName(g));
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ const std::string kZeile = "FRFRFRFRFR* * ";
 // The criteria block of the default criteria.
 std::string StandardKriterien() {
   CBytes b;
-  b.I32(1).Text("NF,SF,NS");           // vs
-  b.I32(0).I32(0).I32(0);              // lg
-  b.I32(2).I32(1).I32(3);              // ln
-  b.I32(0).I32(0).I32(0);              // lx
-  b.I32(0).I32(0);                     // we
-  b.I32(0).Text("");                   // us
-  b.I32(3).Text("FSN");                // rr
-  b.I32(0).I32(0);                     // sw
-  b.I32(0).F64(0.0);                   // wa
-  b.I32(0).Text("");                   // gs
-  b.I32(0).I32(0).I32(0);              // lf
-  b.I32(0).I32(0).I32(0);              // ls
+  b.I32(1).Text("NF,SF,NS");  // vs
+  b.I32(0).I32(0).I32(0);     // lg
+  b.I32(2).I32(1).I32(3);     // ln
+  b.I32(0).I32(0).I32(0);     // lx
+  b.I32(0).I32(0);            // we
+  b.I32(0).Text("");          // us
+  b.I32(3).Text("FSN");       // rr
+  b.I32(0).I32(0);            // sw
+  b.I32(0).F64(0.0);          // wa
+  b.I32(0).Text("");          // gs
+  b.I32(0).I32(0).I32(0);     // lf
+  b.I32(0).I32(0).I32(0);     // ls
   return b.s;
 }
 
@@ -203,12 +203,8 @@ TEST_F(DokumentTest, VersionTable) {
     bool dateiZeiten;  // the file's times, with the deviation question
   };
   const Fall faelle[] = {
-      {10, true, 0.0, 0.0, false, false},
-      {11, true, 37.5, 0.0, false, false},
-      {15, true, 37.5, 0.0, true, false},
-      {20, true, 37.5, 0.0, true, true},
-      {21, true, 37.5, 8.0, true, true},
-      {30, true, 37.5, 8.0, true, true},
+      {10, true, 0.0, 0.0, false, false}, {11, true, 37.5, 0.0, false, false}, {15, true, 37.5, 0.0, true, false},
+      {20, true, 37.5, 0.0, true, true},  {21, true, 37.5, 8.0, true, true},   {30, true, 37.5, 8.0, true, true},
   };
   CKelvaranDaten neu;
   const CBedarfWerte bedarf = BedarfWerte();
@@ -296,8 +292,7 @@ TEST_F(DokumentTest, FilesThatAreNotDocuments) {
       {"foreign bytes", "\x89PNG\r\n\x1a\n", kMeldungDateiformat},
       {"huge shift-type count", CBytes().Text("ZopKelvaran030").Text("").I32(0x7FFFFFFF).s,
        "Beim Lesen wurde unerwartet das Dateiende erreicht."},
-      {"negative week count", CBytes().Text("ZopKelvaran030").Text("").I32(0).I32(-1).s,
-       "Unerwartetes Dateiformat."},
+      {"negative week count", CBytes().Text("ZopKelvaran030").Text("").I32(0).I32(-1).s, "Unerwartetes Dateiformat."},
       {"huge plan count", CBytes().Text("ZopKelvaran030").Text("").I32(0).I32(0).I32(100000).Raw(rest).s,
        "Beim Lesen wurde unerwartet das Dateiende erreicht."},
   };
@@ -348,10 +343,11 @@ TEST_F(DokumentTest, PlansNotStoredWhenTheSettingSaysSo) {
 
   // The rest is as a document without plans writes it; without plans nothing is asked.
   d.LoeschePlaene();
-  EXPECT_EQ(Schreibe(d, [&] {
-              ++gefragt;
-              return false;
-            }),
+  EXPECT_EQ(Schreibe(d,
+                     [&] {
+                       ++gefragt;
+                       return false;
+                     }),
             ohne);
   EXPECT_EQ(gefragt, 1);
 }

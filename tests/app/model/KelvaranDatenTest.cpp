@@ -241,12 +241,20 @@ TEST_F(DokumentTest, NewCriteriaClearTheMarksOfThePlansRatedWithOthers) {
   };
   const Fall faelle[] = {
       {"unchanged", [](CKriterien&) {}, true},
-      {"ranks swapped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(2); k.GetKriterium(2)->SetRang(1); }, true},
+      {"ranks swapped",
+       [](CKriterien& k) {
+         k.GetKriterium(0)->SetRang(2);
+         k.GetKriterium(2)->SetRang(1);
+       },
+       true},
       {"criterion dropped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(0); }, false},
       {"criterion added", [](CKriterien& k) { k.GetKriterium(8)->SetRang(4); }, false},
       {"parameter changed", [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(6)).SetWert("FNS"); },
        false},
-      {"no criterion", [](CKriterien& k) { for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0); },
+      {"no criterion",
+       [](CKriterien& k) {
+         for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);
+       },
        false},
   };
   for (const Fall& f : faelle) {

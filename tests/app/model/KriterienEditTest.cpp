@@ -50,7 +50,6 @@ class CFelder : public CKriterienEdit {
   bool OnKillfocusSchichtfolgen() override { return PruefeSchichtfolgen(IDC_SCHICHTFOLGEN, gemerkt, 170); }
 };
 
-
 std::string Position(int n, const char* grund = "") {
   return "Ungültiges Zeichen an Position " + std::to_string(n) + ".\n" + grund;
 }
@@ -108,8 +107,8 @@ TEST(KriterienEdit, HoursCheckTakesCommaOrPoint) {
   const struct {
     const char* ein;
     const char* aus;
-  } faelle[] = {{"48", "48.00"}, {"38,5", "38.50"}, {"38.5", "38.50"}, {"38,1", "38.10"},
-                {"38,05", "38.05"}, {"7,5", " 7.50"}, {",5", " 0.50"}, {"", ""}};
+  } faelle[] = {{"48", "48.00"},    {"38,5", "38.50"}, {"38.5", "38.50"}, {"38,1", "38.10"},
+                {"38,05", "38.05"}, {"7,5", " 7.50"},  {",5", " 0.50"},   {"", ""}};
   for (const auto& f : faelle) {
     CFelder felder;
     felder.text[E::IDC_WA] = f.ein;
@@ -129,14 +128,10 @@ TEST(KriterienEdit, LetterChecks) {
     const char* aus;  // the field afterwards
     int position;     // 0: no message
   } faelle[] = {
-      {E::IDC_RR, " F, S N", "F,SN", 0},
-      {E::IDC_US, "n*f,,,s", "N*F,S", 0},
-      {E::IDC_US, "", "", 0},
-      {E::IDC_GS, "fsn", "FSN", 0},
-      {E::IDC_GS, "F,S", "F,S", 2},  // no commas in the distribution field
-      {E::IDC_GS, "F S", "F S", 2},  // nor blanks
-      {E::IDC_US, "N*X", "N*X", 3},
-      {E::IDC_RR, "FSN1", "FSN1", 4},
+      {E::IDC_RR, " F, S N", "F,SN", 0}, {E::IDC_US, "n*f,,,s", "N*F,S", 0}, {E::IDC_US, "", "", 0},
+      {E::IDC_GS, "fsn", "FSN", 0},      {E::IDC_GS, "F,S", "F,S", 2},  // no commas in the distribution field
+      {E::IDC_GS, "F S", "F S", 2},                                     // nor blanks
+      {E::IDC_US, "N*X", "N*X", 3},      {E::IDC_RR, "FSN1", "FSN1", 4},
   };
   for (const auto& f : faelle) {
     CFelder felder;
@@ -340,9 +335,9 @@ TEST(KriterienDatei, GoldenBytes) {
   CKriterien k;
   SetzeArbeitsmedizinisch(k);
   const std::string erwartet = kopf + Int32(1) + Str("NF,SF,NS") + Bereich(4, 3, 5) + Bereich(2, 1, 3) +
-                               Bereich(9, 1, 3) + Int32(7) + Int32(3) + Int32(5) + Str("N*F,N*N,N**N,*F*") +
-                               Int32(3) + Str("FSN") + Int32(0) + Int32(2) + Int32(6) + Double(48.0) + Int32(10) +
-                               Str("FSN") + Bereich(8, 1, 4) + Bereich(0, 1, 4);
+                               Bereich(9, 1, 3) + Int32(7) + Int32(3) + Int32(5) + Str("N*F,N*N,N**N,*F*") + Int32(3) +
+                               Str("FSN") + Int32(0) + Int32(2) + Int32(6) + Double(48.0) + Int32(10) + Str("FSN") +
+                               Bereich(8, 1, 4) + Bereich(0, 1, 4);
   const std::string bytes = KriterienDateiBytes(k);
   EXPECT_EQ(bytes.size(), 145u);
   EXPECT_EQ(bytes, erwartet);
@@ -392,17 +387,12 @@ TEST(KriterienDatei, HeaderAndValues) {
     std::string kopf;
     bool gut;
   } faelle[] = {
-      {Str("TNKrit"), true},
-      {Str("TNKrit 2"), true},  // a longer header that begins with the mark
-      {Str("TNKri"), false},
-      {Str("BSD01"), false},
-      {Str("tnkrit"), false},
-      {Str(""), false},
+      {Str("TNKrit"), true}, {Str("TNKrit 2"), true},  // a longer header that begins with the mark
+      {Str("TNKri"), false}, {Str("BSD01"), false},   {Str("tnkrit"), false}, {Str(""), false},
   };
   for (const auto& f : faelle) {
     CKriterien k;
-    EXPECT_EQ(LeseKriterienBytes(f.kopf + koerper, k),
-              f.gut ? CKriterienLesen::Gelesen : CKriterienLesen::Ungueltig)
+    EXPECT_EQ(LeseKriterienBytes(f.kopf + koerper, k), f.gut ? CKriterienLesen::Gelesen : CKriterienLesen::Ungueltig)
         << f.kopf;
     EXPECT_EQ(k.GetKriterium(0)->GetRang(), f.gut ? 1 : 0);
   }

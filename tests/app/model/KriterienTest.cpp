@@ -29,10 +29,18 @@ CKriterien Voll() {
     CKriterium* c = k.GetKriterium(i);
     c->SetRang(i + 1);
     switch (c->GetArt()) {
-      case CKriterium::Art::Text: static_cast<CKriteriumText*>(c)->SetWert(std::string(300 + i, 'F')); break;
-      case CKriterium::Art::Bereich: static_cast<CKriteriumBereich*>(c)->SetBereich(i, 20 + i); break;
-      case CKriterium::Art::Zahl: static_cast<CKriteriumZahl*>(c)->SetWert(-i); break;
-      case CKriterium::Art::Stunden: static_cast<CKriteriumStunden*>(c)->SetWert(41.25); break;
+      case CKriterium::Art::Text:
+        static_cast<CKriteriumText*>(c)->SetWert(std::string(300 + i, 'F'));
+        break;
+      case CKriterium::Art::Bereich:
+        static_cast<CKriteriumBereich*>(c)->SetBereich(i, 20 + i);
+        break;
+      case CKriterium::Art::Zahl:
+        static_cast<CKriteriumZahl*>(c)->SetWert(-i);
+        break;
+      case CKriterium::Art::Stunden:
+        static_cast<CKriteriumStunden*>(c)->SetWert(41.25);
+        break;
     }
   }
   return k;
@@ -71,9 +79,15 @@ TEST(Kriterien, WeeklyHoursBecomeHoursAndMinutes) {
     const char* feld;
   };
   const Case cases[] = {
-      {38.5, "3830"},  {40.0, "4000"},  {7.75, "0745"},  {0.99, "0059"},   // 59.4 minutes
-      {0.999, "0100"},                                                      // 59.94 rounds to a whole hour
-      {99.99, "9959"}, {150.0, "9959"}, {1e300, "9959"}, {-3.0, "0000"},
+      {38.5, "3830"},
+      {40.0, "4000"},
+      {7.75, "0745"},
+      {0.99, "0059"},   // 59.4 minutes
+      {0.999, "0100"},  // 59.94 rounds to a whole hour
+      {99.99, "9959"},
+      {150.0, "9959"},
+      {1e300, "9959"},
+      {-3.0, "0000"},
       {std::numeric_limits<double>::quiet_NaN(), "0000"},
   };
   for (const Case& c : cases) {
@@ -130,18 +144,22 @@ TEST(Kriterien, BlockOfTheDefaults) {
   k.SetzeStandard();
   const std::string zero = Int32(0);
   std::string expected;
-  expected += Int32(1) + std::string("\x08" "NF,SF,NS");     // vs
-  expected += zero + zero + zero;                            // lg
-  expected += Int32(2) + Int32(1) + Int32(3);                // ln
-  expected += zero + zero + zero;                            // lx
-  expected += zero + zero;                                   // we
-  expected += zero + std::string(1, '\0');                   // us
-  expected += Int32(3) + std::string("\x03" "FSN");          // rr
-  expected += zero + zero;                                   // sw
-  expected += zero + std::string(8, '\0');                   // wa
-  expected += zero + std::string(1, '\0');                   // gs
-  expected += zero + zero + zero;                            // lf
-  expected += zero + zero + zero;                            // ls
+  expected += Int32(1) + std::string(
+                             "\x08"
+                             "NF,SF,NS");      // vs
+  expected += zero + zero + zero;              // lg
+  expected += Int32(2) + Int32(1) + Int32(3);  // ln
+  expected += zero + zero + zero;              // lx
+  expected += zero + zero;                     // we
+  expected += zero + std::string(1, '\0');     // us
+  expected += Int32(3) + std::string(
+                             "\x03"
+                             "FSN");        // rr
+  expected += zero + zero;                  // sw
+  expected += zero + std::string(8, '\0');  // wa
+  expected += zero + std::string(1, '\0');  // gs
+  expected += zero + zero + zero;           // lf
+  expected += zero + zero + zero;           // ls
   EXPECT_EQ(Block(k), expected);
 
   CKriterien w;

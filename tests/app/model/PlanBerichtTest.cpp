@@ -46,7 +46,8 @@ class PlanBerichtTest : public DokumentTest {
     m_daten.SetWochenZeilen(vorbelegung);
     m_daten.LoeschePlaene();
     for (int p = 0; p < anzahl; ++p)
-      m_daten.AddPlan(Plan(std::to_string(100 + p), zeilen, std::vector<double>(static_cast<std::size_t>(wochen), 38.5)));
+      m_daten.AddPlan(
+          Plan(std::to_string(100 + p), zeilen, std::vector<double>(static_cast<std::size_t>(wochen), 38.5)));
     m_daten.BerechneMittelwerte();
   }
   void Jahresplan(int jahr) { ASSERT_TRUE(m_daten.ErstelleJahresplan(jahr, 2002.0, 160.0, 38.5)); }
@@ -107,9 +108,9 @@ TEST_F(DokumentTest, HitTestHalvesMapPointsByThePositionsGiven) {
     CPlanAuswahl plan;
   };
   const Fall plaene[] = {
-      {{300, 50}, {}},                                   // above the first plan
-      {{300, 150}, {0, -1, -1}},                         // title row
-      {{10 + 262 + 1, zellen + 1}, {0, 0, 0}},           // Monday, week 1
+      {{300, 50}, {}},                          // above the first plan
+      {{300, 150}, {0, -1, -1}},                // title row
+      {{10 + 262 + 1, zellen + 1}, {0, 0, 0}},  // Monday, week 1
       {{10 + 262 + 6 * 64 + 5, zellen + 2 * 50 + 5}, {0, 6, 2}},
       {{10 + 262 + 7 * 64 + 5, zellen + 5}, {0, -1, -1}},  // statistics
       {{10 + 262 - 5, zellen + 5}, {0, -1, -1}},           // week label
@@ -197,9 +198,8 @@ TEST_F(PlanBerichtTest, PlanTableRowsLinesAndMergedLastRow) {
     ASSERT_EQ(codes.size(), 7u * static_cast<unsigned>(wochen));
     EXPECT_EQ(codes[2].text, "SP");
     EXPECT_EQ(codes[2].rect, (CReportRect{195, y - 93, 227, y - 118}));
-    const auto stunden = s.Select([&](const CReportCall& c) {
-      return c.art == Art::TextCentred && c.rect.left == 355 && c.rect.top == y - 93;
-    });
+    const auto stunden = s.Select(
+        [&](const CReportCall& c) { return c.art == Art::TextCentred && c.rect.left == 355 && c.rect.top == y - 93; });
     ASSERT_EQ(stunden.size(), 1u);
     EXPECT_EQ(stunden[0].text, "38.50");
     // The restored tools are those from before the table.
@@ -251,7 +251,8 @@ TEST_F(PlanBerichtTest, TheLastRowShowsTheAveragesOfTheSortedFirstPlan) {
   CRecordingReportSurface s;
   m_bericht.ZeichnePlan(s, m_daten, 1, 0);
   const int letzte = -93 - 25 * 2;
-  const auto ergebnis = s.Select([&](const CReportCall& c) { return c.art == Art::TextCentred && c.rect.top == letzte; });
+  const auto ergebnis =
+      s.Select([&](const CReportCall& c) { return c.art == Art::TextCentred && c.rect.top == letzte; });
   std::vector<std::string> texte;
   for (const auto& c : ergebnis) texte.push_back(c.text);
   EXPECT_EQ(texte, (std::vector<std::string>{"Bewertung / \xD8", "400", "20.00", "10.00", "5.00", "2.50", "5.00"}));
@@ -283,7 +284,8 @@ TEST_F(PlanBerichtTest, ViolatedAndSelectedCellsOnScreenAndInPrint) {
 
     const auto zelle = [&](int w, int d) {
       const auto c = s.Select([&](const CReportCall& c) {
-        return c.art == Art::TextCentred && c.rect == CReportRect{131 + 32 * d, -93 - 25 * w, 163 + 32 * d, -118 - 25 * w};
+        return c.art == Art::TextCentred &&
+               c.rect == CReportRect{131 + 32 * d, -93 - 25 * w, 163 + 32 * d, -118 - 25 * w};
       });
       EXPECT_EQ(c.size(), 1u);
       return c.empty() ? CReportCall{} : c.front();
@@ -320,16 +322,15 @@ TEST_F(PlanBerichtTest, HeaderListsShiftTypesAndRankedCriteriaInOrder) {
 
   const auto texte = s.Of(Art::Text);
   ASSERT_EQ(texte.size(), 9u);
-  const std::vector<std::string> erwartet = {
-      "Definierte Schichttypen:",
-      "+ Fr\xFCh (FR) von 06:00 bis 14:00; Pause: 00:30",
-      "+ Sp\xE4t (SP) von 14:00 bis 22:00; Pause: 00:15",
-      "+ Nacht (NA) von 22:00 bis 06:00; Pause: 01:00",
-      "Verwendete Kriterien:",
-      k.GetBeschreibung(4),
-      k.GetBeschreibung(0),
-      k.GetBeschreibung(3),
-      k.GetBeschreibung(11)};
+  const std::vector<std::string> erwartet = {"Definierte Schichttypen:",
+                                             "+ Fr\xFCh (FR) von 06:00 bis 14:00; Pause: 00:30",
+                                             "+ Sp\xE4t (SP) von 14:00 bis 22:00; Pause: 00:15",
+                                             "+ Nacht (NA) von 22:00 bis 06:00; Pause: 01:00",
+                                             "Verwendete Kriterien:",
+                                             k.GetBeschreibung(4),
+                                             k.GetBeschreibung(0),
+                                             k.GetBeschreibung(3),
+                                             k.GetBeschreibung(11)};
   const int ys[] = {-34, -58, -82, -106, -154, -178, -202, -226, -250};
   for (std::size_t i = 0; i < erwartet.size(); ++i) {
     EXPECT_EQ(texte[i].text, erwartet[i]) << i;
@@ -571,8 +572,8 @@ TEST_F(PlanBerichtTest, APrintedMonthTooWideForThePageIsScaledToIt) {
         EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
       }
       // The week tops in device units follow the zoom; the zoom is put back.
-      EXPECT_EQ(geometrie.jahresWocheOben[1] - 150, static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 *
-                                                                                  (drucken ? erwartet : 1.0))));
+      EXPECT_EQ(geometrie.jahresWocheOben[1] - 150,
+                static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 * (drucken ? erwartet : 1.0))));
       EXPECT_DOUBLE_EQ(s.GetZoom(), 1.0);
     }
   }
@@ -615,7 +616,8 @@ TEST_F(PlanBerichtTest, GroupLettersFollowTheCharacterSet) {
   CRecordingReportSurface s;
   CBerichtGeometrie geometrie;
   m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
-  const auto buchstaben = s.Select([](const CReportCall& k) { return k.art == Art::TextCentred && k.rect.top == -33 && k.rect.left >= 213; });
+  const auto buchstaben = s.Select(
+      [](const CReportCall& k) { return k.art == Art::TextCentred && k.rect.top == -33 && k.rect.left >= 213; });
   ASSERT_EQ(buchstaben.size(), 28u);
   EXPECT_EQ(buchstaben[0].text, "A");
   EXPECT_EQ(buchstaben[25].text, "Z");
@@ -724,7 +726,7 @@ TEST_F(PlanBerichtTest, HitTestInTheYearPlan) {
   CRecordingReportSurface s(false, 0.96, {0, -2000});
   m_bericht.ZeichneDokument(s, m_daten);
   const int jan = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9 - 2 * 206;  // January's start
-  const int w1 = jan - 55 - 17 - 51;                                     // record 1's first day row
+  const int w1 = jan - 55 - 17 - 51;                                        // record 1's first day row
   const Treffer faelle[] = {
       {"day, group B", 213 + 61 + 20, w1 - 34 - 8, {}, {1, 2, 1}},
       {"first day of the year", 213 + 5, jan - 55 - 8, {}, {0, 0, 0}},

@@ -202,7 +202,7 @@ TEST_F(SchichtbedarfModell, DemandOfARemovedCodeComesBack) {
   EXPECT_EQ(Seite().GetZeilen()[1].GetBedarf(0), 2);
   EXPECT_EQ(Seite().GetZeilen()[1].GetBedarf(6), 1);
   EXPECT_EQ(Seite().GetZeilen()[1].GetBeginn().m_stunden, 5);  // the times are the new ones
-  EXPECT_DOUBLE_EQ(Seite().GetNachtstunden(), 3.0);              // 05-06 on three days
+  EXPECT_DOUBLE_EQ(Seite().GetNachtstunden(), 3.0);            // 05-06 on three days
 }
 
 TEST_F(SchichtbedarfModell, CandidateBelowTheLargestDailyDemandSelectsIt) {

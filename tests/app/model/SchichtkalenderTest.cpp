@@ -93,12 +93,14 @@ TEST(Schichtkalender, HolidaysMarkEveryGroupCellAndYearlyOnesEveryYear) {
     EXPECT_EQ(z.gruppen == markiert, feiertag) << z.datum;
   }
   // One group alone is marked as well.
-  const auto einzeln = CSchichtkalender::Zeilen(Plan(2), 2, 1, CCivilDate(2026, 1, 1), CCivilDate(2026, 1, 1), feiertage);
+  const auto einzeln =
+      CSchichtkalender::Zeilen(Plan(2), 2, 1, CCivilDate(2026, 1, 1), CCivilDate(2026, 1, 1), feiertage);
   EXPECT_EQ(einzeln[0].gruppen, std::vector<std::string>{"+ "});
 }
 
 TEST(Schichtkalender, WithoutWeeksOrWithAGroupBeyondThemNoGroupCells) {
-  const auto ohne = CSchichtkalender::Zeilen(CSchichtplan(), 0, 0, CCivilDate(2025, 1, 1), CCivilDate(2025, 1, 3), kKeine);
+  const auto ohne =
+      CSchichtkalender::Zeilen(CSchichtplan(), 0, 0, CCivilDate(2025, 1, 1), CCivilDate(2025, 1, 3), kKeine);
   ASSERT_EQ(ohne.size(), 3u);
   EXPECT_TRUE(ohne[0].gruppen.empty());
   const auto jenseits = CSchichtkalender::Zeilen(Plan(2), 2, 3, CCivilDate(2025, 1, 1), CCivilDate(2025, 1, 1), kKeine);
@@ -116,7 +118,7 @@ TEST(Schichtkalender, ColumnsAreRebuiltOnlyWhenTheLayoutChanges) {
   // A plan of 5 weeks.
   const Fall faelle[] = {
       {-1, true, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
-      {5, true, 3, true, {" 3"}},   // all groups to group 3
+      {5, true, 3, true, {" 3"}},    // all groups to group 3
       {1, false, 5, false, {" 5"}},  // group 3 to group 5: retitled
       {1, false, 0, true, {" 1", " 2", " 3", " 4", " 5"}},
       {5, true, 0, false, {" 1", " 2", " 3", " 4", " 5"}},

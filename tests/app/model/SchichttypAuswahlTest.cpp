@@ -81,8 +81,8 @@ TEST_F(SchichttypAuswahlTest, FreieZelleBietetAuchDieFreischicht) {
   CSchichttypAuswahl a;
   ASSERT_TRUE(a.Oeffne(m_daten, 0, 0, 1));
   EXPECT_EQ(a.GetAlterWert(), "Freischicht (* )");
-  EXPECT_EQ(Texte(a), (std::vector<std::string>{"Freischicht (* )", "Fr\xFChschicht (FR)", "Nacht (lang) (NA)",
-                                                "sp\xE4t (SP)"}));
+  EXPECT_EQ(Texte(a),
+            (std::vector<std::string>{"Freischicht (* )", "Fr\xFChschicht (FR)", "Nacht (lang) (NA)", "sp\xE4t (SP)"}));
   ASSERT_TRUE(a.WaehleNeuenWert(Index(a, "* ")));
   EXPECT_EQ(a.GetAusgleichswochen(), (std::vector<int>{1, 2}));  // the selected week among them
   // Exchanging a free day with a free day changes nothing.
@@ -151,7 +151,10 @@ TEST_F(SchichttypAuswahlTest, TauschOhneGrundlageAendertNichts) {
       {"compensation week without the code", mit([](CSchichttausch& t) { t.ausgleichswoche = 1; })},
       {"week beyond the plan", mit([](CSchichttausch& t) { t.woche = 3; })},
       {"no weekday", mit([](CSchichttausch& t) { t.tag = 7; })},
-      {"same code", mit([](CSchichttausch& t) { t.neuerCode = "SP"; t.ausgleichswoche = 0; })},
+      {"same code", mit([](CSchichttausch& t) {
+         t.neuerCode = "SP";
+         t.ausgleichswoche = 0;
+       })},
       {"no plan", mit([](CSchichttausch& t) { t.plan = 1; })},
   };
   for (const Fall& f : faelle) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "MemoryProfile.h"
-#include "ScriptedPrompt.h"
 #include "Schichttyp.h"
 #include "SchichttypEingabe.h"
 #include "SchichttypenListe.h"
+#include "ScriptedPrompt.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ TEST(SchichttypEingabe, NormalisesATimeText) {
     const char* text;
     const char* normiert;
   } faelle[] = {
-      {"8", "08:00"},      {"8:3", "08:30"},   {"830", "83:00"},  {"", "00:00"},     {":", "00:00"},
-      {":5", "00:50"},     {"7:", "07:00"},    {"06:15", "06:15"}, {"6:15", "06:15"}, {"06:150", "06:15"},
-      {"25:70", "25:70"},  {"1234567", "12:45"}, {"ab", "00:00"}, {"1:2:3", "01:02"}, {"0", "00:00"},
+      {"8", "08:00"},     {"8:3", "08:30"},     {"830", "83:00"},   {"", "00:00"},      {":", "00:00"},
+      {":5", "00:50"},    {"7:", "07:00"},      {"06:15", "06:15"}, {"6:15", "06:15"},  {"06:150", "06:15"},
+      {"25:70", "25:70"}, {"1234567", "12:45"}, {"ab", "00:00"},    {"1:2:3", "01:02"}, {"0", "00:00"},
   };
   for (const auto& fall : faelle) {
     EXPECT_EQ(CSchichttypEingabe::NormiereZeit(fall.text), fall.normiert) << fall.text;
@@ -32,9 +32,8 @@ TEST(SchichttypEingabe, DurationAcrossMidnightAndWithPause) {
   const struct {
     const char *beginn, *ende, *pause, *dauer;
   } faelle[] = {
-      {"06:00", "14:00", "00:30", "07:30"}, {"22:00", "06:00", "00:30", "07:30"},
-      {"00:00", "00:00", "00:00", "00:00"}, {"14:45", "22:15", "00:45", "06:45"},
-      {"08:00", "08:30", "01:00", "23:30"}, {"25:70", "26:00", "00:00", "23:50"},
+      {"06:00", "14:00", "00:30", "07:30"}, {"22:00", "06:00", "00:30", "07:30"}, {"00:00", "00:00", "00:00", "00:00"},
+      {"14:45", "22:15", "00:45", "06:45"}, {"08:00", "08:30", "01:00", "23:30"}, {"25:70", "26:00", "00:00", "23:50"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(CSchichttypEingabe::DauerText(f.beginn, f.ende, f.pause), f.dauer) << f.beginn << "-" << f.ende;

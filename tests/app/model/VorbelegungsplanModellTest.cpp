@@ -77,10 +77,10 @@ TEST_F(VorbelegungsplanModell, CellCheck) {
   constexpr int kVoll = IDS_UEBERBELEGUNG;
   constexpr int kFremd = IDS_SCHICHTTYP_NICHT_DEFINIERT;
   const CFall faelle[] = {
-      {0, 0, "f1", "F1", 0},   {1, 0, " F1 ", "F1", 0}, {2, 0, "F1", "", kVoll},   // the third F1
-      {2, 0, "*", "* ", 0},    {3, 0, "* ", "* ", 0},   {4, 0, "*", "", kVoll},    // the third free Monday
-      {0, 1, "n1", "N1", 0},   {0, 2, "1F", "", kFremd}, {0, 3, "1S", "", kFremd}, // no piece of "F1S1"
-      {0, 4, "x", "", kFremd}, {0, 5, "   ", "", 0},   {0, 6, "s1x", "S1", 0},
+      {0, 0, "f1", "F1", 0},   {1, 0, " F1 ", "F1", 0},  {2, 0, "F1", "", kVoll},   // the third F1
+      {2, 0, "*", "* ", 0},    {3, 0, "* ", "* ", 0},    {4, 0, "*", "", kVoll},    // the third free Monday
+      {0, 1, "n1", "N1", 0},   {0, 2, "1F", "", kFremd}, {0, 3, "1S", "", kFremd},  // no piece of "F1S1"
+      {0, 4, "x", "", kFremd}, {0, 5, "   ", "", 0},     {0, 6, "s1x", "S1", 0},
   };
   for (const CFall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);

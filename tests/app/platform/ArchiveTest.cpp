@@ -38,7 +38,7 @@ TEST(Archive, NumbersAreLittleEndian) {
   w.WriteDouble(1.5);
   w.WriteUInt32(0x01020304);
   w.WriteTime(CTimeValue::FromLocal(2001, 1, 1, 22, 0));
-  EXPECT_EQ(w.GetBytes(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F,  //
+  EXPECT_EQ(w.GetBytes(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0,    0,   0, 0, 0, 0, 0xF8, 0x3F,  //
                                  0x04, 0x03, 0x02, 0x01, 0xD0, 0xEF, 0x50, 0x3A}));
 
   CArchiveReader r(w.GetBytes());
@@ -263,8 +263,7 @@ TEST(ArchiveFile, FailedSaveKeepsTheOldAndCleansUp) {
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
-  EXPECT_EQ(KindOf([&] { w.SaveToFile(folder.Path() / "missing" / "x.tnd"); }),
-            CArchiveException::Kind::FileError);
+  EXPECT_EQ(KindOf([&] { w.SaveToFile(folder.Path() / "missing" / "x.tnd"); }), CArchiveException::Kind::FileError);
   EXPECT_EQ(KindOf([&] { CArchiveReader::FromFile(folder.Path() / "missing.tnd"); }),
             CArchiveException::Kind::FileError);
 }

@@ -26,13 +26,10 @@ TEST(CivilDate, DayOfYearAndWeekday) {
     int weekday;
   };
   const Case cases[] = {
-      {{2001, 1, 1}, 0, 0},     // Monday
-      {{2023, 1, 1}, 0, 6},     // Sunday
-      {{2024, 3, 1}, 60, 4},    // after 29 February
-      {{2023, 12, 31}, 364, 6},
-      {{2024, 12, 31}, 365, 1},
-      {{1970, 1, 1}, 0, 3},
-      {{1969, 12, 31}, 364, 2},
+      {{2001, 1, 1}, 0, 0},   // Monday
+      {{2023, 1, 1}, 0, 6},   // Sunday
+      {{2024, 3, 1}, 60, 4},  // after 29 February
+      {{2023, 12, 31}, 364, 6}, {{2024, 12, 31}, 365, 1}, {{1970, 1, 1}, 0, 3}, {{1969, 12, 31}, 364, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.date.GetDayOfYear(), c.dayOfYear) << c.date.GetYear() << "-" << c.date.GetMonth();
@@ -71,9 +68,9 @@ TEST(CivilDate, ShownAndTypedAsDayMonthYear) {
   EXPECT_EQ(CCivilDate(2026, 12, 19).ToText(), "19.12.2026");
   EXPECT_EQ(CCivilDate(987, 3, 4).ToText(), "04.03.0987");
 
-  const std::pair<const char*, CCivilDate> gut[] = {
-      {"06.01.2027", {2027, 1, 6}}, {"6.1.2027", {2027, 1, 6}},     {" 19.12.2026 ", {2026, 12, 19}},
-      {"29.02.2024", {2024, 2, 29}}, {"31.12.9999", {9999, 12, 31}}, {"01.01.0001", {1, 1, 1}}};
+  const std::pair<const char*, CCivilDate> gut[] = {{"06.01.2027", {2027, 1, 6}},     {"6.1.2027", {2027, 1, 6}},
+                                                    {" 19.12.2026 ", {2026, 12, 19}}, {"29.02.2024", {2024, 2, 29}},
+                                                    {"31.12.9999", {9999, 12, 31}},   {"01.01.0001", {1, 1, 1}}};
   for (const auto& [text, erwartet] : gut) {
     CCivilDate datum;
     EXPECT_TRUE(CCivilDate::FromText(text, datum)) << text;

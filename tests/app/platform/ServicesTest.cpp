@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -15,13 +15,17 @@
 TEST(StringTable, GivesWindows1252TextsByNumber) {
   EXPECT_EQ(LoadString(IDS_NICHT_VERWENDET), "n.v.");
   EXPECT_EQ(Cp1252ToUtf8(LoadString(IDS_LAENGE_N_BLOECKE)), "Länge N-Blöcke");
-  EXPECT_EQ(LoadString(IDS_LAENGE_N_BLOECKE), "L\xE4nge N-Bl\xF6" "cke");
+  EXPECT_EQ(LoadString(IDS_LAENGE_N_BLOECKE),
+            "L\xE4nge N-Bl\xF6"
+            "cke");
   EXPECT_EQ(Cp1252ToUtf8(LoadString(IDS_BEWERTUNG_MITTEL)), "Bewertung / Ø");
   EXPECT_EQ(LoadString(IDS_PROGRAMMNAME), "Turnora");
-  EXPECT_EQ(LoadString(IDS_NEUBEWERTUNG_FEHLER), "Bei der Neubewertung trat ein Fehler auf.\n(Anzahl=%d / ErrorCode=%d)");
+  EXPECT_EQ(LoadString(IDS_NEUBEWERTUNG_FEHLER),
+            "Bei der Neubewertung trat ein Fehler auf.\n(Anzahl=%d / ErrorCode=%d)");
   EXPECT_EQ(LoadString(1), "");
   // Names of the twelve criteria are consecutive.
-  for (int id = IDS_VERBOTENE_SCHICHTFOLGEN; id <= IDS_LAENGE_S_BLOECKE; ++id) EXPECT_FALSE(LoadString(id).empty()) << id;
+  for (int id = IDS_VERBOTENE_SCHICHTFOLGEN; id <= IDS_LAENGE_S_BLOECKE; ++id)
+    EXPECT_FALSE(LoadString(id).empty()) << id;
   for (int id = IDS_MO; id <= IDS_SO; ++id) EXPECT_EQ(LoadString(id).size(), 2u) << id;
 }
 

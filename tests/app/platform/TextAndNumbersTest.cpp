@@ -21,7 +21,9 @@ TEST(Cp1252, GermanTextAndTheSpecialRange) {
   EXPECT_EQ(Cp1252ToUtf8("L\xE4nge \xDC \x80 \x84\x93"), "Länge Ü € „“");
   std::string out;
   ASSERT_TRUE(Utf8ToCp1252("Größe – ½ €", out));
-  EXPECT_EQ(out, "Gr\xF6\xDF" "e \x96 \xBD \x80");
+  EXPECT_EQ(out,
+            "Gr\xF6\xDF"
+            "e \x96 \xBD \x80");
 }
 
 TEST(Cp1252, UnwritableOrMalformedInputIsRefused) {
@@ -92,10 +94,22 @@ TEST(Numbers, ParsesTheLeadingNumber) {
     double d;
   };
   const Case cases[] = {
-      {"", 0, 0},          {"abc", 0, 0},        {"  42", 42, 42},     {"-7x", -7, -7},
-      {"+3", 3, 3},        {"38.50", 38, 38.5},  {"1,5", 1, 1},        {".5", 0, 0.5},
-      {"5.", 5, 5},        {"1e3", 1, 1000},     {"2e", 2, 2},         {"nan", 0, 0},
-      {"inf", 0, 0},       {"-", 0, 0},          {"0x10", 0, 0},       {"99999999999", 2147483647, 99999999999.0},
+      {"", 0, 0},
+      {"abc", 0, 0},
+      {"  42", 42, 42},
+      {"-7x", -7, -7},
+      {"+3", 3, 3},
+      {"38.50", 38, 38.5},
+      {"1,5", 1, 1},
+      {".5", 0, 0.5},
+      {"5.", 5, 5},
+      {"1e3", 1, 1000},
+      {"2e", 2, 2},
+      {"nan", 0, 0},
+      {"inf", 0, 0},
+      {"-", 0, 0},
+      {"0x10", 0, 0},
+      {"99999999999", 2147483647, 99999999999.0},
       {"-99999999999", -2147483647 - 1, -99999999999.0},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/init.h>
@@ -66,9 +65,9 @@ TEST_F(WxProfileTest, FreshProfileGivesTheDefaultTimesAndOkWritesAllTenKeys) {
     CZeitKonfiguration::Speichere(w);
   }
   const std::string file = ReadWholeFile(CWxProfile::DefaultPath());
-  for (const char* key : {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=3", "WEndetStunde=0",
-                          "WEndetMinute=0", "NBeginntStunde=22", "NBeginntMinute=0", "NEndetStunde=6",
-                          "NEndetMinute=0"}) {
+  for (const char* key :
+       {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=3", "WEndetStunde=0", "WEndetMinute=0",
+        "NBeginntStunde=22", "NBeginntMinute=0", "NEndetStunde=6", "NEndetMinute=0"}) {
     EXPECT_NE(file.find(key), std::string::npos) << key << "\n" << file;
   }
 }
@@ -81,7 +80,8 @@ TEST_F(WxProfileTest, RecentFileList) {
     history.AddFileToHistory("/tmp/b.tnd");
     profile.SaveRecentFiles(history);
   }
-  EXPECT_NE(ReadWholeFile(CWxProfile::DefaultPath()).find("file1=/tmp/b.tnd"), std::string::npos) << ReadWholeFile(CWxProfile::DefaultPath());
+  EXPECT_NE(ReadWholeFile(CWxProfile::DefaultPath()).find("file1=/tmp/b.tnd"), std::string::npos)
+      << ReadWholeFile(CWxProfile::DefaultPath());
   CWxProfile profile;
   wxFileHistory history(ProfileKeys::kRecentFileCount);
   profile.LoadRecentFiles(history);
@@ -107,7 +107,9 @@ TEST(WxText, Windows1252AtTheWindowEdge) {
   ASSERT_EQ(prompt.GetMessages().size(), 1u);
   EXPECT_EQ(prompt.GetMessages()[0].buttons, PromptButtons::Ok);
   EXPECT_TRUE(TakeCp1252(wxString::FromUTF8("Größe"), out));
-  EXPECT_EQ(out, "Gr\xF6\xDF" "e");
+  EXPECT_EQ(out,
+            "Gr\xF6\xDF"
+            "e");
 }
 
 TEST(WxPromptService, FilterBecomesAWildcard) {

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Files, RtfContent, ::testing::Values("AnlageTobrik.rtf"
 
 TEST(ContentFiles, WorkingTimeNotesNameTheMainRules) {
   const std::string text = CRtfReader::Read(ReadFile(kBin + "/AnlageTobrik.rtf")).PlainText();
-  for (const char* word : {"8 Stunden", "10 Stunden", "48 Stunden", "30 Minuten", "45 Minuten",
-                           "11 Stunden", "Nachtarbeit", "Sonn"}) {
+  for (const char* word :
+       {"8 Stunden", "10 Stunden", "48 Stunden", "30 Minuten", "45 Minuten", "11 Stunden", "Nachtarbeit", "Sonn"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word;
   }
 }
@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, InfoText, ::testing::Range(1, 8));
 
 TEST(ContentFiles, WelcomePageIsUtf8WithItsCharsetMeta) {
   const std::string page = ReadFile(kBin + "/Lumbrix.html");
-  EXPECT_NE(page.find(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)"),
-            std::string::npos);
+  EXPECT_NE(page.find(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)"), std::string::npos);
   EXPECT_TRUE(IsValidUtf8(page));
   EXPECT_NE(page.find("Willkommen bei Turnora"), std::string::npos);
 }
@@ -123,15 +122,14 @@ TEST_P(Images, IsPngOfItsSize) {
   EXPECT_EQ(BigEndian32(png, 20), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, Images,
-    ::testing::Values(Image{"toolbar.png", 19 * 16, 15}, Image{"Turnora16.png", 16, 16},
-                      Image{"Turnora32.png", 32, 32}, Image{"Turnora48.png", 48, 48},
-                      Image{"Dokument16.png", 16, 16}, Image{"Dokument32.png", 32, 32},
-                      Image{"Startbild.png", 400, 240}, Image{"Zauberstab.png", 16, 16}),
-    [](const ::testing::TestParamInfo<Image>& info) {
-      std::string n = info.param.name;
-      return n.substr(0, n.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Files, Images,
+                         ::testing::Values(Image{"toolbar.png", 19 * 16, 15}, Image{"Turnora16.png", 16, 16},
+                                           Image{"Turnora32.png", 32, 32}, Image{"Turnora48.png", 48, 48},
+                                           Image{"Dokument16.png", 16, 16}, Image{"Dokument32.png", 32, 32},
+                                           Image{"Startbild.png", 400, 240}, Image{"Zauberstab.png", 16, 16}),
+                         [](const ::testing::TestParamInfo<Image>& info) {
+                           std::string n = info.param.name;
+                           return n.substr(0, n.find('.'));
+                         });
 
 }  // namespace

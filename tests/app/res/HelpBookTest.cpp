@@ -42,9 +42,9 @@ TEST_F(HelpBook, ContextIdsReachTheirPages) {
     int resource;
     const char* page;
   } cases[] = {
-      {128, "index.html"},       {129, "planansicht.html"},   {130, "grunddaten.html"},
-      {131, "schichtbedarf.html"}, {132, "vorbelegung.html"}, {133, "kriterien.html"},
-      {138, "feiertage.html"},   {139, "schichtkalender.html"}, {155, "kriterien.html#vorgaben"},
+      {128, "index.html"},         {129, "planansicht.html"},     {130, "grunddaten.html"},
+      {131, "schichtbedarf.html"}, {132, "vorbelegung.html"},     {133, "kriterien.html"},
+      {138, "feiertage.html"},     {139, "schichtkalender.html"}, {155, "kriterien.html#vorgaben"},
       {165, "freibring.html"},
   };
   for (const auto& c : cases) {

@@ -19,7 +19,7 @@ PromptAnswer CScriptedPrompt::MessageBox(const std::string& text, PromptButtons 
   m_messages.push_back({text, buttons, icon});
   if (m_answers.empty()) {
     ADD_FAILURE() << "unexpected message box: " << Cp1252ToUtf8(text);
-    return buttons == PromptButtons::Ok ? PromptAnswer::Ok
+    return buttons == PromptButtons::Ok      ? PromptAnswer::Ok
            : buttons == PromptButtons::YesNo ? PromptAnswer::No
                                              : PromptAnswer::Cancel;
   }

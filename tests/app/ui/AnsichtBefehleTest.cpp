@@ -33,7 +33,9 @@
 
 namespace {
 
-constexpr const char* kVorsicht = "Vorsicht: S\xE4mtliche \xFC" "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
+constexpr const char* kVorsicht =
+    "Vorsicht: S\xE4mtliche \xFC"
+    "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
 
 std::string Wert(wxDialog& d, int id) {
   auto* feld = FindControl<wxTextCtrl>(d, id);
@@ -133,8 +135,9 @@ class AnsichtBefehleTest : public ::testing::Test {
 
 TEST_F(AnsichtBefehleTest, ContextMenuAndMenusFollowTheClickedPoint) {
   Zeichne();
-  const std::vector<int> ids = {ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, 0, ID_PLANBEWERTUNG,
-                                ID_PLAENE_SORTIEREN, ID_PLAN_SEPARIEREN, ID_PLAN_FREIGEBEN};
+  const std::vector<int> ids = {ID_EINZELSCHICHTBEWERTUNG, ID_SCHICHTTYP_BEARBEITEN, 0,
+                                ID_PLANBEWERTUNG,          ID_PLAENE_SORTIEREN,      ID_PLAN_SEPARIEREN,
+                                ID_PLAN_FREIGEBEN};
   struct CFall {
     const char* name;
     wxPoint punkt;
@@ -257,8 +260,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
     EXPECT_NE(dynamic_cast<CSchichttypBearbeitenDlg*>(&d), nullptr);
     EXPECT_EQ(Wert(d, CSchichttypBearbeitenDlg::IDC_PLAN), "2");
     EXPECT_TRUE(Waehle(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT, "Schicht (SP)"));
-    EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)
-                  ->GetStringSelection(), "2");
+    EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)->GetStringSelection(), "2");
     ClickButton(d, wxID_OK);
   });
   m_view->FuehreAus(ID_SCHICHTTYP_BEARBEITEN);

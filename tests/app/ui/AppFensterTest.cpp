@@ -155,7 +155,8 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
       // On the screen where it was, within its frame's decorations.
       Settle(300);
       const std::vector<CXFenster> stapel = XStapel();
-      const auto haupt = std::find_if(stapel.begin(), stapel.end(), [](const CXFenster& f) { return f.titel == "Turnora"; });
+      const auto haupt =
+          std::find_if(stapel.begin(), stapel.end(), [](const CXFenster& f) { return f.titel == "Turnora"; });
       ASSERT_NE(haupt, stapel.end());
       EXPECT_NEAR(haupt->rahmen.x, gemerkt.x, 10);
       EXPECT_NEAR(haupt->rahmen.y, gemerkt.y, 40);
@@ -319,7 +320,8 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
 // screen, the panel drawn and over the main window, nothing of it on the
 // sheet.
 void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
-  ASSERT_TRUE(SettleUntil([&] { return sheet.IsActive() && info.GetFenster() != nullptr && info.GetFenster()->IsShown(); }));
+  ASSERT_TRUE(
+      SettleUntil([&] { return sheet.IsActive() && info.GetFenster() != nullptr && info.GetFenster()->IsShown(); }));
   Settle(300);
   const wxRect s = sheet.GetScreenRect();
   const wxRect p = info.GetFenster()->GetScreenRect();
@@ -360,8 +362,11 @@ TEST(InfoPanelPlatz, BesideTheSheetAndNeverOverIt) {
       {"room only on the left", {700, 200, 500, 580}, true, {700, 200, 500, 580}, {224, 200}},
       {"no room: the pair is centred", {258, 216, 764, 588}, true, {20, 216, 764, 588}, {792, 216}},
       {"the user's place: the side with more room", {300, 216, 764, 588}, false, {300, 216, 764, 588}, {-176, 216}},
-      {"a pair wider than the screen: the sheet at the left edge", {200, 100, 1000, 500}, true,
-       {0, 100, 1000, 500}, {1008, 100}},
+      {"a pair wider than the screen: the sheet at the left edge",
+       {200, 100, 1000, 500},
+       true,
+       {0, 100, 1000, 500},
+       {1008, 100}},
       {"a low sheet: the panel stays on the screen", {100, 800, 700, 200}, true, {100, 800, 700, 200}, {808, 624}},
   };
   for (const Fall& f : faelle) {

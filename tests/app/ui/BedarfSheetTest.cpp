@@ -281,4 +281,3 @@ TEST_F(BedarfSheetTest, TargetPageLoadsAFileAndRefusesAForeignOne) {
   EXPECT_EQ(m_prompt.GetMessages()[0].text, "Ung\xFCltiges Dateiformat.");
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
 }
-

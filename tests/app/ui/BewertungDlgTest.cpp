@@ -102,7 +102,8 @@ class BewertungDlgTest : public ::testing::Test {
   static CSchichtplan Plan(const std::vector<std::string>& zeilen) {
     CSchichtplan plan;
     plan.SetTitel("42", 2);
-    for (std::size_t w = 0; w < zeilen.size(); ++w) plan.SetWoche(static_cast<int>(w), CSchichtplanWoche(CWochenZeile(zeilen[w])));
+    for (std::size_t w = 0; w < zeilen.size(); ++w)
+      plan.SetWoche(static_cast<int>(w), CSchichtplanWoche(CWochenZeile(zeilen[w])));
     return plan;
   }
 

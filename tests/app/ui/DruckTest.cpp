@@ -190,9 +190,9 @@ TEST_F(DruckTest, PagesRenderedIntoBitmaps) {
   // Page 1: the header, blue text, no plan table.
   const wxImage kopf = Seite(printout, 1);
   SpeichereBild(kopf, "seite1.png");
-  EXPECT_GT(Pixel(kopf, Px(34), Py(0), Px(600), Py(-14), Blau), 20);          // page line at the top
-  EXPECT_GT(Pixel(kopf, Px(34), Py(-1036), Px(600), Py(-1052), Blau), 20);    // print-time line, moved up
-  EXPECT_GT(Pixel(kopf, Px(34), Py(-34), Px(500), Py(-130), Blau), 50);       // "Definierte Schichttypen:" and types
+  EXPECT_GT(Pixel(kopf, Px(34), Py(0), Px(600), Py(-14), Blau), 20);        // page line at the top
+  EXPECT_GT(Pixel(kopf, Px(34), Py(-1036), Px(600), Py(-1052), Blau), 20);  // print-time line, moved up
+  EXPECT_GT(Pixel(kopf, Px(34), Py(-34), Px(500), Py(-130), Blau), 50);     // "Definierte Schichttypen:" and types
   EXPECT_EQ(Pixel(kopf, 0, 0, 850, 1100, Gelb), 0);
 
   // Page 2: both plan tables from the top, the violated code in red.

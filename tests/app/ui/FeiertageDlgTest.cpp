@@ -72,8 +72,10 @@ TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
     Waehle(d, 2);
     Eingeben(d, 18, 4, 2025, false, "Karfreitag");
     ClickButton(d, CFeiertageDlg::IDC_HINZU);
-    EXPECT_EQ(Zeilen(d), (Rows{{"25.12.0000", "1. Weihnachtstag"}, {"01.01.0000", "Neujahr"},
-                               {"18.04.2025", "Karfreitag"}, {"03.10.2024", "Tag der Deutschen Einheit"}}));
+    EXPECT_EQ(Zeilen(d), (Rows{{"25.12.0000", "1. Weihnachtstag"},
+                               {"01.01.0000", "Neujahr"},
+                               {"18.04.2025", "Karfreitag"},
+                               {"03.10.2024", "Tag der Deutschen Einheit"}}));
     // A click on a yearly row shows it in the current year.
     Waehle(d, 1);
     EXPECT_EQ(Name(d)->GetValue(), "Neujahr");
@@ -86,8 +88,9 @@ TEST(FeiertageDlg, AddChangeRemoveAndConfirm) {
     ClickButton(d, CFeiertageDlg::IDC_ANPASSEN);
     Waehle(d, 2);
     ClickButton(d, CFeiertageDlg::IDC_ENTFERNEN);
-    EXPECT_EQ(Zeilen(d), (Rows{{"25.12.0000", "1. Weihnachtstag"}, {"01.01.0000", "Neujahr"},
-                               {"03.10.2025", "Einheit (geändert)"}}));
+    EXPECT_EQ(
+        Zeilen(d),
+        (Rows{{"25.12.0000", "1. Weihnachtstag"}, {"01.01.0000", "Neujahr"}, {"03.10.2025", "Einheit (geändert)"}}));
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -113,8 +116,11 @@ TEST(FeiertageDlg, HinzuKeepsTheSelectedRowSelectedAndTheInput) {
     Eingeben(d, 2, 5, 2025, false, "neu2");
     ClickButton(d, CFeiertageDlg::IDC_HINZU);
     EXPECT_EQ(Ausgewaehlt(d), 4);
-    EXPECT_EQ(Zeilen(d), (Rows{{"01.01.0000", "Neujahr"}, {"03.10.2024", "Tag der Deutschen Einheit"},
-                               {"01.05.0000", "neu1"}, {"02.05.2025", "neu2"}, {"24.12.0000", "Heiligabend"}}));
+    EXPECT_EQ(Zeilen(d), (Rows{{"01.01.0000", "Neujahr"},
+                               {"03.10.2024", "Tag der Deutschen Einheit"},
+                               {"01.05.0000", "neu1"},
+                               {"02.05.2025", "neu2"},
+                               {"24.12.0000", "Heiligabend"}}));
     // Without a selection: at the top each time, and nothing selected.
     Waehle(d, -1);
     Eingeben(d, 3, 5, 2025, false, "neu3");

@@ -183,7 +183,7 @@ TEST_F(FreiBringDlgTest, TextWindows1252CannotHoldIsRefusedAndTheValueKept) {
   RunModal(dlg, [this](wxDialog& d) {
     Tippe(d, D::IDC_PLAN_STUNDEN, "36");
     Tippe(d, D::IDC_TARIF_STUNDEN, wxString::FromUTF8("38\xCE\xA9"));  // a Greek capital omega
-    EXPECT_TRUE(m_prompt.GetMessages().empty());  // not inside the focus change
+    EXPECT_TRUE(m_prompt.GetMessages().empty());                       // not inside the focus change
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(m_prompt.GetMessages().size(), 1u);

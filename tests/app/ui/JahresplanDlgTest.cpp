@@ -10,8 +10,8 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "GuiTest.h"
 #include "AnsichtImRahmen.h"
+#include "GuiTest.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
 #include "KelvaranDoc.h"

@@ -17,12 +17,12 @@
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
-#include <wx/weakref.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include "BefehlsIds.h"
 #include "CommandCheck.h"
@@ -37,10 +37,10 @@
 #include "KelvaranView.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
-#include "PlanSpeichernDlg.h"
-#include "SchichtSheet.h"
 #include "Menues.h"
+#include "PlanSpeichernDlg.h"
 #include "ProfileKeys.h"
+#include "SchichtSheet.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "StartbildWnd.h"
@@ -268,12 +268,11 @@ TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
   EXPECT_TRUE(Zustand(ID_PLAN_SPEICHERN).second);
   EXPECT_TRUE(Zustand(ID_NEUES_FENSTER).first);
   EXPECT_TRUE(Zustand(ID_EXPORTIEREN).first);  // the document's, always
-  EXPECT_TRUE(Zustand(wxID_PRINT).first);  // the view's
+  EXPECT_TRUE(Zustand(wxID_PRINT).first);      // the view's
   EXPECT_TRUE(Zustand(wxID_PREVIEW).first);
   EXPECT_TRUE(Zustand(wxID_PRINT_SETUP).first);
   for (int id : std::initializer_list<int>{wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, ID_PLANBEWERTUNG,
-                 wxID_MDI_WINDOW_CASCADE,
-                 ID_SCHICHTKALENDER}) {
+                                           wxID_MDI_WINDOW_CASCADE, ID_SCHICHTKALENDER}) {
     EXPECT_FALSE(Zustand(id).first) << id;
   }
   // The view's: sorting always, the report always and checked.
@@ -426,7 +425,7 @@ TEST_F(KelvaranAppTest, HolidayDialogStoresTheFileAndAFailureKeepsTheList) {
   });
   Befehl(ID_FEIERTAGE);
   EXPECT_EQ(ReadWholeFile(datei), "\x01\x00\x01\x00\x00\x00\x07\x00\x00\x00Neujahr"s +
-                                "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s);
+                                      "\x06\x00\x01\x00\x00\x00\x0E\x00\x00\x00Heilige K\xF6nige"s);
 
   // A file that cannot be written: a message, the edited list stays.
   App().SetFeiertagDatei(m_ordner.Path() / "fehlt" / "Turnora.cal");
@@ -534,9 +533,12 @@ class CAbbrechenderPrompt : public CPromptService {
   CAbbrechenderPrompt() : m_scope(*this) {}
   PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon) override {
     switch (buttons) {
-      case PromptButtons::Ok: return PromptAnswer::Ok;
-      case PromptButtons::YesNo: return text.find("abbrechen?") != std::string::npos ? PromptAnswer::Yes : PromptAnswer::No;
-      default: return PromptAnswer::Cancel;
+      case PromptButtons::Ok:
+        return PromptAnswer::Ok;
+      case PromptButtons::YesNo:
+        return text.find("abbrechen?") != std::string::npos ? PromptAnswer::Yes : PromptAnswer::No;
+      default:
+        return PromptAnswer::Cancel;
     }
   }
   bool FileDialog(const CFileDialogRequest&, std::filesystem::path&) override { return false; }

@@ -23,8 +23,8 @@
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
-#include "ScriptedPrompt.h"
 #include "PlanBericht.h"
+#include "ScriptedPrompt.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 

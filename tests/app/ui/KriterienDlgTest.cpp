@@ -163,7 +163,9 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   dlg.OnPersoenlich();
   // A file of another kind: IDS_UNGUELTIGES_DATEIFORMAT, nothing changes.
   const auto fremd = m_ordner.Path() / "fremd.TNK";
-  std::ofstream(fremd, std::ios::binary) << "\x05" "BSD01" << std::string(120, '\0');
+  std::ofstream(fremd, std::ios::binary) << "\x05"
+                                            "BSD01"
+                                         << std::string(120, '\0');
   m_prompt.QueueFile(fremd);
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   dlg.OnLaden();

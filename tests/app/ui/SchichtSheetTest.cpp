@@ -22,9 +22,9 @@
 #include "GrunddatenPage.h"
 #include "GuiTest.h"
 #include "KelvaranApp.h"
-#include "KelvaranTestApp.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
+#include "KelvaranTestApp.h"
 #include "KelvaranView.h"
 #include "KriterienPage.h"
 #include "MainFrame.h"
@@ -131,7 +131,7 @@ TEST_F(SchichtSheetTest, PagesButtonsAndFinishWithComputation) {
     }
     // The criteria page shows the document's set; a rank changed here goes back.
     EXPECT_EQ(Wert(Seite(d), E::IDC_SCHICHTFOLGEN), "NF,NS,SF");
-    Rang(Seite(d), 9, 4);  // gs
+    Rang(Seite(d), 9, 4);                                           // gs
     FindControl<wxTextCtrl>(Seite(d), E::IDC_GS)->SetValue("fsn");  // as typed: the field turns it to capitals
     BisZumEnde(d);
     EXPECT_FALSE(d.IsModal());

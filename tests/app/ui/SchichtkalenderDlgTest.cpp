@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
 
 void Verlasse(wxDialog& d, int id) {

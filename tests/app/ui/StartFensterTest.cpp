@@ -8,17 +8,17 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/uiaction.h>
 #include <wx/html/htmlwin.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include "ArbZGDlg.h"
 #include "BitmapDC.h"
 #include "GuiTest.h"
-#include "RealInput.h"
 #include "ProgramPath.h"
 #include "RahmenButton.h"
+#include "RealInput.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
@@ -173,7 +173,8 @@ TEST(RahmenButton, DrawsRedFrameAndRedText) {
     // Red text inside the frame, nothing red in the frame's inner margin.
     int rot = 0;
     for (int y = 12; y < 108; ++y) {
-      for (int x = 12; x < 108; ++x) rot += IsRed(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
+      for (int x = 12; x < 108; ++x)
+        rot += IsRed(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
     }
     EXPECT_GT(rot, 20) << gedrueckt;
   }
@@ -181,7 +182,8 @@ TEST(RahmenButton, DrawsRedFrameAndRedText) {
 
 TEST(RahmenButton, PressAndReleaseSendsTheClick) {
   wxFrame frame(nullptr, wxID_ANY, "Knopf", wxDefaultPosition, wxSize(200, 200));
-  auto* button = new CRahmenButton(&frame, wxID_OPEN, wxString::FromUTF8("Ein vorhandenes Dokument öffnen"), wxPoint(0, 0), wxSize(100, 100));
+  auto* button = new CRahmenButton(&frame, wxID_OPEN, wxString::FromUTF8("Ein vorhandenes Dokument öffnen"),
+                                   wxPoint(0, 0), wxSize(100, 100));
   ASSERT_TRUE(ShowActive(frame));
   int clicks = 0;
   frame.Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {

@@ -105,8 +105,7 @@ void Foto(wxDialog& d, CInfoWnd& info, const std::string& name) {
     wxMilliSleep(20);
   }
   wxRect bereich = d.GetScreenRect();
-  if (info.GetFenster() != nullptr && info.GetFenster()->IsShown())
-    bereich.Union(info.GetFenster()->GetScreenRect());
+  if (info.GetFenster() != nullptr && info.GetFenster()->IsShown()) bereich.Union(info.GetFenster()->GetScreenRect());
   wxBitmap bild(bereich.GetSize());
   {
     wxMemoryDC ziel(bild);

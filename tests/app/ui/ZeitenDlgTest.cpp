@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
-
+#include <gtest/gtest.h>
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -19,7 +18,6 @@
 #include "ZeitenFelder.h"
 
 namespace {
-
 
 std::pair<int, int> Zeit(wxTimePickerCtrl* picker) {
   int h = -1, m = -1, s = -1;
@@ -76,9 +74,9 @@ TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
   EXPECT_EQ(CZeitenDlg::GetNachtEnde(), CZeitWerte::Uhrzeit(5, 30));
   EXPECT_EQ(CZeitenDlg::GetWochenendeEndeTag(), 4);
   const std::string datei = Datei();
-  for (const char* key : {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=4", "WEndetStunde=0",
-                          "WEndetMinute=0", "NBeginntStunde=21", "NBeginntMinute=15", "NEndetStunde=5",
-                          "NEndetMinute=30"}) {
+  for (const char* key :
+       {"WBeginntTag=1", "WBeginntStunde=0", "WBeginntMinute=0", "WEndetTag=4", "WEndetStunde=0", "WEndetMinute=0",
+        "NBeginntStunde=21", "NBeginntMinute=15", "NEndetStunde=5", "NEndetMinute=30"}) {
     EXPECT_NE(datei.find(key), std::string::npos) << key << "\n" << datei;
   }
   // A new run reads what was written.
@@ -134,8 +132,8 @@ TEST_F(ZeitenDlgTest, DeviationDialogShowsBothSetsAndDecides) {
                 "Sonntag");
       EXPECT_EQ(FindControl<wxChoice>(d, CZeitenAbweichungDlg::IDC_KONFIG_WOCHENENDE_BEGINN_TAG)->GetStringSelection(),
                 "Samstag");
-      for (int id = CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN; id <= CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_ENDE_TAG;
-           ++id) {
+      for (int id = CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN;
+           id <= CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_ENDE_TAG; ++id) {
         ASSERT_NE(d.FindWindow(id), nullptr) << id;
         EXPECT_FALSE(d.FindWindow(id)->IsEnabled()) << id;
       }

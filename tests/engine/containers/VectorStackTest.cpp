@@ -19,8 +19,8 @@ TEST(VectorStack, IndexGivesPlacesAndOtherwiseTheSpareSlot) {
   struct Case {
     int k, place;
   };
-  for (const Case& c : {Case{1, 0}, Case{5, 4}, Case{6, 5}, Case{40, 5}, Case{0, 4}, Case{-4, 0}, Case{-5, 5},
-                        Case{-1000, 5}})
+  for (const Case& c :
+       {Case{1, 0}, Case{5, 4}, Case{6, 5}, Case{40, 5}, Case{0, 4}, Case{-4, 0}, Case{-5, 5}, Case{-1000, 5}})
     EXPECT_EQ(s.Index(c.k), c.place) << c.k;
 
   const VectorStack<int> empty(16);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Condition.h"
-#include "Rating.h"
 #include "NbOfSameShifts.h"
+#include "Rating.h"
 #include "Ref.h"
 #include "Shift.h"
 #include "ShiftSequenceLen.h"
@@ -39,7 +39,7 @@ Shift ShiftOf(const std::string& cell) { return cell == ". " ? Shift() : Shift(S
 
 // A plan of week rows held in both tables of a search object.
 class Plan {
-public:
+ public:
   explicit Plan(const std::vector<std::string>& rows) {
     const int weeks = static_cast<int>(rows.size());
     m_Search.ResultTable().Resize(weeks, 7);
@@ -67,7 +67,7 @@ public:
   RatingIt RatingEnd() { return RatingIt(&m_Search, TablePos(Week_Day(6), Weeks() - 1), 1); }
   TestIt TestBegin(int day, int row) { return TestIt(&m_Search, Week_Day(day), row); }
 
-private:
+ private:
   TablePos Pos(int i) const {
     const int d = ((i % Days()) + Days()) % Days();
     return TablePos(Week_Day(d % 7), d / 7);
@@ -134,18 +134,30 @@ Judged Rate(const Condition& proto, Plan& plan) {
 }
 
 class BlockCriteriaTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { DefineShifts(); }
 };
 
 // Makes the criterion under the given id.
 using Make = std::function<Condition*(int id)>;
-Make Lf(int min, int max) { return [=](int id) { return new NbOfEarlyShifts(id, 1, min, max); }; }
-Make Ls(int min, int max) { return [=](int id) { return new NbOfLateShifts(id, 1, min, max); }; }
-Make Lx(int min, int max) { return [=](int id) { return new NbOfFreeShifts(id, 1, min, max); }; }
-Make Ln(int min, int max) { return [=](int id) { return new NbOfNightShifts(id, 1, min, max); }; }
-Make Lg(int min, int max) { return [=](int id) { return new ShiftSequenceLen(id, 1, min, max); }; }
-Make We(int n) { return [=](int id) { return new WeekEndFreeShifts(id, 1, n); }; }
+Make Lf(int min, int max) {
+  return [=](int id) { return new NbOfEarlyShifts(id, 1, min, max); };
+}
+Make Ls(int min, int max) {
+  return [=](int id) { return new NbOfLateShifts(id, 1, min, max); };
+}
+Make Lx(int min, int max) {
+  return [=](int id) { return new NbOfFreeShifts(id, 1, min, max); };
+}
+Make Ln(int min, int max) {
+  return [=](int id) { return new NbOfNightShifts(id, 1, min, max); };
+}
+Make Lg(int min, int max) {
+  return [=](int id) { return new ShiftSequenceLen(id, 1, min, max); };
+}
+Make We(int n) {
+  return [=](int id) { return new WeekEndFreeShifts(id, 1, n); };
+}
 
 struct Case {
   const char* what;
@@ -179,7 +191,10 @@ TEST_F(BlockCriteriaTest, CountsAndViolatedDaysOfSmallPlans) {
       // Row boundaries inside the plan.
       {"ln over a row boundary", Ln(2, 3), {"* * * * * N N ", "N N * * * * * "}, 1, "......./.x....."},
       {"ln last row into row 0", Ln(2, 3), {"N N * * * * * ", "* * * * * N N "}, 1, ".x...../......."},
-      {"ln three rows, short block", Ln(2, 3), {"* * * * * * N ", "* * * * * * * ", "* * * * * * * "}, 1,
+      {"ln three rows, short block",
+       Ln(2, 3),
+       {"* * * * * * N ", "* * * * * * * ", "* * * * * * * "},
+       1,
        "......./x....../......."},
       // Empty cells: never of a kind, a break for "lg", not free for "we".
       {"ln empty cell ends a block", Ln(2, 4), {"* N . N N * * "}, 1, "..x...."},
@@ -194,8 +209,7 @@ TEST_F(BlockCriteriaTest, CountsAndViolatedDaysOfSmallPlans) {
       {"we both weekends", We(2), {"F F F F F F * ", "F F F F F * * "}, 2, "......./x......"},
       // A whole free first week joined with the weekend at the end: one
       // block of nine days, judged once, wherever the cycle starts.
-      {"we free first week joined over the end", We(9), {"* * * * * * * ", "F F F F F * * "}, 0,
-       "......./......."},
+      {"we free first week joined over the end", We(9), {"* * * * * * * ", "F F F F F * * "}, 0, "......./......."},
       {"we the same cycle a week later", We(9), {"F F F F F * * ", "* * * * * * * "}, 0, "......./......."},
       {"we joined block still short", We(10), {"* * * * * * * ", "F F F F F * * "}, 1, "......./x......"},
   };
@@ -331,10 +345,18 @@ TEST_F(BlockCriteriaTest, AgreesWithANaiveJudgeOfEveryBlock) {
         if (AllDays(plan, ofKind)) continue;
         Ref<Condition> crit;
         switch (kind) {
-          case Shift::Early: crit = Ref<Condition>(new NbOfEarlyShifts(0, 1, lim[0], lim[1])); break;
-          case Shift::Late: crit = Ref<Condition>(new NbOfLateShifts(0, 1, lim[0], lim[1])); break;
-          case Shift::Free: crit = Ref<Condition>(new NbOfFreeShifts(0, 1, lim[0], lim[1])); break;
-          default: crit = Ref<Condition>(new NbOfNightShifts(0, 1, lim[0], lim[1])); break;
+          case Shift::Early:
+            crit = Ref<Condition>(new NbOfEarlyShifts(0, 1, lim[0], lim[1]));
+            break;
+          case Shift::Late:
+            crit = Ref<Condition>(new NbOfLateShifts(0, 1, lim[0], lim[1]));
+            break;
+          case Shift::Free:
+            crit = Ref<Condition>(new NbOfFreeShifts(0, 1, lim[0], lim[1]));
+            break;
+          default:
+            crit = Ref<Condition>(new NbOfNightShifts(0, 1, lim[0], lim[1]));
+            break;
         }
         const Judged want = NaiveBlocks(plan, ofKind, lim[0], lim[1]);
         const Judged got = Rate(*crit, plan);

@@ -13,7 +13,7 @@ using RatingIt = ShiftTableMaking::RatingIterator;
 using TestIt = ShiftTableMaking::TestIterator;
 
 class ConditionTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   void Plan(const std::string& days) {
@@ -53,7 +53,9 @@ TEST_F(ConditionTest, NewConditionHasNoCursorsAndNoFlags) {
 }
 
 TEST_F(ConditionTest, EvaluateCountsTheWholePlanOnceFromBegin) {
-  Plan("NN-F--N" "S-NNN--");
+  Plan(
+      "NN-F--N"
+      "S-NNN--");
   TypeCount c(0, 1, Shift::Night);
   c.SetBegin(PlanStart());
   EXPECT_TRUE(c.GetLast().IsNight());
@@ -76,7 +78,9 @@ TEST_F(ConditionTest, EvaluateAtBeginPushesOneDay) {
 }
 
 TEST_F(ConditionTest, RecalcBeforeBeginCountsNothing) {
-  Plan("NNNNNNN" "NNNNNNN");
+  Plan(
+      "NNNNNNN"
+      "NNNNNNN");
   TypeCount c(0, 1, Shift::Night);
   TestIt begin(&search, Week_Day(3), 0);
   c.SetBegin(begin);
@@ -126,7 +130,10 @@ TEST_F(ConditionTest, RestartEmptiesTheFlagsAndPopKeepsThem) {
 }
 
 TEST_F(ConditionTest, FlagsGrowPastTheReservedRoom) {
-  Plan("NNNNNNN" "NNNNNNN" "NNNNNNN");
+  Plan(
+      "NNNNNNN"
+      "NNNNNNN"
+      "NNNNNNN");
   TypeCount c(0, 1, Shift::Night);
   c.SetBegin(PlanStart());
   c.InitChangeStack(1);
@@ -176,7 +183,9 @@ TEST_F(ConditionTest, DetachReleasesTheCurrentCursorAndResets) {
 }
 
 TEST_F(ConditionTest, ACloneSharesTheCursorsUntilItGetsItsOwn) {
-  Plan("NNNNNNN" "-------");
+  Plan(
+      "NNNNNNN"
+      "-------");
   TypeCount a(3, 1, Shift::Night);
   a.SetBegin(PlanStart());
   a.Restart();
@@ -199,7 +208,10 @@ TEST_F(ConditionTest, ACloneSharesTheCursorsUntilItGetsItsOwn) {
 
 // The incremental path against a full recount, for a criterion with state.
 TEST_F(ConditionTest, PushAndPopMatchAFullRecount) {
-  Plan("NNF-NNN" "FF-N-NF" "N--NNNF");
+  Plan(
+      "NNF-NNN"
+      "FF-N-NF"
+      "N--NNNF");
   PairCount c(0, 1, Shift::Night, Shift::Night);
   TestIt begin(&search, Week_Day(2), 1);
   c.SetBegin(begin);

@@ -26,12 +26,18 @@ inline void DefineShifts() {
 // One letter a day: F early, S late, N night, X other, '-' free, '.' empty.
 inline Shift Of(char c) {
   switch (c) {
-    case 'F': return Shift(ShiftName("F1"));
-    case 'S': return Shift(ShiftName("S1"));
-    case 'N': return Shift(ShiftName("N1"));
-    case 'X': return Shift(ShiftName("X1"));
-    case '-': return Shift(ShiftName("*"));
-    default: return Shift();
+    case 'F':
+      return Shift(ShiftName("F1"));
+    case 'S':
+      return Shift(ShiftName("S1"));
+    case 'N':
+      return Shift(ShiftName("N1"));
+    case 'X':
+      return Shift(ShiftName("X1"));
+    case '-':
+      return Shift(ShiftName("*"));
+    default:
+      return Shift();
   }
 }
 
@@ -46,7 +52,7 @@ inline void Fill(ShiftTable& table, const std::string& days) {
 
 // Counts the days of one kind; WrapUp pushes a fixed number of extra days.
 class TypeCount : public Condition {
-public:
+ public:
   TypeCount(int id, int rank, Shift::ShiftType type, int wrapDays = 0)
       : Condition(id, rank), m_Type(type), m_WrapDays(wrapDays) {}
 
@@ -66,7 +72,7 @@ public:
 
   int Resets() const { return m_Resets; }
 
-private:
+ private:
   Shift::ShiftType m_Type;
   int m_WrapDays;
   int m_Resets = 0;
@@ -75,8 +81,9 @@ private:
 // Counts a day of kind `to` right after a day of kind `from`; the first
 // transition after a reset is left to WrapUp, which pushes one day.
 class PairCount : public Condition {
-public:
-  PairCount(int id, int rank, Shift::ShiftType from, Shift::ShiftType to) : Condition(id, rank), m_From(from), m_To(to) {}
+ public:
+  PairCount(int id, int rank, Shift::ShiftType from, Shift::ShiftType to)
+      : Condition(id, rank), m_From(from), m_To(to) {}
 
   void WrapUp(int& count, VectorStack<bool>& changes) override { WrapUpBy(1, count, changes); }
   void Reset() override { m_First = true; }
@@ -98,7 +105,7 @@ public:
   }
   Condition* Clone() const override { return CloneOf(*this); }
 
-private:
+ private:
   Shift::ShiftType m_From;
   Shift::ShiftType m_To;
   bool m_First = false;
@@ -107,7 +114,7 @@ private:
 // Counts nothing and only follows the cursor; the base of criteria that
 // fail in Forward.
 class CountsNothing : public Condition {
-public:
+ public:
   using Condition::Condition;
 
   void WrapUp(int& count, VectorStack<bool>& changes) override { WrapUpBy(0, count, changes); }
@@ -121,7 +128,7 @@ public:
 // Counts nothing; its push number `failAt` (counted over the object's life,
 // copied into clones) throws before the cursor moves.
 class FailOnPush : public CountsNothing {
-public:
+ public:
   FailOnPush(int id, int rank, int failAt) : CountsNothing(id, rank), m_FailAt(failAt) {}
 
   void Forward() override {
@@ -131,7 +138,7 @@ public:
   }
   Condition* Clone() const override { return CloneOf(*this); }
 
-private:
+ private:
   int m_FailAt;
   int m_Attempts = 0;
 };

@@ -98,7 +98,7 @@ Rated NaiveSequence(const std::string& plan, const Kinds& sequence) {
 }
 
 class TransitionCriteriaTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   void Plan(const std::string& days) {
@@ -176,12 +176,29 @@ TEST_F(TransitionCriteriaTest, ForbiddenPairsOverSmallPlans) {
       {"same kind counts every neighbouring pair", N, N, "NNN---N", 3, "1110000"},
       {"a whole week of it", N, N, "NNNNNNN", 7, "1111111"},
       {"nothing forbidden", N, F, "N-F-N-F", 0, "0000000"},
-      {"across the row boundary", N, F, "------N" "F------", 1, "0000000" "1000000"},
-      {"across the cycle end of two rows", N, F, "F------" "------N", 1, "1000000" "0000000"},
+      {"across the row boundary", N, F,
+       "------N"
+       "F------",
+       1,
+       "0000000"
+       "1000000"},
+      {"across the cycle end of two rows", N, F,
+       "F------"
+       "------N",
+       1,
+       "1000000"
+       "0000000"},
       {"empty cell after: another working shift", N, X, "N.-----", 1, "0100000"},
       {"empty cell before: another working shift", X, F, ".F-----", 1, "0100000"},
       {"an empty cell is not a free day", Fr, F, ".F-----", 0, "0000000"},
-      {"late before early over three rows", S, F, "SF-SF--" "-------" "-----SS", 2, "0100100" "0000000" "0000000"},
+      {"late before early over three rows", S, F,
+       "SF-SF--"
+       "-------"
+       "-----SS",
+       2,
+       "0100100"
+       "0000000"
+       "0000000"},
   };
   for (const ForbiddenCase& t : cases) {
     SCOPED_TRACE(t.what);
@@ -213,7 +230,12 @@ TEST_F(TransitionCriteriaTest, RotationOverSmallPlans) {
       {"empty cell allowed when other is", N, Set({N, Fr, X}), "N.-----", 0, "0000000"},
       {"an empty predecessor is never judged", X, Set({X, Fr}), ".F-----", 0, "0000000"},
       {"an other shift as the key", X, Set({X, Fr}), "XF-----", 1, "0100000"},
-      {"across the row boundary", S, Set({S, Fr, N}), "------S" "F-----S", 1, "0000000" "1000000"},
+      {"across the row boundary", S, Set({S, Fr, N}),
+       "------S"
+       "F-----S",
+       1,
+       "0000000"
+       "1000000"},
   };
   for (const RotationCase& t : cases) {
     SCOPED_TRACE(t.what);
@@ -250,8 +272,20 @@ TEST_F(TransitionCriteriaTest, SequencesOverSmallPlans) {
       {"completed across the cycle end", {N, Fr, F}, "F----N-", 1, "1000000"},
       {"beginning on the first day", {F, F}, "FF-----", 1, "0100000"},
       {"broken by another kind", {N, Fr, F}, "N-SN-F-", 1, "0000010"},
-      {"across the row boundary", {N, N, N}, "-----NN" "N------", 1, "0000000" "1000000"},
-      {"across the cycle end of two rows", {N, N, N}, "N------" "-----NN", 1, "1000000" "0000000"},
+      {"across the row boundary",
+       {N, N, N},
+       "-----NN"
+       "N------",
+       1,
+       "0000000"
+       "1000000"},
+      {"across the cycle end of two rows",
+       {N, N, N},
+       "N------"
+       "-----NN",
+       1,
+       "1000000"
+       "0000000"},
       {"longer than the plan", {N, N, N, N, N, N, N, N, N}, "NNNNNNN", 7, "1111111"},
       {"an empty cell matches the other kind", {X, Fr}, ".-X-----------", 2, "01010000000000"},
       {"free is an ordinary element", {Fr, Fr, Fr}, "--F----", 4, "1100011"},
@@ -313,7 +347,9 @@ TEST_F(TransitionCriteriaTest, RandomPlansMatchTheReferences) {
 // ---- the search's use: first transition, push and pop ----
 
 TEST_F(TransitionCriteriaTest, SearchSequenceNeverCountsItsFirstTransition) {
-  Plan("--NF---" "-------");
+  Plan(
+      "--NF---"
+      "-------");
   ForbiddenNextShiftType vs(0, 1, N, F);
   GoodNextShiftTypes rr(0, 1, N, Set({N, Fr}));
   for (Condition* c : {static_cast<Condition*>(&vs), static_cast<Condition*>(&rr)}) {
@@ -335,24 +371,45 @@ std::vector<Criterion> AllKinds() {
       {"vs N F", [] { return new ForbiddenNextShiftType(0, 1, N, F); }},
       {"vs N N", [] { return new ForbiddenNextShiftType(0, 1, N, N); }},
       {"vs X F", [] { return new ForbiddenNextShiftType(0, 1, X, F); }},
-      {"rr N", [] { return new GoodNextShiftTypes(0, 1, N, Set({N, Fr, F})); }},
-      {"rr S", [] { return new GoodNextShiftTypes(0, 1, S, Set({S, Fr, N})); }},
-      {"us N - F", [] { return new UnfavourableShiftSequence(0, 1, Kinds{N, Fr, F}); }},
-      {"us N N", [] { return new UnfavourableShiftSequence(0, 1, Kinds{N, N}); }},
+      {"rr N",
+       [] {
+         return new GoodNextShiftTypes(0, 1, N, Set({N, Fr, F}));
+       }},
+      {"rr S",
+       [] {
+         return new GoodNextShiftTypes(0, 1, S, Set({S, Fr, N}));
+       }},
+      {"us N - F",
+       [] {
+         return new UnfavourableShiftSequence(0, 1, Kinds{N, Fr, F});
+       }},
+      {"us N N",
+       [] {
+         return new UnfavourableShiftSequence(0, 1, Kinds{N, N});
+       }},
       {"us F", [] { return new UnfavourableShiftSequence(0, 1, Kinds{F}); }},
-      {"us - - - - N", [] { return new UnfavourableShiftSequence(0, 1, Kinds{Fr, Fr, Fr, Fr, N}); }},
+      {"us - - - - N",
+       [] {
+         return new UnfavourableShiftSequence(0, 1, Kinds{Fr, Fr, Fr, Fr, N});
+       }},
   };
 }
 
 // A shift other than the one in the cell, for detours.
 char Other(char c) {
   switch (c) {
-    case 'F': return 'N';
-    case 'N': return '-';
-    case '-': return 'F';
-    case 'S': return 'N';
-    case 'X': return 'S';
-    default: return 'F';
+    case 'F':
+      return 'N';
+    case 'N':
+      return '-';
+    case '-':
+      return 'F';
+    case 'S':
+      return 'N';
+    case 'X':
+      return 'S';
+    default:
+      return 'F';
   }
 }
 
@@ -360,7 +417,13 @@ char Other(char c) {
 // compare with a fresh run of k days; then both go on over the rest of the
 // cycle and past it and must agree on every day and in WrapUp.
 TEST_F(TransitionCriteriaTest, DetoursPoppedAgainMatchAFreshRun) {
-  const std::string plans[] = {"NNF-NNN" "FF-N-NF" "N--NNNF", "N-FNN-F", "S.NF--N" "NN-SF.-"};
+  const std::string plans[] = {
+      "NNF-NNN"
+      "FF-N-NF"
+      "N--NNNF",
+      "N-FNN-F",
+      "S.NF--N"
+      "NN-SF.-"};
   for (const std::string& plan : plans) {
     Plan(plan);
     const int days = Days();
@@ -421,7 +484,9 @@ TEST_F(TransitionCriteriaTest, DetoursPoppedAgainMatchAFreshRun) {
 
 // WrapUp after popping back into the plan leaves what a fresh run there has.
 TEST_F(TransitionCriteriaTest, WrapUpRestoresTheRunningState) {
-  Plan("N-F-NN-" "F-N-FN-");
+  Plan(
+      "N-F-NN-"
+      "F-N-FN-");
   for (const Criterion& kind : AllKinds()) {
     SCOPED_TRACE(kind.what);
     std::unique_ptr<Condition> c(kind.make());
@@ -450,7 +515,9 @@ TEST_F(TransitionCriteriaTest, WrapUpRestoresTheRunningState) {
 // Several objects of one criterion string share its id and its row of marks;
 // marks found across the cycle end land on the first days.
 TEST_F(TransitionCriteriaTest, ErrorDaysMarksEveryCriterionRow) {
-  Plan("SF-NF-N" "F--NS-N");
+  Plan(
+      "SF-NF-N"
+      "F--NS-N");
   Rating rating;
   rating.Add(Ref<Condition>(new ForbiddenNextShiftType(0, 1, N, F)));
   rating.Add(Ref<Condition>(new ForbiddenNextShiftType(0, 1, S, F)));
@@ -466,10 +533,18 @@ TEST_F(TransitionCriteriaTest, ErrorDaysMarksEveryCriterionRow) {
     for (int d = 0; d < 14; ++d) out += flags[id][d] ? '1' : '0';
     return out;
   };
-  EXPECT_EQ(row(0), "0100100" "1000000");
-  EXPECT_EQ(row(1), "0000000" "0000000");
-  EXPECT_EQ(row(2), "1000000" "0000100");
-  EXPECT_EQ(row(3), "0100000" "0000000");
+  EXPECT_EQ(row(0),
+            "0100100"
+            "1000000");
+  EXPECT_EQ(row(1),
+            "0000000"
+            "0000000");
+  EXPECT_EQ(row(2),
+            "1000000"
+            "0000100");
+  EXPECT_EQ(row(3),
+            "0100000"
+            "0000000");
   // 3 + 2 + 1 violations of rank 1.
   EXPECT_NEAR(rating.Value().GetValue(), 6.0, 1e-9);
 }
@@ -477,7 +552,9 @@ TEST_F(TransitionCriteriaTest, ErrorDaysMarksEveryCriterionRow) {
 // ---- clones ----
 
 TEST_F(TransitionCriteriaTest, ClonesShareTheCursorsNotTheState) {
-  Plan("NNFN-NF" "N-FNNNF");
+  Plan(
+      "NNFN-NF"
+      "N-FNNNF");
   for (const Criterion& kind : AllKinds()) {
     SCOPED_TRACE(kind.what);
     std::unique_ptr<Condition> a(kind.make());

@@ -16,7 +16,7 @@ struct RecordingSink : ErrorMsg {
 };
 
 class ErrorReportTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { SetErrorMsg(&sink); }
   void TearDown() override { SetErrorMsg(nullptr); }
   RecordingSink sink;

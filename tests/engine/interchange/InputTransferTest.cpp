@@ -27,16 +27,16 @@ using K = Shift::ShiftType;
 // A timed shift record: name, demand Monday to Sunday, hhmm start and end.
 std::string Timed(const std::string& name, const std::vector<int>& demand, int start, int end, char letter) {
   char record[40];
-  std::snprintf(record, sizeof record, "%-2.2s%02d%02d%02d%02d%02d%02d%02d%04d%04d%c       ", name.c_str(),
-                demand[0], demand[1], demand[2], demand[3], demand[4], demand[5], demand[6], start, end, letter);
+  std::snprintf(record, sizeof record, "%-2.2s%02d%02d%02d%02d%02d%02d%02d%04d%04d%c       ", name.c_str(), demand[0],
+                demand[1], demand[2], demand[3], demand[4], demand[5], demand[6], start, end, letter);
   return std::string(record, 32);
 }
 
 // A time-less record: the duration as hhmm at offset 16, the letter at 20.
 std::string Timeless(const std::string& name, const std::vector<int>& demand, int duration, char letter) {
   char record[40];
-  std::snprintf(record, sizeof record, "%-2.2s%02d%02d%02d%02d%02d%02d%02d%04d%c           ", name.c_str(),
-                demand[0], demand[1], demand[2], demand[3], demand[4], demand[5], demand[6], duration, letter);
+  std::snprintf(record, sizeof record, "%-2.2s%02d%02d%02d%02d%02d%02d%02d%04d%c           ", name.c_str(), demand[0],
+                demand[1], demand[2], demand[3], demand[4], demand[5], demand[6], duration, letter);
   return std::string(record, 32);
 }
 
@@ -45,10 +45,8 @@ const std::vector<int> None{0, 0, 0, 0, 0, 0, 0};
 Shift Named(const char* name) { return Shift(ShiftName(name)); }
 
 class InputTransferTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    Shift::Define(ShiftName("*"), Shift::Free, ShiftTime(0, 0), ShiftDuration(0, 0));
-  }
+ protected:
+  static void SetUpTestSuite() { Shift::Define(ShiftName("*"), Shift::Free, ShiftTime(0, 0), ShiftDuration(0, 0)); }
 
   // Transfers the texts; criteria as given (nullptr entries allowed).
   void Run(const std::string& shifts, const std::string& plan, std::vector<const char*> criteria = {}) {
@@ -108,17 +106,16 @@ TEST_P(DenseRankTest, NumbersTheGivenRanksFromTheLargestDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DenseRankTest,
-    ::testing::Values(
-        RankCase{"EqualRanksShare", {"lg030105", "sw0302", "gs07"}, {{0, 2}, {1, 2}, {2, 1}}},
-        RankCase{"MostImportantWeighsMost", {"lg010105", "sw0202", "gs05"}, {{0, 3}, {1, 2}, {2, 1}}},
-        RankCase{"UnknownCodeStillCounts", {"zz01", "lg020105", "sw0302"}, {{1, 2}, {2, 1}}},
-        RankCase{"UsWithoutSequenceStillCounts", {"us01,,", "sw0202"}, {{1, 1}}},
-        RankCase{"RrWithOneLetterGroupsStillCounts", {"rr01F,S", "gs02"}, {{1, 1}}},
-        RankCase{"ZeroAndNegativeRanksGetZero", {"gs00", "sw-102", "lg030105"}, {{0, 0}, {1, 0}, {2, 1}}},
-        RankCase{"EmptyStringCarriesNothing", {"lg010105", "", "gs02"}, {{0, 2}, {2, 1}}},
-        RankCase{"OneObjectPerPairKeyAndSequence",
-                 {"vs02NF,SF", "rr01FSN", "us03NNF,SN"},
-                 {{0, 2}, {0, 2}, {1, 3}, {1, 3}, {2, 1}, {2, 1}}}),
+    ::testing::Values(RankCase{"EqualRanksShare", {"lg030105", "sw0302", "gs07"}, {{0, 2}, {1, 2}, {2, 1}}},
+                      RankCase{"MostImportantWeighsMost", {"lg010105", "sw0202", "gs05"}, {{0, 3}, {1, 2}, {2, 1}}},
+                      RankCase{"UnknownCodeStillCounts", {"zz01", "lg020105", "sw0302"}, {{1, 2}, {2, 1}}},
+                      RankCase{"UsWithoutSequenceStillCounts", {"us01,,", "sw0202"}, {{1, 1}}},
+                      RankCase{"RrWithOneLetterGroupsStillCounts", {"rr01F,S", "gs02"}, {{1, 1}}},
+                      RankCase{"ZeroAndNegativeRanksGetZero", {"gs00", "sw-102", "lg030105"}, {{0, 0}, {1, 0}, {2, 1}}},
+                      RankCase{"EmptyStringCarriesNothing", {"lg010105", "", "gs02"}, {{0, 2}, {2, 1}}},
+                      RankCase{"OneObjectPerPairKeyAndSequence",
+                               {"vs02NF,SF", "rr01FSN", "us03NNF,SN"},
+                               {{0, 2}, {0, 2}, {1, 3}, {1, 3}, {2, 1}, {2, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTransferTest, ZeroRankWeighsOneBaseThOfRankOne) {
@@ -216,8 +213,7 @@ TEST_F(InputTransferTest, CountZeroTransfersShiftsDemandAndFixedCellsOnly) {
 
 TEST_F(InputTransferTest, TopsUpEachWeekdayWithFreeDays) {
   // Monday 3 of 4, Tuesday 5 of 4, Wednesday 4 of 4, the rest nothing.
-  Run(Timed("A1", {2, 3, 4, 0, 0, 0, 0}, 600, 1400, 'F') + Timeless("A2", {1, 2, 0, 0, 0, 0, 0}, 800, 'S'),
-      FourWeeks);
+  Run(Timed("A1", {2, 3, 4, 0, 0, 0, 0}, 600, 1400, 'F') + Timeless("A2", {1, 2, 0, 0, 0, 0, 0}, 800, 'S'), FourWeeks);
   EXPECT_EQ(weeks, 4);
   const Shift free = Named("*");
   EXPECT_EQ(search.GetDemand(Week_Day(0)).Size(), 4);

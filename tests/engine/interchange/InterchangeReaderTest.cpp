@@ -38,12 +38,12 @@ TEST(InterchangeFieldTest, NumberRuleReadsLikePercentD) {
       {"--5", 0, 3, 0},
       {"\xA0"
        "5",
-       0, 2, 0},  // bytes from 0x80 up are no white space
+       0, 2, 0},          // bytes from 0x80 up are no white space
       {"123", 0, 2, 12},  // the width cuts the field
       {"lg020205", 4, 2, 2},
       {"lg020205", 6, 2, 5},
-      {"lg0202", 6, 2, 0},  // starts at the end
-      {"lg0202", 9, 2, 0},  // starts past the end
+      {"lg0202", 6, 2, 0},   // starts at the end
+      {"lg0202", 9, 2, 0},   // starts past the end
       {"lg02025", 6, 2, 5},  // runs past the end
       {"-2147483648", 0, 11, INT_MIN},
       {"2147483647", 0, 10, INT_MAX},
@@ -72,7 +72,11 @@ std::string Record(const std::string& head, const std::string& tail = "") {
 
 TEST(ShiftStringTest, TimedRecord) {
   // F demanded twice Monday to Friday and once at the weekend, 06:00-14:00.
-  const ShiftString s(Record("F 02020202020101" "0600" "1400" "F"));
+  const ShiftString s(
+      Record("F 02020202020101"
+             "0600"
+             "1400"
+             "F"));
   EXPECT_EQ(s.GetName().Text(), "F");
   EXPECT_TRUE(s.IsTimed());
   EXPECT_EQ(s.GetLetter(), 'F');
@@ -85,7 +89,12 @@ TEST(ShiftStringTest, TimedRecord) {
 
 TEST(ShiftStringTest, TimeLessRecord) {
   // X of 7 h 30 min once Monday to Friday; offsets 21-23 are not read.
-  const ShiftString s(Record("X 01010101010000" "0730" "M" "9-x" " "));
+  const ShiftString s(
+      Record("X 01010101010000"
+             "0730"
+             "M"
+             "9-x"
+             " "));
   EXPECT_EQ(s.GetName().Text(), "X");
   EXPECT_FALSE(s.IsTimed());
   EXPECT_EQ(s.GetLetter(), 'M');
@@ -237,7 +246,7 @@ TEST(ConditionStringTest, ForbiddenPairs) {
       {"vs01NF,SF", {{K::Night, K::Early}, {K::Late, K::Early}}},
       {"vs01NF,S", {{K::Night, K::Early}, {K::Late, K::Other}}},  // second letter on the end
       {"vs01N", {{K::Night, K::Other}}},
-      {"vs01NFS", {{K::Night, K::Early}}},  // no separator: one pair
+      {"vs01NFS", {{K::Night, K::Early}}},                         // no separator: one pair
       {"vs01NFSSN", {{K::Night, K::Early}, {K::Late, K::Night}}},  // separators are not read
       {"vs01nf;sn", {{K::Night, K::Early}, {K::Late, K::Night}}},  // lower case counts
       {"vs01*M,X ", {{K::Free, K::Other}, {K::Other, K::Other}}},
@@ -259,7 +268,7 @@ TEST(ConditionStringTest, UnfavourableSequences) {
       {"us01,,NF,", {{K::Night, K::Early}}},
       {"us01", {}},
       {"us01,,,", {}},
-      {"us01N F", {{K::Night, K::Other, K::Early}}},  // a blank is an element
+      {"us01N F", {{K::Night, K::Other, K::Early}}},               // a blank is an element
       {"us01nfs,*", {{K::Other, K::Other, K::Other}, {K::Free}}},  // capitals only
   };
   for (const Case& c : cases) EXPECT_EQ(ConditionString(c.text).GetSequences(), c.sequences) << c.text;

@@ -11,7 +11,7 @@
 namespace {
 
 class PlanTextTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     Shift::Define(ShiftName("*"), Shift::Free, ShiftTime(0, 0), ShiftDuration());
     Shift::Define(ShiftName("F"), Shift::Early, ShiftDuration(8, 0));
@@ -96,7 +96,8 @@ TEST_F(PlanTextTest, RatingTextFormsInTheHead) {
   worst.ToString(text);
   EXPECT_EQ(out.substr(0, text.size()), text);
   EXPECT_EQ(out.substr(text.size(), 64 - text.size()), std::string(64 - text.size(), ' '));
-  EXPECT_EQ(Write(ShiftTable(Rated(0), cells, Marks(1, {}), 0), 1, 64, 64), std::string(13, ' ') + "0" + std::string(50, ' '));
+  EXPECT_EQ(Write(ShiftTable(Rated(0), cells, Marks(1, {}), 0), 1, 64, 64),
+            std::string(13, ' ') + "0" + std::string(50, ' '));
 }
 
 TEST_F(PlanTextTest, MarksOnlyForGroupsThatFitTheWeekBlock) {
@@ -134,7 +135,8 @@ TEST_F(PlanTextTest, NeverWritesPastTheBuffer) {
     const std::string out = Write(plan, 2, size, 1300);
     const std::string full = Write(plan, 2, 1300, 1300);
     EXPECT_EQ(out.substr(0, static_cast<std::size_t>(size)), full.substr(0, static_cast<std::size_t>(size))) << size;
-    EXPECT_EQ(out.substr(static_cast<std::size_t>(size)), std::string(1300 - static_cast<std::size_t>(size), 'x')) << size;
+    EXPECT_EQ(out.substr(static_cast<std::size_t>(size)), std::string(1300 - static_cast<std::size_t>(size), 'x'))
+        << size;
   }
   PlanText none(nullptr, 100);
   none.WritePlan(plan, 2);

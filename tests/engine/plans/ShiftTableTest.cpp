@@ -20,7 +20,7 @@ RatingValue Rated(int base, int fraction) {
 }
 
 class ShiftTableTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     Shift::Define("*", Shift::Free, ShiftTime(0, 0), ShiftDuration(0, 0));
     Shift::Define("TF", Shift::Early, ShiftTime(6, 0), ShiftDuration(8, 0));
@@ -170,9 +170,9 @@ TEST_F(ShiftTableTest, EqualityUsesTheRatingToleranceAndShiftsOnly) {
     bool equal;
   };
   const Case cases[] = {
-      {10000, 0, 10000, 5, true},   // 1.0000 and 1.0005
-      {1000, 0, 1000, 2, false},    // 1.000 and 1.002
-      {1000, 1, 10000, 5, true},    // 1.001 and 1.0005
+      {10000, 0, 10000, 5, true},  // 1.0000 and 1.0005
+      {1000, 0, 1000, 2, false},   // 1.000 and 1.002
+      {1000, 1, 10000, 5, true},   // 1.001 and 1.0005
   };
   for (const Case& c : cases) {
     const ShiftTable a(Rated(c.baseA, c.fracA), cells, none, 0);

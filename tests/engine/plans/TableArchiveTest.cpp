@@ -10,7 +10,7 @@
 namespace {
 
 class TableArchiveTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     Shift::Define(ShiftName("F"), Shift::Early, ShiftDuration(8, 0));
     Shift::Define(ShiftName("S"), Shift::Late, ShiftDuration(8, 0));
@@ -62,7 +62,7 @@ TEST_F(TableArchiveTest, OrderAndDuplicates) {
       {{{"F", 10.002}, {"S", 10}}, {2, 1}, {2, 1}},
       // The same plan from two passes: the later copy stays.
       {{{"F", 10}, {"F", 10}}, {2, 1}, {2}},
-      {{{"F", 10}, {"F", 10.0005}}, {2, 1}, {2}},  // equal within the tolerance
+      {{{"F", 10}, {"F", 10.0005}}, {2, 1}, {2}},    // equal within the tolerance
       {{{"F", 10}, {"F", 10.002}}, {1, 2}, {1, 2}},  // same cells, other rating
       // A, B, A of equal rating: the first A is dropped although B lies between.
       {{{"F", 10}, {"S", 10}, {"F", 10}}, {3, 2, 1}, {3, 2}},

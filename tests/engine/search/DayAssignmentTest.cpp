@@ -47,7 +47,7 @@ void MakeTrees(VECTOR<ShiftRatingTree>& trees, const std::vector<std::vector<Nod
 }
 
 class DayAssignmentTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   ShiftTableMaking search;
@@ -157,7 +157,10 @@ TEST_F(DayAssignmentTest, AFilledColumnIsReturnedWithoutSolving) {
   dayplan::SinkScope scope;
   // The demand could not be met (four shifts for three rows): solving would
   // report, but the column is full.
-  Prepare(search, 3, {"FSNN"}, {}, "S......" "N......" "F......");
+  Prepare(search, 3, {"FSNN"}, {},
+          "S......"
+          "N......"
+          "F......");
   search.SolveDay(trees, Week_Day(0), out);
   EXPECT_EQ(dayplan::Letters(out), "SNF");
   EXPECT_TRUE(scope.sink.reports.empty());
@@ -176,7 +179,10 @@ TEST_F(DayAssignmentTest, MoreDemandThanRowsIsReportedAndLeavesEveryRowEmpty) {
 
 TEST_F(DayAssignmentTest, FixedCellsKeepTheirShiftAndOneDistinctShiftFillsEveryRow) {
   // Row 1 fixed to N: its tree rates N only; the rest goes round it.
-  Prepare(search, 3, {"FNS"}, {}, "......." "N......" ".......");
+  Prepare(search, 3, {"FNS"}, {},
+          "......."
+          "N......"
+          ".......");
   MakeTrees(trees, {{{'F', 4}, {'S', 1}, {'N', 0}}, {{'F', -1}, {'S', -1}, {'N', 7}}, {{'F', 0}, {'S', 5}, {'N', 0}}},
             {0, 1, 2});
   search.SolveDay(trees, Week_Day(0), out);

@@ -41,12 +41,18 @@ inline std::string Column(const ShiftTableMaking& search, Week_Day day) {
   std::string out;
   for (int w = 0; w < search.GetWeeks(); ++w) {
     const Shift s = search.WorkingTable().Cell(w, day).GetShift();
-    if (s.IsEmpty()) out += '.';
-    else if (s.IsFree()) out += '-';
-    else if (s.IsEarly()) out += 'F';
-    else if (s.IsLate()) out += 'S';
-    else if (s.IsNight()) out += 'N';
-    else out += 'X';
+    if (s.IsEmpty())
+      out += '.';
+    else if (s.IsFree())
+      out += '-';
+    else if (s.IsEarly())
+      out += 'F';
+    else if (s.IsLate())
+      out += 'S';
+    else if (s.IsNight())
+      out += 'N';
+    else
+      out += 'X';
   }
   return out;
 }
@@ -65,7 +71,8 @@ inline std::string Letters(const VECTOR<Shift>& shifts) {
 inline void Prepare(ShiftTableMaking& search, int weeks, const std::vector<std::string>& demand,
                     const std::vector<Ref<Condition>>& criteria, const std::string& fixed = "") {
   search.SetWeeks(weeks);
-  for (int d = 0; d < 7; ++d) search.SetDemand(Week_Day(d), Demand(demand[static_cast<std::size_t>(d % demand.size())]));
+  for (int d = 0; d < 7; ++d)
+    search.SetDemand(Week_Day(d), Demand(demand[static_cast<std::size_t>(d % demand.size())]));
   search.ClearConditions();
   for (const Ref<Condition>& c : criteria) search.AddCondition(c);
   for (std::size_t i = 0; i < fixed.size(); ++i) {

@@ -16,7 +16,8 @@ using dayplan::Prepare;
 using testplan::Of;
 
 std::vector<Ref<Condition>> Criteria() {
-  return {Ref<Condition>(new TypeCount(0, 1, Shift::Night)), Ref<Condition>(new PairCount(1, 2, Shift::Late, Shift::Early)),
+  return {Ref<Condition>(new TypeCount(0, 1, Shift::Night)),
+          Ref<Condition>(new PairCount(1, 2, Shift::Late, Shift::Early)),
           Ref<Condition>(new PairCount(2, 3, Shift::Night, Shift::Early))};
 }
 
@@ -32,7 +33,7 @@ std::string Sorted(std::string s) {
 }
 
 class DayPlanningTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   std::string TableText() const {
@@ -98,9 +99,13 @@ TEST_F(DayPlanningTest, StartColumn) {
 
 TEST_F(DayPlanningTest, ApplyUndoAndClearAColumn) {
   // Wednesday: row 1 fixed N, row 3 fixed S.
-  Prepare(search, 4, {"FSNS"}, Criteria(), "......." "..N...." "......." "..S....");
-  dayplan::PushAll(search);  // Monday
-  dayplan::PushAll(search);  // Tuesday
+  Prepare(search, 4, {"FSNS"}, Criteria(),
+          "......."
+          "..N...."
+          "......."
+          "..S....");
+  dayplan::PushAll(search);                                 // Monday
+  dayplan::PushAll(search);                                 // Tuesday
   search.WorkingTable().Cell(2, Week_Day(2)).Set(Of('F'));  // an earlier definite shift
 
   // Row 0 gets none; fixed and filled cells keep theirs.
@@ -142,7 +147,9 @@ TEST_F(DayPlanningTest, ApplyFollowsTheSequencesAcrossTheWeekEnd) {
 }
 
 TEST_F(DayPlanningTest, LookAheadAndChoiceLeaveOnlyTheChosenDay) {
-  Prepare(search, 4, {"FSN-", "FSNN", "FS--", "FFSN", "FSN-", "--NN", "FS--"}, Criteria(), "...N..." ".......");
+  Prepare(search, 4, {"FSN-", "FSNN", "FS--", "FFSN", "FSN-", "--NN", "FS--"}, Criteria(),
+          "...N..."
+          ".......");
   search.InitFirstDay(Week_Day(0));
   dayplan::PushAll(search);
   const std::string before = TableText();

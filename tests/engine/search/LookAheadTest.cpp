@@ -10,7 +10,7 @@
 // Throws in Forward when the new day lies in the row and holds the shift;
 // counts nothing.
 class ThrowOn : public CountsNothing {
-public:
+ public:
   ThrowOn(int id, int rank, int row, Shift bad) : CountsNothing(id, rank), m_Row(row), m_Bad(bad) {}
   void Forward() override {
     ++*m_Current;
@@ -22,7 +22,7 @@ public:
   }
   Condition* Clone() const override { return CloneOf(*this); }
 
-private:
+ private:
   int m_Row;
   Shift m_Bad;
 };
@@ -37,7 +37,8 @@ using testplan::Of;
 const std::vector<std::string> kWeek3 = {"FSN", "FSN", "FSN", "FSN", "FSN", "FSN", "FSN"};
 
 std::vector<Ref<Condition>> Criteria() {
-  return {Ref<Condition>(new TypeCount(0, 1, Shift::Night)), Ref<Condition>(new PairCount(1, 2, Shift::Late, Shift::Early)),
+  return {Ref<Condition>(new TypeCount(0, 1, Shift::Night)),
+          Ref<Condition>(new PairCount(1, 2, Shift::Late, Shift::Early)),
           Ref<Condition>(new TypeCount(2, 3, Shift::Free))};
 }
 
@@ -104,7 +105,7 @@ std::vector<TablePos> Positions(ShiftTableMaking& search) {
 }
 
 class LookAheadTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   RecordingProgress progress;
@@ -182,7 +183,10 @@ TEST_F(LookAheadTest, LevelOneRatingsMatchAWalkOfEachRowAlone) {
 
 TEST_F(LookAheadTest, FixedCellsBlockEveryOtherCandidate) {
   // Row 1 fixed to S on Monday, row 2 fixed to N on Tuesday.
-  Prepare(search, 3, kWeek3, Criteria(), "......." "S......" ".N.....");
+  Prepare(search, 3, kWeek3, Criteria(),
+          "......."
+          "S......"
+          ".N.....");
   search.BuildTrees(trees, Week_Day(0));
   // Row 1: only S is possible on Monday.
   EXPECT_TRUE(trees[1].Node(1).GetRating().IsWorst());
@@ -233,7 +237,8 @@ TEST_F(LookAheadTest, CancelTakesTheCurrentCandidateBackAndStops) {
 TEST_F(LookAheadTest, AFailedPushIsReportedAndBlocksOnlyThatSequence) {
   dayplan::SinkScope scope;
   // Every push of a night into row 0 fails.
-  Prepare(search, 2, kWeek3, {Ref<Condition>(new ThrowOn(0, 1, 0, Of('N'))), Ref<Condition>(new TypeCount(1, 2, Shift::Late))});
+  Prepare(search, 2, kWeek3,
+          {Ref<Condition>(new ThrowOn(0, 1, 0, Of('N'))), Ref<Condition>(new TypeCount(1, 2, Shift::Late))});
   const std::vector<CellState> before = Snapshot(search);
   const std::vector<TablePos> positions = Positions(search);
   search.BuildTrees(trees, Week_Day(0));

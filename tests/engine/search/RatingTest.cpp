@@ -25,10 +25,14 @@ std::string Marks(const VECTOR<bool>& row) {
 }
 
 class RatingTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
-  void SetUp() override { testplan::Fill(search.ResultTable(), "F-NN--S" "S--NN-N"); }
+  void SetUp() override {
+    testplan::Fill(search.ResultTable(),
+                   "F-NN--S"
+                   "S--NN-N");
+  }
 
   RatingIt Start() { return RatingIt(&search, TablePos(Week_Day(0), 0), 1); }
   RatingIt End() {

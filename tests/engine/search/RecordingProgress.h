@@ -9,7 +9,7 @@
 #include "Dravenkor.h"
 
 class RecordingProgress : public ShiftTableMakingProgress {
-public:
+ public:
   void Start() const override { Note("Start"); }
   void Step() const override {
     Note("Step");

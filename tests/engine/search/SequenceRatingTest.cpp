@@ -17,11 +17,14 @@ namespace {
 using TestIt = ShiftTableMaking::TestIterator;
 
 class SequenceRatingTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   void SetUp() override {
-    const std::string plan = "NN-FF-S" "--NNS-F" "FSN--NN";
+    const std::string plan =
+        "NN-FF-S"
+        "--NNS-F"
+        "FSN--NN";
     testplan::Fill(search.ResultTable(), plan);
     testplan::Fill(search.WorkingTable(), plan);
     criteria.push_back(Ref<Condition>(new TypeCount(0, 1, Shift::Night)));
@@ -68,9 +71,8 @@ TEST_F(SequenceRatingTest, PushAndPopMoveThePositionAndTheCounts) {
   InitAt(seq, 1);
   seq.Restart();
   // Row 1 from Monday: - - N N S - F, then row 2: F S N - - N N, row 0: N N.
-  const std::vector<std::vector<int>> expected = {{0, 0}, {0, 0}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
-                                                  {2, 1}, {2, 1}, {3, 1}, {3, 1}, {3, 1}, {4, 1}, {5, 2},
-                                                  {6, 3}, {7, 4}};
+  const std::vector<std::vector<int>> expected = {{0, 0}, {0, 0}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
+                                                  {2, 1}, {3, 1}, {3, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 4}};
   std::vector<std::vector<int>> seen;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     seq.Push();

@@ -8,7 +8,7 @@
 namespace {
 
 class ShiftRatingTreeTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 };
 

@@ -14,7 +14,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 class ShiftTableMakingTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   RecordingProgress progress;
@@ -176,16 +176,15 @@ TEST_P(PlannableTest, JudgesDemandAndFixedCells) {
   EXPECT_EQ(search.CheckPlannable(), c.plannable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlannableTest,
-    ::testing::Values(PlannableCase{"DemandFillsTheWeeks", 4, "FFS-", "....", true},
-                      PlannableCase{"DemandBelowTheWeeks", 4, "FF", "....", true},
-                      PlannableCase{"DemandAboveTheWeeks", 4, "FFSS-", "....", false},
-                      PlannableCase{"FixedWithinDemand", 4, "FFS-", "F.FS", true},
-                      PlannableCase{"FixedTooOften", 4, "FFS-", "SS..", false},
-                      PlannableCase{"FixedNotDemanded", 4, "FFS-", "N...", false},
-                      PlannableCase{"FixedFreeDaysBeyondTopUp", 4, "FFS-", "--..", false},
-                      PlannableCase{"EmptyDemandNothingFixed", 2, "", "..", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlannableTest,
+                         ::testing::Values(PlannableCase{"DemandFillsTheWeeks", 4, "FFS-", "....", true},
+                                           PlannableCase{"DemandBelowTheWeeks", 4, "FF", "....", true},
+                                           PlannableCase{"DemandAboveTheWeeks", 4, "FFSS-", "....", false},
+                                           PlannableCase{"FixedWithinDemand", 4, "FFS-", "F.FS", true},
+                                           PlannableCase{"FixedTooOften", 4, "FFS-", "SS..", false},
+                                           PlannableCase{"FixedNotDemanded", 4, "FFS-", "N...", false},
+                                           PlannableCase{"FixedFreeDaysBeyondTopUp", 4, "FFS-", "--..", false},
+                                           PlannableCase{"EmptyDemandNothingFixed", 2, "", "..", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,7 @@ using RatingIt = ShiftTableMaking::RatingIterator;
 using TestIt = ShiftTableMaking::TestIterator;
 
 class TableIteratorTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   // Row r holds only shifts of one kind: row 0 early, row 1 late, row 2 night.
@@ -98,10 +98,9 @@ TEST_F(TableIteratorTest, RatingIteratorOrderComparesEachComponentOnItsOwn) {
     bool result;
   };
   const Case cases[] = {
-      {0, 1, 2, 1, 0, 1, false},  // later cycle and row, but an earlier weekday
-      {1, 1, 2, 1, 0, 1, true},
-      {1, 0, 2, 1, 1, 1, false},  // earlier row
-      {6, 1, 1, 6, 1, 2, false},  // earlier cycle
+      {0, 1, 2, 1, 0, 1, false},                             // later cycle and row, but an earlier weekday
+      {1, 1, 2, 1, 0, 1, true},  {1, 0, 2, 1, 1, 1, false},  // earlier row
+      {6, 1, 1, 6, 1, 2, false},                             // earlier cycle
       {3, 1, 1, 3, 1, 1, true},
   };
   for (const Case& c : cases) {

@@ -29,11 +29,8 @@ TEST(ShiftBlockFullTest, BlocksFillAtTheirEnd) {
     int first, count;
   };
   const Case cases[] = {
-      {Shift::Early, "E", 2, 124},
-      {Shift::Late, "L", 128, 126},
-      {Shift::Free, "R", 256, 126},
-      {Shift::Night, "N", 385, 125},
-      {Shift::Other, "O", 512, 126},
+      {Shift::Early, "E", 2, 124},   {Shift::Late, "L", 128, 126},  {Shift::Free, "R", 256, 126},
+      {Shift::Night, "N", 385, 125}, {Shift::Other, "O", 512, 126},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < c.count; ++i) {

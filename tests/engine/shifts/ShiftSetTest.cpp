@@ -11,7 +11,7 @@
 namespace {
 
 class ShiftSetTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { testplan::DefineShifts(); }
 
   static std::string Names(const ShiftSet& set) {

@@ -29,8 +29,8 @@ TEST(ShiftNameTest, TrimsTrailingWhiteSpaceOnly) {
     std::string given, trimmed;
   };
   const Case cases[] = {
-      {"* ", "*"}, {"F1 ", "F1"}, {" F1", " F1"}, {"F1\t\n\v\f\r ", "F1"}, {"   ", ""},
-      {"", ""},    {"N\xA0", "N\xA0"},  // bytes from 0x80 up are no white space
+      {"* ", "*"}, {"F1 ", "F1"}, {" F1", " F1"},     {"F1\t\n\v\f\r ", "F1"},
+      {"   ", ""}, {"", ""},      {"N\xA0", "N\xA0"},  // bytes from 0x80 up are no white space
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShiftName(c.given).Text(), c.trimmed) << '"' << c.given << '"';
@@ -58,22 +58,14 @@ TEST(ShiftTest, BlockTestsAndKinds) {
     bool early, late, free, night, other;
   };
   const Case cases[] = {
-      {0, Shift::Other, false, false, false, false, false},
-      {1, Shift::Early, true, false, false, false, false},
-      {126, Shift::Early, true, false, false, false, false},
-      {127, Shift::Other, false, false, false, false, false},
-      {128, Shift::Late, false, true, false, false, false},
-      {254, Shift::Late, false, true, false, false, false},
-      {255, Shift::Other, false, false, false, false, false},
-      {256, Shift::Free, false, false, true, false, false},
-      {382, Shift::Free, false, false, true, false, false},
-      {383, Shift::Other, false, false, false, false, false},
-      {384, Shift::Night, false, false, false, true, false},
-      {510, Shift::Night, false, false, false, true, false},
-      {511, Shift::Other, false, false, false, false, false},
-      {512, Shift::Other, false, false, false, false, true},
-      {638, Shift::Other, false, false, false, false, true},
-      {639, Shift::Other, false, false, false, false, false},
+      {0, Shift::Other, false, false, false, false, false},   {1, Shift::Early, true, false, false, false, false},
+      {126, Shift::Early, true, false, false, false, false},  {127, Shift::Other, false, false, false, false, false},
+      {128, Shift::Late, false, true, false, false, false},   {254, Shift::Late, false, true, false, false, false},
+      {255, Shift::Other, false, false, false, false, false}, {256, Shift::Free, false, false, true, false, false},
+      {382, Shift::Free, false, false, true, false, false},   {383, Shift::Other, false, false, false, false, false},
+      {384, Shift::Night, false, false, false, true, false},  {510, Shift::Night, false, false, false, true, false},
+      {511, Shift::Other, false, false, false, false, false}, {512, Shift::Other, false, false, false, false, true},
+      {638, Shift::Other, false, false, false, false, true},  {639, Shift::Other, false, false, false, false, false},
       {-5, Shift::Other, false, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -242,8 +234,8 @@ TEST(ShiftTypeStringTest, LettersOfCriterionParameters) {
     Shift::ShiftType type;
   };
   const Case cases[] = {
-      {"F", Shift::Early}, {"f", Shift::Early}, {"S", Shift::Late},  {"s", Shift::Late},
-      {"N", Shift::Night}, {"n", Shift::Night}, {"*", Shift::Free},  {"M", Shift::Other},
+      {"F", Shift::Early}, {"f", Shift::Early},    {"S", Shift::Late},     {"s", Shift::Late},
+      {"N", Shift::Night}, {"n", Shift::Night},    {"*", Shift::Free},     {"M", Shift::Other},
       {" ", Shift::Other}, {"\xE4", Shift::Other}, {"\xFF", Shift::Other}, {"", Shift::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(ShiftTypeString(c.letter).Type(), c.type) << c.letter;

@@ -165,9 +165,12 @@ double Dot(const std::vector<double>& a, const std::vector<double>& x) {
 bool Satisfies(const Constraint& r, const std::vector<double>& x, double tol) {
   const double lhs = Dot(r.a, x);
   switch (r.kind) {
-    case Kind::Le: return lhs <= r.b + tol;
-    case Kind::Ge: return lhs >= r.b - tol;
-    case Kind::Eq: return std::fabs(lhs - r.b) <= tol;
+    case Kind::Le:
+      return lhs <= r.b + tol;
+    case Kind::Ge:
+      return lhs >= r.b - tol;
+    case Kind::Eq:
+      return std::fabs(lhs - r.b) <= tol;
   }
   return false;
 }
@@ -186,26 +189,41 @@ struct Case {
   std::string name;
   Program program;
   int result;
-  double value;            // for optimal programs
-  std::vector<double> x;   // expected optimum, empty when not unique
+  double value;           // for optimal programs
+  std::vector<double> x;  // expected optimum, empty when not unique
 };
 
 TEST(SimplexTest, SmallProgramsGiveTheirKnownResults) {
   const std::vector<Case> cases = {
       {"only <=", {{3, 2}, {{{1, 1}, Kind::Le, 4}, {{1, 3}, Kind::Le, 6}, {{1, 0}, Kind::Le, 3}}}, 0, 11, {3, 1}},
-      {"mixed <= >= =", {{1, 1}, {{{1, 2}, Kind::Le, 10}, {{1, 0}, Kind::Ge, 2}, {{1, -1}, Kind::Eq, 1}}}, 0, 7, {4, 3}},
+      {"mixed <= >= =",
+       {{1, 1}, {{{1, 2}, Kind::Le, 10}, {{1, 0}, Kind::Ge, 2}, {{1, -1}, Kind::Eq, 1}}},
+       0,
+       7,
+       {4, 3}},
       {"minimum through >=", {{-1, -2}, {{{1, 1}, Kind::Ge, 3}, {{0, 1}, Kind::Ge, 1}}}, 0, -4, {2, 1}},
       {"contradicting equalities", {{1, 1}, {{{1, 1}, Kind::Eq, 1}, {{1, 1}, Kind::Eq, 2}}}, -1, 0, {}},
       {"contradicting bounds", {{1}, {{{1}, Kind::Le, 1}, {{1}, Kind::Ge, 2}}}, -1, 0, {}},
       {"no upper bound", {{1, 0}, {{{1, -1}, Kind::Le, 1}}}, 1, 0, {}},
       {"no upper bound on an equality", {{1, 1}, {{{1, -1}, Kind::Eq, 0}}}, 1, 0, {}},
-      {"degenerate vertex", {{2, 1}, {{{1, 1}, Kind::Le, 2}, {{1, 0}, Kind::Le, 2}, {{1, -1}, Kind::Le, 2}}}, 0, 4, {2, 0}},
-      {"degenerate at zero", {{1, 1}, {{{1, -1}, Kind::Le, 0}, {{-1, 1}, Kind::Le, 0}, {{1, 1}, Kind::Le, 2}}}, 0, 2, {1, 1}},
+      {"degenerate vertex",
+       {{2, 1}, {{{1, 1}, Kind::Le, 2}, {{1, 0}, Kind::Le, 2}, {{1, -1}, Kind::Le, 2}}},
+       0,
+       4,
+       {2, 0}},
+      {"degenerate at zero",
+       {{1, 1}, {{{1, -1}, Kind::Le, 0}, {{-1, 1}, Kind::Le, 0}, {{1, 1}, Kind::Le, 2}}},
+       0,
+       2,
+       {1, 1}},
       {"redundant equality stays basic", {{1, 0}, {{{1, 1}, Kind::Eq, 2}, {{2, 2}, Kind::Eq, 4}}}, 0, 2, {2, 0}},
       // The equality's artificial variable is still basic at zero after phase 1, and
       // the largest coefficient of its row is negative: it must still be exchanged.
       {"artificial at zero, negative coefficient",
-       {{2, 2}, {{{3, 2}, Kind::Le, 1}, {{-2, 0}, Kind::Ge, 0}, {{2, -2}, Kind::Eq, 0}}}, 0, 0, {0, 0}},
+       {{2, 2}, {{{3, 2}, Kind::Le, 1}, {{-2, 0}, Kind::Ge, 0}, {{2, -2}, Kind::Eq, 0}}},
+       0,
+       0,
+       {0, 0}},
       {"equality with zero right side", {{-1, -1}, {{{1, -1}, Kind::Eq, 0}, {{1, 1}, Kind::Ge, 2}}}, 0, -2, {1, 1}},
       {"no constraints, bounded", {{-1, -2}, {}}, 0, 0, {0, 0}},
       {"no constraints, unbounded", {{-1, 2}, {}}, 1, 0, {}},
@@ -294,8 +312,9 @@ bool BestVertex(const Program& p, double& best);
 // A classic program on which the largest-coefficient rule with a naive tie
 // rule cycles; these pivot rules reach the optimum.
 TEST(SimplexTest, ClassicCyclingExampleReachesTheOptimum) {
-  const Program p = {{0.75, -20, 0.5, -6},
-                     {{{0.25, -8, -1, 9}, Kind::Le, 0}, {{0.5, -12, -0.5, 3}, Kind::Le, 0}, {{0, 0, 1, 0}, Kind::Le, 1}}};
+  const Program p = {
+      {0.75, -20, 0.5, -6},
+      {{{0.25, -8, -1, 9}, Kind::Le, 0}, {{0.5, -12, -0.5, 3}, Kind::Le, 0}, {{0, 0, 1, 0}, Kind::Le, 1}}};
   double best = 0.0;
   ASSERT_TRUE(BestVertex(p, best));
   const Outcome o = SolveProgram(p);
@@ -307,9 +326,9 @@ TEST(SimplexTest, ClassicCyclingExampleReachesTheOptimum) {
 // A degenerate program (optimum -8 at x6 = 1) on which these pivot rules cycle
 // in phase 1: the solver gives up after its pivot limit instead of running on.
 TEST(SimplexTest, DegenerateCycleEndsWithTheGiveUpResult) {
-  const double values[6][7] = {{0, 1, 0.5, 3, 3, -0.5, -8},       {0, -1, -20, -12, -6, -12, 0},
+  const double values[6][7] = {{0, 1, 0.5, 3, 3, -0.5, -8},         {0, -1, -20, -12, -6, -12, 0},
                                {0, -20, 0.75, 0.25, -6, -12, -0.5}, {0, 1, -12, -0.5, -12, -0.5, -6},
-                               {0, -6, -6, -12, -6, -6, -12},     {1, 0.25, 9, 0.5, 0.5, -6, -1}};
+                               {0, -6, -6, -12, -6, -6, -12},       {1, 0.25, 9, 0.5, 0.5, -6, -1}};
   SimplexMatrix t(5, 6);
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 7; ++j) t.At(i, j) = values[i - 1][j - 1];
@@ -438,7 +457,7 @@ TEST(SimplexTest, RandomMixedProgramsMatchVertexEnumeration) {
 struct Assignment {
   int weeks;
   int shifts;
-  std::vector<int> demand;             // per shift, sums to weeks
+  std::vector<int> demand;                // per shift, sums to weeks
   std::vector<std::vector<double>> cost;  // [row][shift]
 };
 
@@ -529,8 +548,7 @@ TEST(DayAssignmentProgramTest, TheTableauHoldsTheProgrammeAtItsNamedPlaces) {
   ASSERT_EQ(program.Solve(), SimplexAlgorithm::kOptimal);
   EXPECT_EQ(program.AssignedShift(0), 1);
   EXPECT_EQ(program.AssignedShift(1), 0);
-  EXPECT_DOUBLE_EQ(program.Tableau().At(DayAssignmentProgram::kObjectiveRow, DayAssignmentProgram::kValueColumn),
-                   -9.0);
+  EXPECT_DOUBLE_EQ(program.Tableau().At(DayAssignmentProgram::kObjectiveRow, DayAssignmentProgram::kValueColumn), -9.0);
 }
 
 TEST(DayAssignmentProgramTest, RandomProgrammesFindTheBruteForceOptimum) {

@@ -22,11 +22,11 @@ TEST(MultipleUnsignedTest, AdditionCarriesAndOverflows) {
     std::uint32_t rh, rl;
   };
   const Case cases[] = {
-      {0, Max, 0, 1, 1, 0},              // carry into the high digit
-      {0, Max, 0, Max, 1, Max - 1},      // carry with the other digit taken once
-      {0, Max, 5, Max, 6, Max - 1},      // carry added to a high digit
-      {7, 100, 2, 50, 9, 150},           // no carry
-      {Max - 1, Max, 0, 1, Max, 0},      // carry fills the top digit
+      {0, Max, 0, 1, 1, 0},          // carry into the high digit
+      {0, Max, 0, Max, 1, Max - 1},  // carry with the other digit taken once
+      {0, Max, 5, Max, 6, Max - 1},  // carry added to a high digit
+      {7, 100, 2, 50, 9, 150},       // no carry
+      {Max - 1, Max, 0, 1, Max, 0},  // carry fills the top digit
   };
   for (const Case& c : cases) {
     Duration a(c.ah, c.al);
@@ -48,11 +48,11 @@ TEST(MultipleUnsignedTest, SubtractionBorrowsAndNeverGoesBelowZero) {
     std::uint32_t rh, rl;
   };
   const Case cases[] = {
-      {1, 0, 0, 1, 0, Max},          // borrow from the high digit
-      {1, 0, 0, Max, 0, 1},          // borrow with the other digit taken once
-      {5, 3, 2, 7, 2, Max - 3},      // borrow and a high digit
-      {9, 150, 2, 50, 7, 100},       // no borrow
-      {3, 3, 3, 3, 0, 0},            // to zero
+      {1, 0, 0, 1, 0, Max},      // borrow from the high digit
+      {1, 0, 0, Max, 0, 1},      // borrow with the other digit taken once
+      {5, 3, 2, 7, 2, Max - 3},  // borrow and a high digit
+      {9, 150, 2, 50, 7, 100},   // no borrow
+      {3, 3, 3, 3, 0, 0},        // to zero
   };
   for (const Case& c : cases) {
     Duration a(c.ah, c.al);
@@ -124,8 +124,8 @@ TEST(DurationTest, ConstantsAndMakeDuration) {
       {0, 0, 0, 0, 0},
       {0, 99, 0, 0, 99 * Min},
       {7, 59, 59, 999, 7 * H + 59 * Min + 59'999},
-      {1193, 0, 0, 0, 1193 * H},                 // the last count of one digit
-      {1194, 0, 0, 0, 4'298'400'000ull},         // beyond: high 1, low 3,432,704
+      {1193, 0, 0, 0, 1193 * H},          // the last count of one digit
+      {1194, 0, 0, 0, 4'298'400'000ull},  // beyond: high 1, low 3,432,704
       {0, 71'583, 0, 0, 71'583 * Min},
       {0, 0, 4'294'968, 0, 4'294'968'000ull},
       {0, 0, 0, Max, Max},
@@ -186,12 +186,9 @@ TEST(DurationTest, DurationSince) {
     std::uint64_t expected;
   };
   const Case cases[] = {
-      {6, 0, 6, 0, 0},              // equal times are no length, not 24 h
-      {22, 0, 6, 0, 8 * H},         // across midnight
-      {0, 0, 24, 0, 24 * H},
-      {6, 0, 14, 0, 8 * H},
-      {23, 30, 0, 15, 45 * Min},
-      {14, 0, 24, 0, 10 * H},
+      {6, 0, 6, 0, 0},       // equal times are no length, not 24 h
+      {22, 0, 6, 0, 8 * H},  // across midnight
+      {0, 0, 24, 0, 24 * H}, {6, 0, 14, 0, 8 * H}, {23, 30, 0, 15, 45 * Min}, {14, 0, 24, 0, 10 * H},
   };
   for (const Case& c : cases) {
     ShiftDuration out;
@@ -212,14 +209,9 @@ TEST(DurationTest, MidnightSplit) {
     std::uint64_t onStart, onNext;
   };
   const Case cases[] = {
-      {22, 0, 8, 0, 2 * H, 6 * H},
-      {14, 0, 10, 0, 10 * H, 0},    // ends exactly at 24:00
-      {6, 0, 8, 0, 8 * H, 0},
-      {23, 0, 1, 0, H, 0},
-      {6, 0, 20, 0, 18 * H, 2 * H},
-      {0, 0, 0, 0, 0, 0},
-      {0, 0, 30, 0, 24 * H, 6 * H},
-      {24, 0, 0, 0, 0, 0},          // starts at midnight, takes no time
+      {22, 0, 8, 0, 2 * H, 6 * H},  {14, 0, 10, 0, 10 * H, 0},  // ends exactly at 24:00
+      {6, 0, 8, 0, 8 * H, 0},       {23, 0, 1, 0, H, 0},       {6, 0, 20, 0, 18 * H, 2 * H}, {0, 0, 0, 0, 0, 0},
+      {0, 0, 30, 0, 24 * H, 6 * H}, {24, 0, 0, 0, 0, 0},  // starts at midnight, takes no time
       {23, 59, 0, 2, Min, Min},
   };
   for (const Case& c : cases) {

@@ -97,10 +97,8 @@ TEST(TablePosTest, OrderAndCyclicSteps) {
   const Case cases[] = {
       {3, 6, 2, 0, 0, 5, 2},  // last day of the plan wraps to the first
       {3, 0, 0, 1, 0, 6, 2},  // first day is preceded by the last
-      {3, 2, 1, 3, 1, 1, 1},
-      {3, 6, 0, 0, 1, 5, 0},
-      {3, 0, 1, 1, 1, 6, 0},
-      {1, 6, 0, 0, 0, 5, 0},  // one row: Sunday is followed by its Monday
+      {3, 2, 1, 3, 1, 1, 1}, {3, 6, 0, 0, 1, 5, 0},
+      {3, 0, 1, 1, 1, 6, 0}, {1, 6, 0, 0, 0, 5, 0},  // one row: Sunday is followed by its Monday
       {1, 0, 0, 1, 0, 6, 0},
   };
   for (const Case& c : cases) {

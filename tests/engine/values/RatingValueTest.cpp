@@ -80,9 +80,9 @@ TEST(RatingValue, WeightIsCountTimesBaseToRankMinusOne) {
     double weight;
   };
   const Case cases[] = {
-      {10, 1, 7, 7.0},       {10, 3, 2, 200.0},  {10, 0, 5, 0.5},   {100, 3, 2, 20000.0}, {10, -1, 3, 0.03},
-      {100, 0, 1, 0.01},     {10, 1, 0, 0.0},    {10, 0, 0, 0.0},   {10, 5, -3, 0.0},     {10, 0, -3, 0.0},
-      {100, 1, 1, 1.0},      {0, 1, 4, 4.0},     {0, 2, 4, 0.0},    {0, 0, 4, 0.0},       {0, -2, 4, 0.0},
+      {10, 1, 7, 7.0},   {10, 3, 2, 200.0}, {10, 0, 5, 0.5}, {100, 3, 2, 20000.0}, {10, -1, 3, 0.03},
+      {100, 0, 1, 0.01}, {10, 1, 0, 0.0},   {10, 0, 0, 0.0}, {10, 5, -3, 0.0},     {10, 0, -3, 0.0},
+      {100, 1, 1, 1.0},  {0, 1, 4, 4.0},    {0, 2, 4, 0.0},  {0, 0, 4, 0.0},       {0, -2, 4, 0.0},
   };
   for (const Case& c : cases) {
     RatingValue r;
@@ -171,8 +171,8 @@ TEST(RatingText, FixedFormUpToTheLimitAndExponentFormAbove) {
 
 // The text is that of the C library's "%14.0f" and "%e" in the C locale.
 TEST(RatingText, MatchesTheStandardFormats) {
-  const double values[] = {0.4, 0.5, 1.5, 2.5, 12.5, 123456.789, 99999999999998.5, -0.4, -99.9,
-                           1e14 + 2, 5e15, 1.234567891e30, WorstRating};
+  const double values[] = {0.4,  0.5,   1.5,      2.5,  12.5,           123456.789, 99999999999998.5,
+                           -0.4, -99.9, 1e14 + 2, 5e15, 1.234567891e30, WorstRating};
   for (double v : values) {
     char expected[256];
     std::snprintf(expected, sizeof expected, v > RatingTextLimit ? "%e" : "%14.0f", v);

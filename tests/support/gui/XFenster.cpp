@@ -139,8 +139,8 @@ wxImage XBildschirm() {
   const Window wurzel = DefaultRootWindow(d);
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, wurzel, &a)) return {};
-  XImage* roh = XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                          ZPixmap);
+  XImage* roh =
+      XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
   if (roh == nullptr) return {};
   // The shift of each colour's mask, for any true-colour layout.
   auto anteil = [](unsigned long pixel, unsigned long maske) {
