@@ -108,9 +108,6 @@ class CKelvaranView : public wxView {
   void OnFreigeben(wxCommandEvent& event);
   void OnBericht(wxCommandEvent& event);
   void OnUpdatePlanAusgewaehlt(wxUpdateUIEvent& event);
-  void OnUpdateSchichttypBearbeiten(wxUpdateUIEvent& event);
-  void OnUpdateEinzelschichtbewertung(wxUpdateUIEvent& event);
-  void OnUpdateFreigeben(wxUpdateUIEvent& event);
   void OnUpdateBericht(wxUpdateUIEvent& event);
 
   CPlanBericht m_bericht;

@@ -27,9 +27,9 @@ wxBEGIN_EVENT_TABLE(CKelvaranView, wxView)
   EVT_MENU(ID_BERICHT, CKelvaranView::OnBericht)
   EVT_UPDATE_UI(ID_PLANBEWERTUNG, CKelvaranView::OnUpdatePlanAusgewaehlt)
   EVT_UPDATE_UI(ID_PLAN_SEPARIEREN, CKelvaranView::OnUpdatePlanAusgewaehlt)
-  EVT_UPDATE_UI(ID_SCHICHTTYP_BEARBEITEN, CKelvaranView::OnUpdateSchichttypBearbeiten)
-  EVT_UPDATE_UI(ID_EINZELSCHICHTBEWERTUNG, CKelvaranView::OnUpdateEinzelschichtbewertung)
-  EVT_UPDATE_UI(ID_PLAN_FREIGEBEN, CKelvaranView::OnUpdateFreigeben)
+  EVT_UPDATE_UI(ID_SCHICHTTYP_BEARBEITEN, CKelvaranView::OnUpdatePlanAusgewaehlt)
+  EVT_UPDATE_UI(ID_EINZELSCHICHTBEWERTUNG, CKelvaranView::OnUpdatePlanAusgewaehlt)
+  EVT_UPDATE_UI(ID_PLAN_FREIGEBEN, CKelvaranView::OnUpdatePlanAusgewaehlt)
   EVT_UPDATE_UI(ID_BERICHT, CKelvaranView::OnUpdateBericht)
 wxEND_EVENT_TABLE()
 
@@ -148,17 +148,8 @@ void CKelvaranView::OnFreigeben(wxCommandEvent&) {
 
 void CKelvaranView::OnBericht(wxCommandEvent&) { NeuZeichnen(); }
 
+// The commands on a selected plan or cell, each as IstMoeglich judges it.
 void CKelvaranView::OnUpdatePlanAusgewaehlt(wxUpdateUIEvent& event) { event.Enable(IstMoeglich(event.GetId())); }
-
-void CKelvaranView::OnUpdateSchichttypBearbeiten(wxUpdateUIEvent& event) {
-  event.Enable(IstMoeglich(ID_SCHICHTTYP_BEARBEITEN));
-}
-
-void CKelvaranView::OnUpdateEinzelschichtbewertung(wxUpdateUIEvent& event) {
-  event.Enable(IstMoeglich(ID_EINZELSCHICHTBEWERTUNG));
-}
-
-void CKelvaranView::OnUpdateFreigeben(wxUpdateUIEvent& event) { event.Enable(IstMoeglich(ID_PLAN_FREIGEBEN)); }
 
 void CKelvaranView::OnUpdateBericht(wxUpdateUIEvent& event) {
   event.Enable(true);

@@ -131,6 +131,19 @@ class MediumTest : public ::testing::Test {
     EXPECT_TRUE(Warte([&] { return spawner.ReapChildren() == 0; }, std::chrono::seconds(15)));
   }
 
+  // Runs the medium's Setup without a display (no message box) and gives
+  // its exit status.
+  int SetupOhneAnzeige() {
+    Umgebung ohneX("DISPLAY", nullptr);
+    Umgebung ohneWayland("WAYLAND_DISPLAY", nullptr);
+    const std::string setup = (kMedium / CDateiStarter::kSetupPath).string();
+    int id = 0;
+    EXPECT_EQ(spawner.Spawn(setup, {setup}, kMedium.string(), false, &id), 0);
+    std::optional<int> status;
+    EXPECT_TRUE(Warte([&] { return (status = spawner.TakeExitStatus(id)).has_value(); }, std::chrono::seconds(60)));
+    return status.value_or(-1);
+  }
+
   TempFolder home;
   Umgebung m_home{"HOME", home.Path().c_str()};
   Umgebung m_daten{"XDG_DATA_HOME", nullptr};
@@ -181,16 +194,7 @@ TEST_F(MediumTest, SetupInstallsForTheUserAndTheInstalledCopyStarts) {
   EXPECT_NE(eintrag.find("\nExec=\"" + (programmOrdner / "Turnora").string() + "\"\n"), std::string::npos) << eintrag;
 
   // Installing again replaces its own files and succeeds.
-  {
-    Umgebung ohneX("DISPLAY", nullptr);
-    Umgebung ohneWayland("WAYLAND_DISPLAY", nullptr);
-    const std::string setup = (kMedium / CDateiStarter::kSetupPath).string();
-    int id = 0;
-    ASSERT_EQ(spawner.Spawn(setup, {setup}, kMedium.string(), false, &id), 0);
-    std::optional<int> status;
-    ASSERT_TRUE(Warte([&] { return (status = spawner.TakeExitStatus(id)).has_value(); }, std::chrono::seconds(60)));
-    EXPECT_EQ(*status, EXIT_SUCCESS);
-  }
+  EXPECT_EQ(SetupOhneAnzeige(), EXIT_SUCCESS);
 
   // The command starts the installed copy, which uses its own engine library.
   ASSERT_EQ(spawner.Spawn(befehl.string(), {befehl.string()}, home.Path().string(), false, nullptr), 0);
@@ -202,14 +206,7 @@ TEST_F(MediumTest, SetupEndsWithAFailureWhenItMustNotReplaceAFile) {
   fs::create_directories(befehl.parent_path());
   std::ofstream(befehl) << "mein eigenes Turnora\n";
 
-  Umgebung ohneX("DISPLAY", nullptr);
-  Umgebung ohneWayland("WAYLAND_DISPLAY", nullptr);
-  const std::string setup = (kMedium / CDateiStarter::kSetupPath).string();
-  int id = 0;
-  ASSERT_EQ(spawner.Spawn(setup, {setup}, kMedium.string(), false, &id), 0);
-  std::optional<int> status;
-  ASSERT_TRUE(Warte([&] { return (status = spawner.TakeExitStatus(id)).has_value(); }, std::chrono::seconds(60)));
-  EXPECT_EQ(*status, EXIT_FAILURE);
+  EXPECT_EQ(SetupOhneAnzeige(), EXIT_FAILURE);
   EXPECT_EQ(Lies(befehl), "mein eigenes Turnora\n");
   EXPECT_FALSE(fs::exists(home.Path() / ".local" / "share" / "Turnora"));
 }

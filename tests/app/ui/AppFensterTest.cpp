@@ -40,8 +40,6 @@ wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
 namespace {
 
-CKelvaranApp& App() { return *CKelvaranApp::Get(); }
-
 const char* const kWillkommen = "Willkommen bei Turnora";
 
 // A picture of the screen as $TURNORA_BILDER/name.png, when asked for.
@@ -78,18 +76,7 @@ class AppFenster : public ::testing::Test {
     Starte(20, [](wxDialog& d) { ClickButton(d, wxID_OK); });
   }
 
-  void Beende() {
-    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
-    App().GetMainFrame()->Close(true);
-    ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
-    wxTheApp->Yield(true);
-    App().ExitInstance();
-  }
-
-  void Befehl(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    App().GetMainFrame()->ProcessWindowEvent(event);
-  }
+  void Beende() { BeendeAnwendung(); }
 
   // New: the input wizard comes at once; here it is cancelled and the
   // cancel confirmed, which leaves the new document open and empty.

@@ -106,20 +106,25 @@ class DruckTest : public ::testing::Test {
   // Page seite of a letter page (8.5 x 11 inch) for a printer of ppi pixels
   // an inch, drawn into a bitmap breite pixels wide (smaller than the page's
   // pixels, as the print preview does).
+  // Page `seite` of a letter page at `ppi` printer pixels an inch, onto dc.
+  static void DruckeSeite(wxPrintout& printout, wxDC& dc, int seite, int ppi) {
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(ppi, ppi);
+    printout.SetPageSizePixels(ppi * 17 / 2, ppi * 11);
+    printout.SetPaperRectPixels(wxRect(0, 0, ppi * 17 / 2, ppi * 11));
+    printout.OnPreparePrinting();
+    EXPECT_TRUE(printout.OnPrintPage(seite));
+    printout.SetDC(nullptr);
+  }
+
   static wxImage Seite(wxPrintout& printout, int seite, int breite = 850, int ppi = 100) {
     wxBitmap bitmap(breite, breite * 22 / 17, 24);
     {
       wxMemoryDC dc(bitmap);
       dc.SetBackground(*wxWHITE_BRUSH);
       dc.Clear();
-      printout.SetDC(&dc);
-      printout.SetPPIScreen(96, 96);
-      printout.SetPPIPrinter(ppi, ppi);
-      printout.SetPageSizePixels(ppi * 17 / 2, ppi * 11);
-      printout.SetPaperRectPixels(wxRect(0, 0, ppi * 17 / 2, ppi * 11));
-      printout.OnPreparePrinting();
-      EXPECT_TRUE(printout.OnPrintPage(seite));
-      printout.SetDC(nullptr);
+      DruckeSeite(printout, dc, seite, ppi);
     }
     return bitmap.ConvertToImage();
   }
@@ -135,14 +140,7 @@ class DruckTest : public ::testing::Test {
     cairo_scale(cr, 100.0 / ppi, 100.0 / ppi);
     {
       wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
-      printout.SetDC(&dc);
-      printout.SetPPIScreen(96, 96);
-      printout.SetPPIPrinter(ppi, ppi);
-      printout.SetPageSizePixels(ppi * 17 / 2, ppi * 11);
-      printout.SetPaperRectPixels(wxRect(0, 0, ppi * 17 / 2, ppi * 11));
-      printout.OnPreparePrinting();
-      EXPECT_TRUE(printout.OnPrintPage(seite));
-      printout.SetDC(nullptr);
+      DruckeSeite(printout, dc, seite, ppi);
     }
     cairo_destroy(cr);
     wxImage bild = Bild(flaeche);

@@ -55,8 +55,6 @@ namespace {
 
 using namespace std::string_literals;
 
-CKelvaranApp& App() { return *CKelvaranApp::Get(); }
-
 // The settings file while the program is not running.
 int Lies(const CProfileInt& key) {
   CWxProfile profil;
@@ -94,18 +92,7 @@ class KelvaranAppTest : public ::testing::Test {
 
   static void WelcomeOk(wxDialog& d) { ClickButton(d, wxID_OK); }
 
-  void Beende() {
-    for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
-    App().GetMainFrame()->Close(true);
-    ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
-    wxTheApp->Yield(true);
-    App().ExitInstance();
-  }
-
-  void Befehl(int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    App().GetMainFrame()->ProcessWindowEvent(event);
-  }
+  void Beende() { BeendeAnwendung(); }
 
   // Whether the command is enabled, and checked, as the menus show it.
   std::pair<bool, bool> Zustand(int id) {

@@ -297,8 +297,6 @@ TEST_F(SchichtSheetTest, FieldErrorOnTheCriteriaPageKeepsThePage) {
 
 namespace {
 
-CKelvaranApp& App() { return *CKelvaranApp::Get(); }
-
 class WizardAnwendungTest : public ::testing::Test {
  protected:
   WizardAnwendungTest() {
