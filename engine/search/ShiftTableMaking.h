@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <list>
-#include <map>
 
 #include "Condition.h"
 #include "DayAssignmentProgram.h"
