@@ -48,10 +48,17 @@ class DRAVENKOR_API CKVDllInterface {
   virtual ~CKVDllInterface();
 
   // error: 0 done (also after Abbruch), 1 the input was refused, 2 the
-  // computation failed. With count <= 0 nothing is computed.
+  // computation failed. Input is refused before anything of it is kept: a
+  // refused call leaves the process's shift names and times as they were.
+  // With count > 0 a demand that cannot be planned is refused as well; with
+  // count <= 0 nothing is computed, and accepted input still defines its
+  // shifts.
   void Berechne(const char* shifts, const char* plan, char* const* const criteria, int count, int& error);
-  // Rates the plan given completely as plan rows. error as for Berechne,
-  // and 3 when the rows leave a cell open.
+  // Rates the plan given completely as plan rows, whatever the demand. error
+  // as for Berechne, and 3 when the rows leave a cell open. With count <= 0
+  // there is nothing to rate by: a complete plan gives 2, one with an open
+  // cell 3, no plan is archived, and the shifts of the accepted input are
+  // defined all the same.
   void Bewerte(const char* shifts, const char* plan, char* const* const criteria, int count, int& error);
 
   int AnzahlPlaene() const;

@@ -82,13 +82,16 @@ void CKVDllInterface::TransferData(const char* shifts, const char* plan, char* c
 void CKVDllInterface::Berechne(const char* shifts, const char* plan, char* const* const criteria, int count,
                                int& error) {
   error = 0;
-  if (!Guarded(error, 1, [&] { TransferData(shifts, plan, criteria, count); })) return;
-  if (count <= 0) return;
-  // A problem that cannot be planned is refused before anything starts.
-  if (!m_Engine->CheckPlannable()) {
+  // A problem that cannot be planned is refused before the transfer changes
+  // anything; null texts are the transfer's to refuse.
+  bool plannable = false;
+  Guarded(error, 1, [&] { plannable = count <= 0 || !shifts || !plan || InputTransfer::IsPlannable(shifts, plan); });
+  if (!plannable) {
     error = 1;
     return;
   }
+  if (!Guarded(error, 1, [&] { TransferData(shifts, plan, criteria, count); })) return;
+  if (count <= 0) return;
   Guarded(error, 2, [this] {
     m_Progress->Start();
     m_Engine->Reset();

@@ -6,7 +6,10 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
+#include "Condition.h"
+#include "Ref.h"
 #include "TypeName.h"
 
 class ShiftTableMaking;
@@ -14,13 +17,19 @@ class ConditionString;
 
 class InputTransfer {
  public:
-  // Fills the search object. weeks := the number of week rows, set as soon
-  // as the pre-assignment rows are measured. Catches nothing: a failure
-  // leaves at once and what was done before stays done. Refused before
-  // anything changes (ConditionException): null texts, a null criterion
+  // Reads and checks all of the input, then registers its shifts and fills
+  // the search object; weeks := the number of week rows. A refused input
+  // changes nothing: neither the shift registry, nor the search object, nor
+  // weeks. Refused (ConditionException): null texts, a null criterion
   // entry, criterion strings of which none makes a criterion, a
-  // pre-assignment text without one whole week row, and a shift record
-  // whose name is blank or that of the free day "*".
+  // pre-assignment text without one whole week row, a shift record whose
+  // name is blank or that of the free day "*", a fixed cell naming a shift
+  // that neither the list defines nor the registry holds ("class Shift:
+  // Schicht unbekannt"), and more new shifts of a kind than its block of
+  // codes has room for ("Zuviel Schichten", also reported to the error
+  // sink). Refused (MultipleUnsignedException): a negative hour or minute
+  // value, a start after 24:00. Only a lack of memory can leave a transfer
+  // half done.
   static void Transfer(ShiftTableMaking& engine, int& weeks, const char* shifts, const char* plan,
                        char* const* criteria, int count);
 
@@ -42,8 +51,15 @@ class InputTransfer {
   // or successor make none.
   static bool MakesCriterion(const ConditionString& text);
 
+  // Whether a search can plan the problem of the shift list and the
+  // pre-assignment rows, judged on the texts alone: no weekday demands more
+  // shifts than there are weeks, and no weekday has a shift fixed more often
+  // than its demand (after the free-day top-up) holds it.
+  static bool IsPlannable(std::string_view shifts, std::string_view plan);
+
  private:
-  static void AddConditions(ShiftTableMaking& engine, const ConditionString& text, int id, int rank);
+  // The criterion objects of one string, appended to criteria.
+  static void AddConditions(std::vector<Ref<Condition>>& criteria, const ConditionString& text, int id, int rank);
 };
 
 DRAVENKOR_TYPE_NAME(InputTransfer);

@@ -32,5 +32,10 @@ void Shift::Define(const ShiftName& name, ShiftType type, const ShiftDuration& d
 }
 
 void Shift::Redefine(const ShiftName& name, ShiftType type, const ShiftTime& start, const ShiftDuration& duration) {
-  ShiftRegistry::Instance().Redefine(name, type, start, duration);
+  RedefineAll({Definition{name, type, start, duration}});
+}
+
+std::vector<Shift> Shift::RedefineAll(const std::vector<Definition>& list) {
+  const std::vector<int> codes = ShiftRegistry::Instance().RedefineAll(list);
+  return std::vector<Shift>(codes.begin(), codes.end());
 }

@@ -2,6 +2,8 @@
 // kind is read from the code and ordering by code groups shifts by kind.
 #pragma once
 
+#include <vector>
+
 #include "SORT.h"
 #include "ShiftDuration.h"
 #include "ShiftName.h"
@@ -62,6 +64,20 @@ class Shift : public SORT<Shift> {
   // kind moves the name to its code of the new kind (a new one the first
   // time); the old code keeps its data.
   static void Redefine(const ShiftName& name, ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
+
+  // One shift of a list given to RedefineAll.
+  struct Definition {
+    ShiftName name;
+    ShiftType type;
+    ShiftTime start;
+    ShiftDuration duration;
+  };
+  // Redefines every shift of the list as Redefine does, all or none: a list
+  // that needs more new codes of a kind than its block has left throws
+  // ConditionException "Zuviel Schichten", a start after 24:00 the midnight
+  // split's MultipleUnsignedOverflow, and the registry stays as it was.
+  // Each name at most once. Returns the shifts in list order.
+  static std::vector<Shift> RedefineAll(const std::vector<Definition>& list);
 
   // Code blocks of the kinds.
   static constexpr int BlockSize = 128;

@@ -29,6 +29,12 @@ int ShiftRegistry::TakeCode(Shift::ShiftType type) {
   return code;
 }
 
+void ShiftRegistry::Store(int code, Shift::ShiftType type, const ShiftData& data) {
+  m_ShiftDataRegistry[static_cast<std::size_t>(code)] = data;
+  m_ShiftNameRegistry[data.GetName()] = code;
+  m_CodesByKind[data.GetName()][type] = code;
+}
+
 void ShiftRegistry::AddNew(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start,
                            const ShiftDuration& duration) {
   const int code = TakeCode(type);
@@ -36,9 +42,12 @@ void ShiftRegistry::AddNew(const ShiftName& name, Shift::ShiftType type, const S
   // code used up but registers nothing.
   ShiftData data;
   data.Set(name, start, duration);
-  m_ShiftDataRegistry[static_cast<std::size_t>(code)] = data;
-  m_ShiftNameRegistry[name] = code;
-  m_CodesByKind[name][type] = code;
+  Store(code, type, data);
+}
+
+int ShiftRegistry::HeldCode(const ShiftName& name, Shift::ShiftType type) const {
+  const auto held = m_CodesByKind.find(name);
+  return held == m_CodesByKind.end() ? 0 : held->second[type];
 }
 
 void ShiftRegistry::Define(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start,
@@ -48,17 +57,26 @@ void ShiftRegistry::Define(const ShiftName& name, Shift::ShiftType type, const S
   AddNew(name, type, start, duration);
 }
 
-void ShiftRegistry::Redefine(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start,
-                             const ShiftDuration& duration) {
+std::vector<int> ShiftRegistry::RedefineAll(const std::vector<Shift::Definition>& list) {
+  std::vector<ShiftData> entries(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) entries[i].Set(list[i].name, list[i].start, list[i].duration);
+
   std::unique_lock lock(m_Mutex);
-  const auto held = m_CodesByKind.find(name);
-  const int code = held == m_CodesByKind.end() ? 0 : held->second[type];
-  if (code == 0) {
-    AddNew(name, type, start, duration);
-    return;
+  std::vector<int> codes(list.size());
+  std::array<int, KindCount> needed{};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    codes[i] = HeldCode(list[i].name, list[i].type);
+    if (codes[i] == 0) ++needed[list[i].type];
   }
-  ShiftData data;
-  data.Set(name, start, duration);
-  m_ShiftDataRegistry[static_cast<std::size_t>(code)] = data;
-  m_ShiftNameRegistry[name] = code;
+  for (int k = 0; k < KindCount; ++k) {
+    const auto type = static_cast<Shift::ShiftType>(k);
+    // The codes next .. next + needed - 1 must all lie before the block's end.
+    if (needed[k] > 0 && m_NextCode[k] + needed[k] >= Shift::BlockEnd(type))
+      throw ConditionException("Zuviel Schichten");
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (codes[i] == 0) codes[i] = TakeCode(list[i].type);
+    Store(codes[i], list[i].type, entries[i]);
+  }
+  return codes;
 }

@@ -31,11 +31,14 @@ class ShiftRegistry {
   }
 
   void Define(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
-  // Registers the name or replaces its kind, start and duration. A name that
+  // Registers every name of the list (each at most once) or replaces its
+  // kind, start and duration, all or none: the entries are made whole and
+  // every kind's room is checked before anything changes. A name that
   // changes to a kind it never had takes a new code of that kind; one that
   // returns to a kind it had takes its old code of that kind again, so only
-  // a kind new to the name can meet a full block.
-  void Redefine(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
+  // a kind new to the name can meet a full block. Returns the codes in list
+  // order.
+  std::vector<int> RedefineAll(const std::vector<Shift::Definition>& list);
 
  private:
   static constexpr int KindCount = 5;
@@ -46,6 +49,11 @@ class ShiftRegistry {
   int TakeCode(Shift::ShiftType type);
   // Registers the name under a new code of the kind (lock held).
   void AddNew(const ShiftName& name, Shift::ShiftType type, const ShiftTime& start, const ShiftDuration& duration);
+  // The code the name has held in the kind, or 0 (lock held).
+  int HeldCode(const ShiftName& name, Shift::ShiftType type) const;
+  // Stores the whole entry under the code and points the name at it (lock
+  // held).
+  void Store(int code, Shift::ShiftType type, const ShiftData& data);
 
   mutable std::shared_mutex m_Mutex;
   std::map<ShiftName, int> m_ShiftNameRegistry;

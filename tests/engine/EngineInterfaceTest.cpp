@@ -300,6 +300,78 @@ TEST_F(EngineInterfaceTest, AShiftRecordCannotRedefineTheFreeDay) {
   }
 }
 
+// A refused call leaves the shift registry as it was: a week of five early
+// shifts of 8 hours is rated with 40 hours before and after it, also by a
+// rating that brings no shift records (the registered times count there).
+TEST_F(EngineInterfaceTest, ARefusedCallLeavesTheShiftsAsTheyWere) {
+  // A record with its times as text: a start of -1:00 is "-100".
+  const auto record = [](const char* name, int demand, const char* start, const char* end, char type) {
+    std::string r = ShiftRecord(name, demand, 0, 0, type);
+    r.replace(16, 4, start);
+    r.replace(20, 4, end);
+    return r;
+  };
+  const std::string longer = ShiftRecord("F", 1, 6, 16, 'F');
+  const std::string oneWeek(16, ' ');
+  struct Case {
+    const char* what;
+    bool rate;  // Bewerte, else Berechne
+    EngineProblem problem;
+  };
+  const Case cases[] = {
+      {"a later record starts at -1:00", false, {longer + record("X", 0, "-100", "1400", 'M'), oneWeek, {"wa014000"}}},
+      {"a later record starts after 24:00",
+       false,
+       {longer + record("X", 0, "2500", "2600", 'M'), oneWeek, {"wa014000"}}},
+      {"demand that cannot be planned", false, {ShiftRecord("F", 2, 6, 18, 'F'), oneWeek, {"wa014000"}}},
+      {"a fixed cell that cannot be planned",
+       false,
+       {longer, "F " + std::string(14, ' ') + "F " + std::string(14, ' '), {"wa014000"}}},
+      {"a fixed cell naming no shift", true, {longer, "F F F F F Qz*   ", {"wa014000"}}},
+      {"a criterion that cannot be read", true, {longer, "F F F F F * *   ", {"wa01-140"}}},
+  };
+  const std::string week = "F F F F F * *   ";
+  const auto weekHours = [&](const std::string& shifts) {
+    EngineProblem p{shifts, week, {"wa014000"}};
+    LockCheckingProgress local;
+    CKVDllInterface engine(&local);
+    return Rate(engine, p, week) == 0 ? Hours(PlanOf(engine, 1), 0) : "refused";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(weekHours(ShiftRecord("F", 1, 6, 14, 'F')), "4000");
+    EngineProblem p = c.problem;
+    LockCheckingProgress local;
+    CKVDllInterface engine(&local);
+    EXPECT_EQ(c.rate ? Rate(engine, p, p.plan) : Compute(engine, p), 1);
+    EXPECT_EQ(local.starts, 0);
+    EXPECT_EQ(weekHours(""), "4000");
+  }
+  // Accepted input still redefines the shift.
+  EXPECT_EQ(weekHours(ShiftRecord("F", 1, 6, 16, 'F')), "5000");
+  EXPECT_EQ(weekHours(""), "5000");
+  EXPECT_EQ(weekHours(ShiftRecord("F", 1, 6, 14, 'F')), "4000");
+}
+
+// With no criterion there is nothing to rate by.
+TEST_F(EngineInterfaceTest, BewerteWithoutCriteriaRatesNothing) {
+  EngineProblem p = SmallFixedProblem();
+  std::string full;
+  for (int w = 0; w < 4; ++w) full += "F S N * F S N   ";
+  std::string open = full;
+  open.replace(16 + 4, 2, "  ");
+  for (const int count : {0, -1}) {
+    for (const auto& [rows, code] : {std::pair{full, 2}, std::pair{open, 3}}) {
+      CKVDllInterface engine(&progress);
+      int error = -1;
+      engine.Bewerte(p.shifts.c_str(), rows.c_str(), nullptr, count, error);
+      EXPECT_EQ(error, code) << count;
+      EXPECT_EQ(engine.AnzahlPlaene(), 0) << count;
+    }
+  }
+  EXPECT_EQ(progress.finished, 0);
+}
+
 // Transfers that switch one name between two kinds again and again use two
 // codes only, and leave room for new shifts of both kinds.
 TEST_F(EngineInterfaceTest, ANameSwitchingKindsKeepsItsCodes) {

@@ -381,22 +381,113 @@ TEST_F(InputTransferTest, RefusesUnreadableInputBeforeChangingAnything) {
   EXPECT_NO_THROW(InputTransfer::Transfer(search, weeks, shifts.c_str(), row.c_str(), nullptr, 0));
 }
 
-TEST_F(InputTransferTest, FailuresLeaveAtOnce) {
-  // A pre-assigned name without a record.
-  try {
-    Run("", "Q9" + std::string(14, ' '), {"gs01"});
-    FAIL() << "no exception";
-  } catch (const ConditionException& e) {
-    EXPECT_EQ(e.Message(), "class Shift: Schicht unbekannt");
+// A refused transfer changes nothing: not the registry (neither the times of
+// a name it redefines nor a name it brings), not the search object, not the
+// weeks. Every case redefines K1 and brings K8 before its fault.
+TEST_F(InputTransferTest, ARefusedTransferChangesNothing) {
+  Run(Timed("K1", {1, 0, 0, 0, 0, 0, 0}, 600, 1400, 'F'), "K1" + std::string(30, ' '), {"gs01"});
+  const std::string redefined = Timed("K1", {1, 0, 0, 0, 0, 0, 0}, 500, 1400, 'N') + Timed("K8", None, 600, 1400, 'S');
+  struct Refusal {
+    const char* name;
+    std::string shifts;
+    std::string plan;
+    std::vector<const char*> criteria;
+    const char* message;  // of the ConditionException, or null for a value no duration holds
+  };
+  const Refusal refusals[] = {
+      {"FixedCellNamingNoShift",
+       redefined,
+       "K1K8Q9" + std::string(10, ' '),
+       {"lg010105"},
+       "class Shift: Schicht unbekannt"},
+      {"NegativeTimeInALaterRecord", redefined + Timeless("J1", None, -100, 'S'), OneWeek, {"lg010105"}, nullptr},
+      {"NegativeEndInALaterRecord", redefined + Timed("J1", None, 600, -100, 'S'), OneWeek, {"lg010105"}, nullptr},
+      {"StartAfterMidnightInALaterRecord",
+       redefined + Timed("J1", None, 2500, 2600, 'S'),
+       OneWeek,
+       {"lg010105"},
+       nullptr},
+      {"UnreadableWorkingTime", redefined, OneWeek, {"lg010105", "wa01-140"}, nullptr},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    progress.calls.clear();
+    try {
+      Run(r.shifts, r.plan, r.criteria);
+      ADD_FAILURE() << "not refused";
+    } catch (const ConditionException& e) {
+      EXPECT_EQ(e.Message(), r.message ? r.message : "");
+    } catch (const MultipleUnsignedOverflow&) {
+      EXPECT_EQ(r.message, nullptr);
+    }
+    EXPECT_TRUE(progress.calls.empty());
+    const Shift k1 = Named("K1");
+    EXPECT_TRUE(k1.IsEarly());
+    EXPECT_EQ(k1.GetDuration(), ShiftDuration(8, 0));
+    EXPECT_THROW(Named("K8"), ConditionException);
+    EXPECT_EQ(weeks, 2);
+    EXPECT_EQ(search.GetWeeks(), 2);
+    EXPECT_EQ(search.ResultTable().Cell(0, Week_Day(0)).GetShift(), k1);
+    EXPECT_EQ(IdsAndRanks(), (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(search.GetDemand(Week_Day(0)).Count(k1), 1);
   }
-  EXPECT_EQ(weeks, 1);
-  EXPECT_TRUE(search.GetConditions().empty());
-
-  // Negative values cannot be durations.
-  EXPECT_THROW(Run(Timeless("J1", None, -100, 'S'), OneWeek), MultipleUnsignedOverflow);
-  EXPECT_THROW(Run("", OneWeek, {"wa01-140"}), MultipleUnsignedOverflow);
-  EXPECT_EQ(progress.tableDepth, 0);
-  EXPECT_EQ(progress.archiveDepth, 0);
+  // The same input without its fault is taken.
+  Run(redefined, OneWeek, {"lg010105"});
+  EXPECT_TRUE(Named("K1").IsNight());
+  EXPECT_EQ(Named("K1").GetDuration(), ShiftDuration(9, 0));
+  EXPECT_TRUE(Named("K8").IsLate());
 }
+
+// Plannability judged on the texts, before anything is transferred, agrees
+// with the search object's judgement of the transferred problem.
+struct PlannableCase {
+  const char* name;
+  std::string shifts;
+  std::string plan;
+  bool plannable;
+};
+
+class PlannableTextTest : public InputTransferTest, public ::testing::WithParamInterface<PlannableCase> {};
+
+TEST_P(PlannableTextTest, AgreesWithTheTransferredProblem) {
+  const PlannableCase& c = GetParam();
+  EXPECT_EQ(InputTransfer::IsPlannable(c.shifts, c.plan), c.plannable);
+  Run(c.shifts, c.plan);
+  EXPECT_EQ(search.CheckPlannable(), c.plannable);
+}
+
+// Monday demand of P1, P2 and P3; P3 is registered but demanded nowhere.
+std::string Monday(int p1, int p2) {
+  return Timed("P1", {p1, 0, 0, 0, 0, 0, 0}, 600, 1400, 'F') + Timed("P2", {p2, 0, 0, 0, 0, 0, 0}, 1400, 2200, 'S') +
+         Timed("P3", None, 2200, 600, 'N');
+}
+
+// Four week rows whose Monday cells are given (a blank for open).
+std::string Mondays(const std::vector<std::string>& cells) {
+  std::string plan;
+  for (const std::string& cell : cells) plan += cell + std::string(16 - cell.size(), ' ');
+  return plan;
+}
+
+const std::vector<std::string> Open{" ", " ", " ", " "};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlannableTextTest,
+    ::testing::Values(PlannableCase{"DemandFillsTheWeeks", Monday(2, 2), Mondays(Open), true},
+                      PlannableCase{"DemandBelowTheWeeks", Monday(2, 0), Mondays(Open), true},
+                      PlannableCase{"DemandAboveTheWeeks", Monday(3, 2), Mondays(Open), false},
+                      PlannableCase{"SundayAboveTheWeeks", Timed("P1", {0, 0, 0, 0, 0, 0, 5}, 600, 1400, 'F'),
+                                    Mondays(Open), false},
+                      PlannableCase{"NegativeDemandIsNone", Monday(-1, 5) + Monday(0, -1), Mondays(Open), false},
+                      PlannableCase{"FixedWithinDemand", Monday(2, 1), Mondays({"P1", " ", "P1", "P2"}), true},
+                      PlannableCase{"FixedTooOften", Monday(2, 1), Mondays({"P2", "P2", " ", " "}), false},
+                      PlannableCase{"FixedAsOftenAsTwoRecordsDemand", Monday(2, 1) + Monday(0, 1),
+                                    Mondays({"P2", "P2", " ", " "}), true},
+                      PlannableCase{"FixedNotDemanded", Monday(2, 1), Mondays({"P3", " ", " ", " "}), false},
+                      PlannableCase{"FixedFreeDaysBeyondTopUp", Monday(2, 1), Mondays({"* ", "* ", " ", " "}), false},
+                      PlannableCase{"FixedFreeDayWithinTopUp", Monday(2, 1), Mondays({" ", "* ", " ", " "}), true},
+                      PlannableCase{"NoDemandNothingFixed", "", std::string(32, ' '), true},
+                      PlannableCase{"ARestOfAWeekIsNoWeek", Monday(1, 0), "P1" + std::string(14, ' ') + "P1  ", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

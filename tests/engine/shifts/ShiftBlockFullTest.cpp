@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ConditionException.h"
 #include "Shift.h"
@@ -22,6 +23,19 @@ TEST(ShiftBlockFullTest, BlocksFillAtTheirEnd) {
   Shift::Define("W", Shift::Early, ShiftDuration(8, 0));
   Shift::Redefine("W", Shift::Night, ShiftTime(22, 0), ShiftDuration(8, 0));
   ASSERT_EQ(Shift("W").GetCode(), 384);
+
+  // A list that needs one early code more than the block has left takes
+  // none, and its other shifts are not registered either.
+  std::vector<Shift::Definition> tooMany{{"Lz", Shift::Late, ShiftTime(14, 0), ShiftDuration(8, 0)}};
+  for (int i = 0; i < 125; ++i)
+    tooMany.push_back({"Ez" + std::to_string(i), Shift::Early, ShiftTime(6, 0), ShiftDuration(8, 0)});
+  try {
+    Shift::RedefineAll(tooMany);
+    ADD_FAILURE() << "not refused";
+  } catch (const ConditionException& e) {
+    EXPECT_EQ(e.Message(), "Zuviel Schichten");
+  }
+  for (const Shift::Definition& d : tooMany) EXPECT_THROW(Shift{d.name}, ConditionException) << d.name.Text();
 
   struct Case {
     Shift::ShiftType type;
@@ -64,6 +78,12 @@ TEST(ShiftBlockFullTest, BlocksFillAtTheirEnd) {
   EXPECT_EQ(Shift("W").GetDuration(), ShiftDuration(7, 0));
   Shift::Redefine("W", Shift::Night, ShiftTime(22, 0), ShiftDuration(8, 0));
   EXPECT_EQ(Shift("W").GetCode(), 384);
+  // With every block full a list that needs one new code changes none of
+  // the shifts it holds.
+  EXPECT_THROW(Shift::RedefineAll({{"L0", Shift::Late, ShiftTime(12, 0), ShiftDuration(4, 0)},
+                                   {"L0x", Shift::Late, ShiftTime(12, 0), ShiftDuration(4, 0)}}),
+               ConditionException);
+  EXPECT_EQ(Shift("L0").GetDuration(), ShiftDuration(9, 0));
 }
 
 }  // namespace

@@ -228,6 +228,45 @@ TEST(ShiftTest, ConcurrentDefinitionsAndLookups) {
   EXPECT_FALSE(failed);
 }
 
+// Whole lists redefined from several threads at once: every list lands
+// whole, and lookups meanwhile see whole entries.
+TEST(ShiftTest, ConcurrentRedefinitionsOfWholeLists) {
+  std::atomic<bool> failed{false};
+  std::atomic<bool> running{true};
+  std::thread reader([&] {
+    while (running) {
+      try {
+        const std::uint64_t ms = Ms(Shift(ShiftName("CL")).GetDuration());
+        if (ms < H || ms > 8 * H) failed = true;
+      } catch (const ConditionException&) {
+        // Not registered yet.
+      }
+    }
+  });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &failed] {
+      for (int i = 0; i < 50; ++i) {
+        const unsigned hours = 1 + static_cast<unsigned>(i % 8);
+        std::vector<Shift::Definition> list{{"CL", Shift::Late, ShiftTime(14, 0), ShiftDuration(hours, 0)}};
+        for (int k = 0; k < 3; ++k)
+          list.push_back({"L" + std::to_string(t) + std::to_string(k), i % 2 ? Shift::Night : Shift::Other,
+                          ShiftTime(6, 0), ShiftDuration(hours, 0)});
+        const std::vector<Shift> codes = Shift::RedefineAll(list);
+        if (codes.size() != list.size()) failed = true;
+        for (std::size_t k = 1; k < list.size(); ++k) {
+          if (!(Shift(list[k].name) == codes[k]) || Ms(codes[k].GetDuration()) != hours * H) failed = true;
+        }
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  running = false;
+  reader.join();
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(Shift("CL").IsLate());
+}
+
 TEST(ShiftTypeStringTest, LettersOfCriterionParameters) {
   struct Case {
     const char* letter;
