@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -173,6 +176,33 @@ TEST_F(BewertungDlgTest, EinzelschichtbewertungJeZelle) {
       ClickButton(d, wxID_OK);
     });
   }
+}
+
+// A plan kept across a change of the criteria that could not be rated again
+// says so in both lists: no count of 0, no "ok" for the criteria in use.
+TEST_F(BewertungDlgTest, OhneBewertungNachKriterienwechselKeinOk) {
+  CKriterien neu = m_daten->GetKriterien();
+  static_cast<CKriteriumBereich*>(neu.GetKriterium(3))->SetBereich(2, 4);
+  m_daten->SetKriterien(neu);
+  ASSERT_EQ(m_daten->GetSchichtplan(1).GetTitel(), "???");
+  const std::string nb = "nicht bewertet";
+
+  CPlanbewertungDlg plan(nullptr, m_daten.get(), 1);
+  RunModal(plan, [&nb](wxDialog& d) {
+    const Liste l = Lies(d, CPlanbewertungDlg::IDC_LISTE);
+    EXPECT_EQ(Spalte(l, 3), (std::vector<std::string>{nb, "0", "0", nb, "0", "0", "0", "0", "0", "0", "0", "0"}));
+    // The column is as wide as its longest text.
+    auto* liste = FindControl<wxListCtrl>(d, CPlanbewertungDlg::IDC_LISTE);
+    EXPECT_GE(liste->GetColumnWidth(3), liste->GetTextExtent(wxString::FromUTF8(nb)).GetWidth());
+    ClickButton(d, wxID_OK);
+  });
+  CEinzelschichtbewertungDlg schicht(nullptr, m_daten.get(), 1, 1, 0);
+  RunModal(schicht, [&nb](wxDialog& d) {
+    std::vector<std::string> erwartet(12, "ok");
+    erwartet[0] = erwartet[3] = nb;
+    EXPECT_EQ(Spalte(Lies(d, CEinzelschichtbewertungDlg::IDC_LISTE), 3), erwartet);
+    ClickButton(d, wxID_OK);
+  });
 }
 
 TEST_F(BewertungDlgTest, SchichttypBearbeitenMitAusgleichswoche) {
