@@ -34,3 +34,18 @@ CNeubewertung BewertePlanNeu(CKelvaranDaten& daten, int i) {
       i, ErzeugePlanAusText(puffer, wochen, eingabe.GetAnzahlKriterien(), daten.GetSchichttypen(), daten.GetZeiten()));
   return ergebnis;
 }
+
+CNeubewertung BewerteUnbewertetePlaene(CKelvaranDaten& daten) {
+  std::vector<int> offen;
+  for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) {
+    if (!daten.GetSchichtplan(i).IstBewertet()) offen.push_back(i);
+  }
+  CNeubewertung ergebnis{0, 1};
+  if (offen.empty()) return ergebnis;
+  if (daten.GetAnzahlKriterien() == 0 || !PruefeKurzbezeichnungen(daten).empty()) return CNeubewertung{1, 0};
+  for (const int i : offen) {
+    const CNeubewertung plan = BewertePlanNeu(daten, i);
+    if (ergebnis.IstErfolgreich() && !plan.IstErfolgreich()) ergebnis = plan;
+  }
+  return ergebnis;
+}

@@ -29,6 +29,20 @@ std::vector<CBewertungsZeile> Zeilen(const CKelvaranDaten& daten, Wert wert) {
   return zeilen;
 }
 
+bool AusBewertung(const CSchichtplanWoche& woche, int slot) {
+  return (woche.GetFehler().GetMaske(slot) & CWochenFehler::kGesetzt) != 0;
+}
+
+// A plan without rating says nothing of a slot that no week's marks were
+// set for by a rating (the marks go when the criteria change).
+bool OhneAngabe(const CSchichtplan& plan, int slot) {
+  if (plan.IstBewertet()) return false;
+  for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
+    if (AusBewertung(plan.GetWoche(w), slot)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CBewertungsliste::Koepfe CBewertungsliste::PlanKoepfe() { return KoepfeAb(IDS_PLANBEWERTUNG_RANG); }
@@ -54,15 +68,20 @@ CSchichtplan CBewertungsliste::Plan(const CKelvaranDaten& daten, int plan) {
 }
 
 std::vector<CBewertungsZeile> CBewertungsliste::FuerPlan(const CKelvaranDaten& daten, int plan) {
-  const std::array<int, 12> zaehler = ZaehleFehler(Plan(daten, plan));
+  const CSchichtplan p = Plan(daten, plan);
+  const std::array<int, 12> zaehler = ZaehleFehler(p);
   return Zeilen(daten, [&](int slot) {
-    return slot < 0 ? std::string("0") : FormatC("%d", zaehler[static_cast<std::size_t>(slot)]);
+    if (slot < 0) return std::string("0");
+    if (OhneAngabe(p, slot)) return std::string(kNichtBewertet);
+    return FormatC("%d", zaehler[static_cast<std::size_t>(slot)]);
   });
 }
 
 std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten& daten, int plan, int tag, int woche) {
-  const CSchichtplanWoche zeile = Plan(daten, plan).GetWoche(woche);
+  const CSchichtplan p = Plan(daten, plan);
+  const CSchichtplanWoche zeile = p.GetWoche(woche);
   return Zeilen(daten, [&](int slot) {
+    if (slot >= 0 && !p.IstBewertet() && !AusBewertung(zeile, slot)) return std::string(kNichtBewertet);
     const bool fehler = slot >= 0 && zeile.GetFehler().IstVerletzt(tag, slot);
     return LoadString(fehler ? IDS_FEHLER : IDS_OK);
   });

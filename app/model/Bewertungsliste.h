@@ -31,6 +31,11 @@ class CBewertungsliste {
   // Per slot (the j-th criterion in use), the violated days over all weeks.
   static std::array<int, 12> ZaehleFehler(const CSchichtplan& plan);
 
+  // The last column of a criterion in use of which a plan without rating
+  // ("???") holds no marks from a rating (in any week for the plan, in the
+  // cell's week for a cell): neither a count nor "ok".
+  static constexpr const char* kNichtBewertet = "nicht bewertet";
+
   // One row per criterion; a plan index outside the plans reads as a plan
   // without weeks.
   static std::vector<CBewertungsZeile> FuerPlan(const CKelvaranDaten& daten, int plan);

@@ -65,10 +65,12 @@ bool CKelvaranDaten::FindeSchichttyp(std::string_view code, CSchichttyp& typ) co
 }
 
 void CKelvaranDaten::SetKriterien(const CKriterien& kriterien) {
-  const bool andere = Markengruppen(kriterien) != Markengruppen(m_kriterien);
+  const bool andereBewertung = kriterien.GetKriteriumStrings() != m_kriterien.GetKriteriumStrings();
+  const bool andereMarken = Markengruppen(kriterien) != Markengruppen(m_kriterien);
   m_kriterien = kriterien;
-  if (!andere) return;
   for (CSchichtplan& plan : m_plaene) {
+    if (andereBewertung) plan.SetzeOhneBewertung();
+    if (!andereMarken) continue;
     for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
       CSchichtplanWoche woche = plan.GetWoche(w);
       woche.GetFehler().Loesche();

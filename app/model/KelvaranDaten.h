@@ -75,10 +75,12 @@ class CKelvaranDaten {
   int GetAnzahlKriterien() const { return m_kriterien.GetAnzahlVerwendet(); }
   CKriterien& GetKriterien() { return m_kriterien; }
   const CKriterien& GetKriterien() const { return m_kriterien; }
-  // Replaces the criteria. Mark group k of the plans belongs to the k-th
-  // used criterion the plans were rated with: when the used criteria or
-  // their parameters change, every plan's marks are cleared (no
-  // information); a change of ranks alone keeps them.
+  // Replaces the criteria. A plan's title is its rating by the criterion
+  // strings it was rated with: when they change (ranks included), every
+  // plan is left without rating ("???") until it is rated again. Mark group
+  // k belongs to the k-th used criterion: when the used criteria or their
+  // parameters change, every plan's marks are cleared (no information); a
+  // change of ranks alone keeps them.
   void SetKriterien(const CKriterien& kriterien);
 
   // ---- plans ----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/filename.h>
 
@@ -138,15 +139,27 @@ void CKelvaranDoc::Eigenschaften() {
       return;
     }
   }
+  const std::vector<std::string> kriterienVorher = m_daten->GetKriterien().GetKriteriumStrings();
   sheet.SchreibeInDokument(*m_daten);
+  const bool andereKriterien = m_daten->GetKriterien().GetKriteriumStrings() != kriterienVorher;
   Geaendert();
-  // The direct road: the plans taken replace the old ones, whose marks
-  // belong to the criteria before the change.
+  // The direct road: the plans taken replace the old ones, whose ratings
+  // and marks belong to the criteria before the change. Without a criterion
+  // the plans kept stay without rating: nothing could rate them.
   if (m_daten->GetAnzahlKriterien() == 0) {
     Prompt().MessageBox(LoadString(IDS_KEINE_KRITERIEN), PromptButtons::Ok, PromptIcon::Stop);
     return;
   }
-  Berechne();
+  if (!Berechne() && andereKriterien) BewerteBehaltenePlaene();
+}
+
+void CKelvaranDoc::BewerteBehaltenePlaene() {
+  CFehlerMeldung::Installiere().NeuerLauf();
+  const CNeubewertung ergebnis = BewerteUnbewertetePlaene(*m_daten);
+  Geaendert();
+  if (ergebnis.IstErfolgreich()) return;
+  Prompt().MessageBox(FormatC(LoadString(IDS_NEUBEWERTUNG_FEHLER).c_str(), ergebnis.anzahl, ergebnis.fehler),
+                      PromptButtons::Ok, PromptIcon::Exclamation);
 }
 
 bool CKelvaranDoc::OnNewDocument() {

@@ -41,8 +41,9 @@ class CKelvaranDoc : public wxDocument {
   bool BewertePlan(int i, const CSchichtplan* vorher = nullptr);
 
   // The input wizard on the document's data: "Fertig stellen" writes them
-  // back and computes the plans; any other end asks whether to cancel, and
-  // No runs the same wizard again.
+  // back and computes the plans (plans kept because the computation was
+  // refused are rated with changed criteria); any other end asks whether
+  // to cancel, and No runs the same wizard again.
   void Eigenschaften();
 
   // A new document runs the input wizard at once; it stays open, empty,
@@ -76,6 +77,10 @@ class CKelvaranDoc : public wxDocument {
   void Geaendert();
   // The computation itself, after the questions; true when it ran.
   bool Berechne();
+  // After a change of the criteria that no computation followed: the plans
+  // kept are rated with the new criteria; those that cannot be are left
+  // without rating, and IDS_NEUBEWERTUNG_FEHLER says so.
+  void BewerteBehaltenePlaene();
 
   std::unique_ptr<CKelvaranDaten> m_daten;
   bool m_zeitenUebernommen = false;

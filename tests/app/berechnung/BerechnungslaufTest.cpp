@@ -173,6 +173,132 @@ TEST_F(BerechnungslaufTest, ReRatingRenewsTitleAndMarksOrKeepsThePlan) {
   EXPECT_EQ(BewertePlanNeu(m_daten, 5).fehler, 1);
 }
 
+// New criteria for the plans of the test document: "ln" from 2 to 3 added
+// with rank 2 (single night shifts violate it), "sw" dropped.
+CKriterien NeueKriterien(const CKelvaranDaten& daten) {
+  CKriterien neu = daten.GetKriterien();
+  static_cast<CKriteriumBereich*>(neu.GetKriterium(2))->SetBereich(2, 3);
+  neu.GetKriterium(2)->SetRang(2);
+  neu.GetKriterium(7)->SetRang(0);
+  return neu;
+}
+
+// Plans kept across a change of the criteria are rated with the new ones:
+// titles and marks as a fresh rating of the same rows gives them.
+TEST_F(BerechnungslaufTest, PlansKeptAcrossNewCriteriaAreRatedWithThem) {
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten));
+  lauf.Berechne();
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  m_daten.AddPlan(MitVerletzungen(m_daten.GetSchichtplan(0)));
+  const int n = m_daten.GetAnzahlPlaene();
+  ASSERT_TRUE(BewertePlanNeu(m_daten, n - 1).IstErfolgreich());
+  std::vector<CSchichtplan> alt;
+  for (int p = 0; p < n; ++p) alt.push_back(m_daten.GetSchichtplan(p));
+
+  const CKriterien neu = NeueKriterien(m_daten);
+  m_daten.SetKriterien(neu);
+  for (int p = 0; p < n; ++p) ASSERT_FALSE(m_daten.GetSchichtplan(p).IstBewertet()) << p;
+  const CNeubewertung r = BewerteUnbewertetePlaene(m_daten);
+  EXPECT_TRUE(r.IstErfolgreich()) << r.fehler << " / " << r.anzahl;
+
+  ASSERT_EQ(m_daten.GetAnzahlPlaene(), n);
+  for (int p = 0; p < n; ++p) {
+    CKelvaranDaten frisch;
+    FuelleTestDokument(frisch);
+    frisch.SetKriterien(neu);
+    frisch.AddPlan(alt[static_cast<std::size_t>(p)]);
+    ASSERT_TRUE(BewertePlanNeu(frisch, 0).IstErfolgreich());
+    const CSchichtplan erwartet = frisch.GetSchichtplan(0);
+    const CSchichtplan plan = m_daten.GetSchichtplan(p);
+    EXPECT_TRUE(plan.IstBewertet()) << p;
+    EXPECT_EQ(plan.GetTitel(), erwartet.GetTitel()) << p;
+    for (int w = 0; w < 4; ++w) {
+      EXPECT_EQ(plan.GetWoche(w).GetText(), alt[static_cast<std::size_t>(p)].GetWoche(w).GetText());
+      for (int k = 0; k < CWochenFehler::kMasken; ++k)
+        EXPECT_EQ(plan.GetWoche(w).GetFehler().GetMaske(k), erwartet.GetWoche(w).GetFehler().GetMaske(k))
+            << "plan " << p << " week " << w << " mask " << k;
+    }
+  }
+  // The single night shifts of the plan with violations break the new "ln"
+  // (mask 1), and its rating is another than before.
+  const CSchichtplan verletzt = m_daten.GetSchichtplan(n - 1);
+  EXPECT_NE(verletzt.GetWoche(0).GetFehler().GetMaske(1) & ~CWochenFehler::kGesetzt, 0u);
+  EXPECT_NE(verletzt.GetTitel(), alt.back().GetTitel());
+  // Rated plans are not sent again.
+  m_daten.SetSchichtplan(0, Plan("42", {"FRFRFRFRFR* * "}));
+  EXPECT_TRUE(BewerteUnbewertetePlaene(m_daten).IstErfolgreich());
+  EXPECT_EQ(m_daten.GetSchichtplan(0).GetTitel(), "42");
+}
+
+// A plan the engine cannot rate stays without rating and without marks; the
+// others are rated all the same, and the first failure is the result.
+// Without a criterion in use or with a short name the engine would misread,
+// nothing is sent.
+TEST_F(BerechnungslaufTest, PlansThatCannotBeRatedAgainStayWithoutRating) {
+  CBerechnungslauf lauf(ErzeugeBerechnungsdaten(m_daten));
+  lauf.Berechne();
+  ASSERT_TRUE(lauf.HolePlaene(m_daten));
+  const CSchichtplan gut = m_daten.GetSchichtplan(0);
+  CSchichtplan luecke = gut;
+  CSchichtplanWoche w = luecke.GetWoche(2);
+  w.SetSchicht(3, "  ");
+  luecke.SetWoche(2, w);
+  m_daten.LoeschePlaene();
+  m_daten.AddPlan(luecke);
+  m_daten.AddPlan(gut);
+
+  m_daten.SetKriterien(NeueKriterien(m_daten));
+  const CNeubewertung r = BewerteUnbewertetePlaene(m_daten);
+  EXPECT_EQ(r.fehler, 3);
+  EXPECT_EQ(r.anzahl, 0);
+  const CSchichtplan ohne = m_daten.GetSchichtplan(0);
+  EXPECT_FALSE(ohne.IstBewertet());
+  EXPECT_EQ(ohne.GetTitel(), "???");
+  for (int woche = 0; woche < 4; ++woche)
+    for (int k = 0; k < CWochenFehler::kMasken; ++k) EXPECT_EQ(ohne.GetWoche(woche).GetFehler().GetMaske(k), 0u);
+  EXPECT_TRUE(m_daten.GetSchichtplan(1).IstBewertet());
+
+  // Each case with one plan without rating, of the rows the engine rated above.
+  struct Fall {
+    const char* was;
+    void (*aendere)(CKelvaranDaten&);
+  };
+  const Fall faelle[] = {
+      {"no criterion in use",
+       [](CKelvaranDaten& d) {
+         for (int i = 0; i < CKriterien::kAnzahl; ++i) d.GetKriterien().GetKriterium(i)->SetRang(0);
+       }},
+      // Its first character is the type letter: "0" makes a record without
+      // times, which the engine would rate with other shift lengths.
+      {"a short name the engine would misread",
+       [](CKelvaranDaten& d) {
+         std::vector<CSchichttyp> typen = d.GetSchichttypen();
+         typen[0].SetKurzbezeichnung("0R");
+         d.SetSchichttypen(typen);
+         CSchichtplan plan = d.GetSchichtplan(0);
+         for (int woche = 0; woche < plan.GetAnzahlWochen(); ++woche) {
+           CSchichtplanWoche zeile = plan.GetWoche(woche);
+           for (int tag = 0; tag < 7; ++tag)
+             if (zeile.GetSchicht(tag) == "FR") zeile.SetSchicht(tag, "0R");
+           plan.SetWoche(woche, zeile);
+         }
+         d.SetSchichtplan(0, plan);
+       }},
+  };
+  for (const Fall& f : faelle) {
+    CKelvaranDaten d;
+    FuelleTestDokument(d);
+    CSchichtplan ohneBewertung = gut;
+    ohneBewertung.SetzeOhneBewertung();
+    d.AddPlan(ohneBewertung);
+    f.aendere(d);
+    const CNeubewertung e = BewerteUnbewertetePlaene(d);
+    EXPECT_EQ(e.fehler, 1) << f.was;
+    EXPECT_EQ(e.anzahl, 0) << f.was;
+    EXPECT_EQ(d.GetSchichtplan(0).GetTitel(), "???") << f.was;
+  }
+}
+
 TEST_F(BerechnungslaufTest, StopFromTheProgressObjectKeepsThePlansFinished) {
   auto fortschritt = std::make_unique<CStoppenderFortschritt>(false);
   CStoppenderFortschritt* f = fortschritt.get();

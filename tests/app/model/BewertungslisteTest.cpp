@@ -111,6 +111,55 @@ TEST_F(BewertungslisteTest, OhneVerletzungUndOhnePlan) {
   }
 }
 
+// A plan kept across a change of the criteria has no rating ("???"): where
+// its marks are gone, the lists say so instead of a count of 0 or "ok";
+// marks that a change of ranks alone kept still count.
+TEST_F(BewertungslisteTest, OhneBewertungKeinOkOhneAngabe) {
+  const std::string nb = CBewertungsliste::kNichtBewertet;
+  EXPECT_EQ(nb, "nicht bewertet");
+  struct Fall {
+    const char* was;
+    void (*aendere)(CKriterien&);
+    std::vector<std::string> plan;     // the plan's counts
+    std::vector<std::string> schicht;  // Tuesday of week 1
+  };
+  const Fall faelle[] = {
+      {"new parameter",
+       [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(0)).SetWert("NF"); },
+       {nb, "0", "0", nb, nb, "0", "0", "0", "0", "0", "0", "0"},
+       {nb, "ok", "ok", nb, nb, "ok", "ok", "ok", "ok", "ok", "ok", "ok"}},
+      {"new ranks",
+       [](CKriterien& k) { k.GetKriterium(0)->SetRang(3); },
+       {"0", "0", "0", "3", "1", "0", "0", "0", "0", "0", "0", "0"},
+       {"ok", "ok", "ok", "Fehler", "ok", "ok", "ok", "ok", "ok", "ok", "ok", "ok"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    m_daten.LoeschePlaene();
+    CSchichtplan plan = MarkierterPlan("100");
+    // Marks of every slot in use, as a rating sets them.
+    for (int w = 0; w < 4; ++w) {
+      CSchichtplanWoche woche = plan.GetWoche(w);
+      for (int slot = 0; slot < 3; ++slot)
+        if (woche.GetFehler().GetMaske(slot) == 0) woche.GetFehler().Setze(slot, "       ");
+      plan.SetWoche(w, woche);
+    }
+    m_daten.AddPlan(plan);
+    CKriterien neu = m_daten.GetKriterien();
+    f.aendere(neu);
+    m_daten.SetKriterien(neu);
+    ASSERT_EQ(m_daten.GetSchichtplan(0).GetTitel(), "???");
+    EXPECT_EQ(Werte(CBewertungsliste::FuerPlan(m_daten, 0)), f.plan);
+    EXPECT_EQ(Werte(CBewertungsliste::FuerSchicht(m_daten, 0, 1, 0)), f.schicht);
+  }
+  // Beyond the last week no marks say anything either; a rated plan's
+  // blank week and a plan index outside the plans stay "ok" and 0.
+  EXPECT_EQ(Werte(CBewertungsliste::FuerSchicht(m_daten, 0, 0, 9))[0], nb);
+  m_daten.AddPlan(Plan("5", {"FRFR* * * * * "}));
+  EXPECT_EQ(Werte(CBewertungsliste::FuerSchicht(m_daten, 1, 0, 9))[0], "ok");
+  EXPECT_EQ(Werte(CBewertungsliste::FuerPlan(m_daten, 7))[0], "0");
+}
+
 TEST_F(BewertungslisteTest, NachDemSortierenGiltDiePosition) {
   m_daten.AddPlan(MarkierterPlan("200"));
   m_daten.AddPlan(Plan("100", {"FRFR* * * * * "}));

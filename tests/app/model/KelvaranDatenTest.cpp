@@ -215,7 +215,7 @@ TEST_F(DokumentTest, GrossWeeklyTimeSpreadsThePausesOverPlanZerosWeeks) {
   EXPECT_EQ(d.GetBruttoWochenarbeitszeit(), "38.00");
 }
 
-TEST_F(DokumentTest, NewCriteriaClearTheMarksOfThePlansRatedWithOthers) {
+TEST_F(DokumentTest, NewCriteriaClearTheRatingsAndMarksOfThePlansRatedWithOthers) {
   const auto markiert = [](const CKelvaranDaten& d) {
     int tage = 0;
     for (int p = 0; p < d.GetAnzahlPlaene(); ++p)
@@ -237,25 +237,28 @@ TEST_F(DokumentTest, NewCriteriaClearTheMarksOfThePlansRatedWithOthers) {
   struct Fall {
     const char* was;
     void (*aendere)(CKriterien&);
-    bool bleiben;
+    bool bleiben;   // the marks
+    bool bewertet;  // the rating in the title
   };
   const Fall faelle[] = {
-      {"unchanged", [](CKriterien&) {}, true},
+      {"unchanged", [](CKriterien&) {}, true, true},
+      {"unused criterion's parameter changed",
+       [](CKriterien& k) { dynamic_cast<CKriteriumBereich&>(*k.GetKriterium(1)).SetBereich(2, 5); }, true, true},
       {"ranks swapped",
        [](CKriterien& k) {
          k.GetKriterium(0)->SetRang(2);
          k.GetKriterium(2)->SetRang(1);
        },
-       true},
-      {"criterion dropped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(0); }, false},
-      {"criterion added", [](CKriterien& k) { k.GetKriterium(8)->SetRang(4); }, false},
+       true, false},
+      {"criterion dropped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(0); }, false, false},
+      {"criterion added", [](CKriterien& k) { k.GetKriterium(8)->SetRang(4); }, false, false},
       {"parameter changed", [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(6)).SetWert("FNS"); },
-       false},
+       false, false},
       {"no criterion",
        [](CKriterien& k) {
          for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);
        },
-       false},
+       false, false},
   };
   for (const Fall& f : faelle) {
     CKelvaranDaten d;  // vs, ln and rr used
@@ -267,7 +270,11 @@ TEST_F(DokumentTest, NewCriteriaClearTheMarksOfThePlansRatedWithOthers) {
     EXPECT_EQ(d.GetAnzahlKriterien(), neu.GetAnzahlVerwendet()) << f.was;
     EXPECT_EQ(markiert(d), f.bleiben ? 2 * 3 : 0) << f.was;
     EXPECT_EQ(d.GetSchichtplan(1).GetWoche(1).GetText(), kZeileB) << f.was;  // only the marks go
-    EXPECT_EQ(d.GetSchichtplan(1).GetTitel(), "2") << f.was;
+    // The old rating no longer holds: the plans are left without one.
+    for (int p = 0; p < 2; ++p) {
+      EXPECT_EQ(d.GetSchichtplan(p).IstBewertet(), f.bewertet) << f.was;
+      EXPECT_EQ(d.GetSchichtplan(p).GetTitel(), f.bewertet ? std::string(p == 0 ? "1" : "2") : "???") << f.was;
+    }
   }
 }
 

@@ -1,17 +1,28 @@
 // The rating dialogs and the single-shift edit dialog, driven through their
-// controls with scripted prompts.
+// controls with scripted prompts; the rating dialogs after the criteria were
+// changed in the input wizard.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "BefehlsIds.h"
+#include "Bewertungsliste.h"
 #include "EinzelschichtbewertungDlg.h"
 #include "GuiTest.h"
 #include "KelvaranDaten.h"
+#include "KelvaranDoc.h"
+#include "KriterienEdit.h"
 #include "MemoryProfile.h"
 #include "PlanbewertungDlg.h"
+#include "SchichtSheet.h"
 #include "SchichttypBearbeitenDlg.h"
 #include "ScriptedPrompt.h"
 #include "StringIds.h"
@@ -173,6 +184,144 @@ TEST_F(BewertungDlgTest, EinzelschichtbewertungJeZelle) {
       ClickButton(d, wxID_OK);
     });
   }
+}
+
+// A plan kept across a change of the criteria that could not be rated again
+// says so in both lists: no count of 0, no "ok" for the criteria in use.
+TEST_F(BewertungDlgTest, OhneBewertungNachKriterienwechselKeinOk) {
+  CKriterien neu = m_daten->GetKriterien();
+  static_cast<CKriteriumBereich*>(neu.GetKriterium(3))->SetBereich(2, 4);
+  m_daten->SetKriterien(neu);
+  ASSERT_EQ(m_daten->GetSchichtplan(1).GetTitel(), "???");
+  const std::string nb = "nicht bewertet";
+
+  CPlanbewertungDlg plan(nullptr, m_daten.get(), 1);
+  RunModal(plan, [&nb](wxDialog& d) {
+    const Liste l = Lies(d, CPlanbewertungDlg::IDC_LISTE);
+    EXPECT_EQ(Spalte(l, 3), (std::vector<std::string>{nb, "0", "0", nb, "0", "0", "0", "0", "0", "0", "0", "0"}));
+    // The column is as wide as its longest text.
+    auto* liste = FindControl<wxListCtrl>(d, CPlanbewertungDlg::IDC_LISTE);
+    EXPECT_GE(liste->GetColumnWidth(3), liste->GetTextExtent(wxString::FromUTF8(nb)).GetWidth());
+    ClickButton(d, wxID_OK);
+  });
+  CEinzelschichtbewertungDlg schicht(nullptr, m_daten.get(), 1, 1, 0);
+  RunModal(schicht, [&nb](wxDialog& d) {
+    std::vector<std::string> erwartet(12, "ok");
+    erwartet[0] = erwartet[3] = nb;
+    EXPECT_EQ(Spalte(Lies(d, CEinzelschichtbewertungDlg::IDC_LISTE), 3), erwartet);
+    ClickButton(d, wxID_OK);
+  });
+}
+
+// ---- the criteria changed in the input wizard ------------------------------
+
+// A document whose plan was rated with "vs" alone and whose planning data
+// then lost every week (the shift types have no demand), so the wizard's
+// end computes nothing and keeps the plan.
+class KriterienwechselTest : public BewertungDlgTest {
+ protected:
+  KriterienwechselTest() {
+    CKelvaranDaten& d = m_doc.GetDaten();
+    for (const CSchichttyp& typ : m_daten->GetSchichttypen()) d.AddSchichttyp(typ);
+    for (int k = 0; k < CKriterien::kAnzahl; ++k) d.GetKriterium(k)->SetRang(0);
+    static_cast<CKriteriumText*>(d.GetKriterium(0))->SetWert("NF,NS,SF");
+    d.GetKriterium(0)->SetRang(1);
+    // Night then early shifts and single nights in week 1.
+    d.AddPlan(Plan({"NAFR* NAFR* NA", "FRFRSPSP* * * ", "SPSP* * NANA* ", "* * FRFRSPSP* "}));
+    EXPECT_TRUE(m_doc.BewertePlan(0));
+    m_vorher = d.GetSchichtplan(0);
+    m_doc.Modify(false);
+  }
+
+  // The wizard through to its end, with "ln" from 2 to 3 added at rank 2 on
+  // the criteria page.
+  void NeueKriterienImAssistenten() {
+    ExpectModal([](wxDialog& d) {
+      auto* sheet = dynamic_cast<CSchichtSheet*>(&d);
+      ASSERT_NE(sheet, nullptr);
+      while (d.IsModal() && d.GetTitle() != "Kriterien festlegen") Weiter(d);
+      wxWindow& seite = *sheet->GetCurrentPage();
+      FindControl<wxChoice>(seite, CKriterienEdit::GetZeile(2).rang)->SetSelection(2);
+      FindControl<wxTextCtrl>(seite, CKriterienEdit::IDC_LN_VON)->ChangeValue("2");
+      FindControl<wxTextCtrl>(seite, CKriterienEdit::IDC_LN_BIS)->ChangeValue("3");
+      while (d.IsModal()) Weiter(d);
+    });
+    wxCommandEvent event(wxEVT_MENU, ID_EIGENSCHAFTEN);
+    EXPECT_TRUE(m_doc.ProcessEvent(event));
+  }
+
+  static void Weiter(wxDialog& d) {
+    ClickButton(d, wxID_FORWARD);
+    wxTheApp->ProcessPendingEvents();
+  }
+
+  CKelvaranDoc m_doc;
+  CSchichtplan m_vorher;
+};
+
+const char* const kKeineWochen = "Der Schichtplan hat keine Wochen.\nEine Berechnung ist daher nicht m\xF6glich.";
+
+TEST_F(KriterienwechselTest, BehaltenerPlanWirdNeuBewertet) {
+  const std::array<int, 12> vorher = CBewertungsliste::ZaehleFehler(m_vorher);
+  ASSERT_GT(vorher[0], 0);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  NeueKriterienImAssistenten();
+  ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
+  EXPECT_EQ(m_prompt.GetMessages()[0].text, kKeineWochen);
+
+  const CKelvaranDaten& d = m_doc.GetDaten();
+  ASSERT_EQ(d.GetAnzahlKriterien(), 2);
+  ASSERT_EQ(d.GetAnzahlPlaene(), 1);
+  const CSchichtplan plan = d.GetSchichtplan(0);
+  EXPECT_TRUE(plan.IstBewertet());
+  EXPECT_NE(plan.GetTitel(), m_vorher.GetTitel());
+  EXPECT_TRUE(m_doc.IsModified());
+  const std::array<int, 12> nachher = CBewertungsliste::ZaehleFehler(plan);
+  EXPECT_EQ(nachher[0], vorher[0]);  // "vs" as before
+  EXPECT_GT(nachher[1], 0);          // "ln": the single nights
+
+  CPlanbewertungDlg dlg(nullptr, &d, 0);
+  RunModal(dlg, [&vorher, &nachher](wxDialog& fenster) {
+    std::vector<std::string> erwartet(12, "0");
+    erwartet[0] = std::to_string(vorher[0]);
+    erwartet[2] = std::to_string(nachher[1]);
+    EXPECT_EQ(Spalte(Lies(fenster, CPlanbewertungDlg::IDC_LISTE), 3), erwartet);
+    ClickButton(fenster, wxID_OK);
+  });
+}
+
+// A shift that the document no longer has: the engine refuses the plan, the
+// re-rating's message says so, and the lists show the plan as not rated.
+TEST_F(KriterienwechselTest, NichtBewertbarerPlanBleibtOhneBewertung) {
+  CSchichtplan plan = m_doc.GetDaten().GetSchichtplan(0);
+  CSchichtplanWoche woche = plan.GetWoche(2);
+  woche.SetSchicht(0, "XY");
+  plan.SetWoche(2, woche);
+  m_doc.GetDaten().SetSchichtplan(0, plan);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  m_prompt.QueueAnswer(PromptAnswer::Ok);
+  NeueKriterienImAssistenten();
+  ASSERT_EQ(m_prompt.GetMessages().size(), 2u);
+  EXPECT_EQ(m_prompt.GetMessages()[0].text, kKeineWochen);
+  EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Bei der Neubewertung trat ein Fehler auf.\n(Anzahl=0 / ErrorCode=1)");
+  EXPECT_EQ(m_prompt.GetMessages()[1].icon, PromptIcon::Exclamation);
+  EXPECT_EQ(m_doc.GetDaten().GetSchichtplan(0).GetTitel(), "???");
+
+  const std::string nb = "nicht bewertet";
+  CPlanbewertungDlg dlg(nullptr, &m_doc.GetDaten(), 0);
+  RunModal(dlg, [&nb](wxDialog& fenster) {
+    std::vector<std::string> erwartet(12, "0");
+    erwartet[0] = erwartet[2] = nb;
+    EXPECT_EQ(Spalte(Lies(fenster, CPlanbewertungDlg::IDC_LISTE), 3), erwartet);
+    ClickButton(fenster, wxID_OK);
+  });
+  CEinzelschichtbewertungDlg schicht(nullptr, &m_doc.GetDaten(), 0, 1, 0);
+  RunModal(schicht, [&nb](wxDialog& fenster) {
+    std::vector<std::string> erwartet(12, "ok");
+    erwartet[0] = erwartet[2] = nb;
+    EXPECT_EQ(Spalte(Lies(fenster, CEinzelschichtbewertungDlg::IDC_LISTE), 3), erwartet);
+    ClickButton(fenster, wxID_OK);
+  });
 }
 
 TEST_F(BewertungDlgTest, SchichttypBearbeitenMitAusgleichswoche) {
