@@ -2,10 +2,10 @@
 // Turnora for the current user and says how that went, on the terminal and,
 // on a desktop, in a message box.
 #include "Installation.h"
+#include "SetupMeldung.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
-#include <wx/msgdlg.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +16,7 @@ namespace {
 void ZeigeMeldung(int argc, char** argv, const CInstallationsErgebnis& ergebnis) {
   wxApp::SetInstance(new wxApp);
   if (!wxEntryStart(argc, argv)) return;
-  {
-    wxMessageDialog box(nullptr, wxString::FromUTF8(ergebnis.meldung), "Turnora",
-                        wxOK | (ergebnis.ok ? wxICON_INFORMATION : wxICON_ERROR));
-    box.SetOKLabel("OK");
-    box.ShowModal();
-  }
+  ZeigeSetupMeldung(ergebnis);
   wxEntryCleanup();
 }
 

@@ -21,16 +21,24 @@ constexpr std::uint8_t kLongLength = 0xFF;
 constexpr std::uint16_t kLength32 = 0xFFFF;
 constexpr std::uint16_t kReserved16 = 0xFFFE;
 
-// A temporary file beside the target, removed again unless it was renamed.
+// Symbolic links followed to the file they name, at most this many.
+constexpr int kMaxLinks = 40;
+
+[[noreturn]] void ThrowFileError(const std::filesystem::path& path, const char* what, int err) {
+  throw CArchiveException(CArchiveException::Kind::FileError,
+                          std::string(what) + " " + path.string() + ": " + std::strerror(err));
+}
+
+// A temporary file beside the target, removed again unless it was kept.
 class CTempFile {
  public:
-  explicit CTempFile(const std::filesystem::path& target) {
+  CTempFile(const std::filesystem::path& target, mode_t mode) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::random_device random;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
       m_path = (folder / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp"))
                    .string();
-      m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (m_fd < 0 && errno != EEXIST) break;
     }
     m_created = m_fd >= 0;
@@ -59,9 +67,115 @@ class CTempFile {
   bool m_kept = false;
 };
 
-[[noreturn]] void ThrowFileError(const std::filesystem::path& path, const char* what, int err) {
-  throw CArchiveException(CArchiveException::Kind::FileError,
-                          std::string(what) + " " + path.string() + ": " + std::strerror(err));
+class CFd {
+ public:
+  explicit CFd(int fd) : m_fd(fd) {}
+  ~CFd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  CFd(const CFd&) = delete;
+  CFd& operator=(const CFd&) = delete;
+
+  int Get() const { return m_fd; }
+  bool Close() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int m_fd;
+};
+
+// Writes all bytes at offset; false (errno set) on failure.
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::pwrite(fd, p, left, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    offset += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the file hold exactly bytes; false (errno set) on failure.
+bool Overwrite(int fd, std::string_view bytes) {
+  return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// The file that path names: a chain of symbolic links followed to its end,
+// which need not exist. A relative link is read from the link's own folder.
+std::filesystem::path FinalTarget(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno == ENOENT) return current;
+      ThrowFileError(path, "cannot examine", errno);
+    }
+    if (!S_ISLNK(st.st_mode)) return current;
+    if (links == kMaxLinks) ThrowFileError(path, "cannot follow the links of", ELOOP);
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    for (;;) {
+      const ssize_t n = ::readlink(current.c_str(), text.data(), text.size());
+      if (n < 0) ThrowFileError(path, "cannot follow the links of", errno);
+      if (static_cast<std::size_t>(n) < text.size()) {
+        text.resize(static_cast<std::size_t>(n));
+        break;
+      }
+      text.resize(text.size() * 2);
+    }
+    const std::filesystem::path next(text);
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+}
+
+std::string ReadAll(int fd, const std::filesystem::path& path) {
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowFileError(path, "cannot read", errno);
+    }
+    if (n == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// A file with further hard links, or whose owner a new file could not take
+// over, keeps its identity: its old content goes to a copy beside it first,
+// then the file is overwritten; a failed write puts the old content back.
+// Only when that fails too is the copy kept.
+void OverwriteKeepingACopy(const std::filesystem::path& shown, const std::filesystem::path& target,
+                           std::string_view bytes) {
+  CFd file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+  if (file.Get() < 0) ThrowFileError(shown, "cannot open", errno);
+  const std::string old = ReadAll(file.Get(), shown);
+
+  CTempFile copy(target, 0600);
+  if (!copy.IsOpen()) ThrowFileError(shown, "cannot create a copy of", errno);
+  if (!WriteAllAt(copy.Fd(), old, 0) || ::fsync(copy.Fd()) != 0 || !copy.Close())
+    ThrowFileError(shown, "cannot write a copy of", errno);
+
+  if (!Overwrite(file.Get(), bytes)) {
+    const int err = errno;
+    if (!Overwrite(file.Get(), old)) {
+      copy.Keep();
+      throw CArchiveException(
+          CArchiveException::Kind::FileError,
+          "cannot write " + shown.string() + ": " + std::strerror(err) + "; the old content is in " + copy.Path());
+    }
+    ThrowFileError(shown, "cannot write", err);
+  }
+  if (!file.Close()) ThrowFileError(shown, "cannot close", errno);
 }
 
 }  // namespace
@@ -114,24 +228,35 @@ void CArchiveWriter::WriteTime(const CTimeValue& value) {
 void CArchiveWriter::SaveToFile(const std::filesystem::path& path) const { WriteFileReplacing(path, m_bytes); }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-  CTempFile temp(path);
-  if (!temp.IsOpen()) ThrowFileError(path, "cannot create a temporary file for", errno);
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(temp.Fd(), p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(path, "cannot write", errno);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(temp.Fd()) != 0) ThrowFileError(path, "cannot flush", errno);
+  // Through a link the file it names is renewed, in its own folder; the
+  // link stays.
+  const std::filesystem::path target = FinalTarget(path);
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) ::fchmod(temp.Fd(), old.st_mode & 07777);
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) ThrowFileError(path, "cannot examine", errno);
+  if (exists) {
+    if (S_ISDIR(old.st_mode)) ThrowFileError(path, "cannot replace", EISDIR);
+    if (!S_ISREG(old.st_mode)) ThrowFileError(path, "cannot replace", EINVAL);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) ThrowFileError(path, "cannot write", errno);
+    if (old.st_nlink > 1) return OverwriteKeepingACopy(path, target, bytes);
+  }
+
+  // A new file is private until it carries the old one's owner and mode.
+  CTempFile temp(target, exists ? 0600 : 0666);
+  if (!temp.IsOpen()) ThrowFileError(path, "cannot create a temporary file for", errno);
+  if (exists) {
+    struct stat made {};
+    if (::fstat(temp.Fd(), &made) != 0) ThrowFileError(path, "cannot examine", errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(temp.Fd(), old.st_uid, old.st_gid) != 0) {
+      temp.Close();
+      return OverwriteKeepingACopy(path, target, bytes);
+    }
+    if (::fchmod(temp.Fd(), old.st_mode & 07777) != 0) ThrowFileError(path, "cannot set the permissions of", errno);
+  }
+  if (!WriteAllAt(temp.Fd(), bytes, 0)) ThrowFileError(path, "cannot write", errno);
+  if (::fsync(temp.Fd()) != 0) ThrowFileError(path, "cannot flush", errno);
   if (!temp.Close()) ThrowFileError(path, "cannot close", errno);
-  if (::rename(temp.Path().c_str(), path.c_str()) != 0) ThrowFileError(path, "cannot replace", errno);
+  if (::rename(temp.Path().c_str(), target.c_str()) != 0) ThrowFileError(path, "cannot replace", errno);
   temp.Keep();
 }
 

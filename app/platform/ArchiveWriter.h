@@ -28,8 +28,8 @@ class CArchiveWriter {
   const std::string& GetBytes() const { return m_bytes; }
 
   // Writes the bytes to a temporary file beside path and renames it over
-  // path; on any failure the old file stays as it was and
-  // CArchiveException (FileError) is thrown.
+  // path (see WriteFileReplacing); on any failure the old file stays as it
+  // was and CArchiveException (FileError) is thrown.
   void SaveToFile(const std::filesystem::path& path) const;
 
  private:
@@ -45,5 +45,12 @@ class CArchiveWriter {
 };
 
 // The file-replacing step on its own: bytes to a temporary file in the same
-// folder, then rename. Throws CArchiveException (FileError).
+// folder, then rename. A symbolic link (or a chain of them) stays: the file
+// it names is replaced, in that file's folder; a link to nothing gets the
+// file it names. The new file takes the old one's permissions, owner and
+// group. A file with further hard links, or whose owner the new file could
+// not take, is overwritten in place instead, its old content kept in a copy
+// beside it until the write succeeded (and put back when it failed). A file
+// the user may not write, a folder or a device is refused. Throws
+// CArchiveException (FileError); the old file then is as it was.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);

@@ -1,19 +1,25 @@
+#include "Dateisystem.h"
 #include "DesktopEintrag.h"
 #include "Installation.h"
+#include "SystemFehler.h"
 
 #include "LauncherTestSupport.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,10 +63,54 @@ std::map<std::string, std::string> Bestand(const fs::path& ordner) {
       wert += Lies(pfad);
     else
       wert += "dir";
-    bestand[fs::relative(pfad, ordner).string()] = wert;
+    bestand[pfad.lexically_relative(ordner).string()] = wert;
   }
   return bestand;
 }
+
+// Counts Setup's file system steps; fails the one numbered `fehlschlag`
+// (from 1) with `fehler`, and every step on a path for which `gesperrt`
+// gives an error.
+class CStoerung : public CDateisystem {
+ public:
+  int schritte = 0;
+  int fehlschlag = 0;
+  int fehler = ENOSPC;
+  std::function<int(const fs::path&)> gesperrt;
+
+ protected:
+  int Vorher(const fs::path& pfad) override {
+    ++schritte;
+    if (schritte == fehlschlag) return fehler;
+    return gesperrt ? gesperrt(pfad) : 0;
+  }
+};
+
+// Files may grow to `bytes` while it lives: a longer write fails as on a
+// full disk, whoever runs the test.
+class CDateiGrenze {
+ public:
+  explicit CDateiGrenze(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &m_alt);
+    m_altesSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = m_alt;
+    grenze.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+  }
+  ~CDateiGrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &m_alt);
+    ::signal(SIGXFSZ, m_altesSignal);
+  }
+  CDateiGrenze(const CDateiGrenze&) = delete;
+  CDateiGrenze& operator=(const CDateiGrenze&) = delete;
+
+ private:
+  rlimit m_alt{};
+  sighandler_t m_altesSignal = SIG_DFL;
+};
+
+const std::string kVoll = "Der Datentr\xC3\xA4ger ist voll.";
+const std::string kZuLang = "Der Name ist f\xC3\xBCr das Dateisystem zu lang.";
 
 // The medium's bin/ as the build lays it out, in miniature, read-only like a CD.
 class SetupTest : public ::testing::Test {
@@ -80,11 +130,18 @@ class SetupTest : public ::testing::Test {
   CInstallationsErgebnis Installiere(const char* xdgDataHome = nullptr) const {
     return InstalliereVomMedium(medium / "install" / "Setup", home.c_str(), xdgDataHome);
   }
+  // The same, with the file system steps going through `dateisystem`.
+  CInstallationsErgebnis InstalliereMit(CDateisystem& dateisystem) const {
+    return CInstallation(bin, *CInstallationsOrte::AusUmgebung(home.c_str(), nullptr), dateisystem).Ausfuehren();
+  }
 
   fs::path Daten() const { return home / ".local" / "share"; }
   fs::path Programm() const { return Daten() / "Turnora"; }
   fs::path Befehl() const { return home / ".local" / "bin" / "Turnora"; }
   fs::path Eintrag() const { return Daten() / "applications" / "Turnora.desktop"; }
+  bool IstUnserEintrag() const {
+    return Lies(Eintrag()).find("\nExec=\"" + (Programm() / "Turnora").string() + "\"\n") != std::string::npos;
+  }
 
   TempFolder folder;
   const fs::path medium = folder.Path() / "CD $(Turnora)";
@@ -96,10 +153,10 @@ class SetupTest : public ::testing::Test {
 TEST_F(SetupTest, CopiesTheProgramFolderLinksTheCommandAndAddsTheDesktopEntry) {
   const CInstallationsErgebnis ergebnis = Installiere();
   ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
-  EXPECT_EQ(ergebnis.meldung, "Turnora wurde installiert.\nProgrammordner: " + Zitat(Programm()) +
+  EXPECT_EQ(ergebnis.meldung, "Turnora wurde installiert.\nProgrammordner:\n" + Zitat(Programm()) +
                                   "\nSie starten Turnora \xC3\xBC"
                                   "ber das Anwendungsmen\xC3\xBC oder mit dem "
-                                  "Befehl " +
+                                  "Befehl\n" +
                                   Zitat(Befehl()) + ".");
 
   // The copies belong to the user; the program stays executable.
@@ -265,6 +322,240 @@ TEST_F(SetupTest, ProblemsFoundBeforeCopyingLeaveEverythingAsItWas) {
   EXPECT_EQ(ergebnis.meldung,
             kKopf + "Der Pfad " + Zitat(seltsam / ".local" / "share" / "Turnora") + " enth\xC3\xA4lt Steuerzeichen.");
   EXPECT_FALSE(fs::exists(seltsam));
+}
+
+TEST_F(SetupTest, TheUsersHolidayListIsNeverReplacedAndWhatIsNotOnTheMediumIsKept) {
+  // A medium copied from one that Turnora ran from and saved holidays on.
+  Schreibe(bin / "Turnora.cal", "Feiertage des Mediums", 0444);
+  ASSERT_TRUE(Installiere().ok);
+  EXPECT_EQ(Lies(Programm() / "Turnora.cal"), "Feiertage des Mediums");  // the user had none
+
+  Schreibe(Programm() / "Turnora.cal", "Meine Feiertage", 0600);
+  Schreibe(Programm() / "notizen.txt", "eigene Notizen", 0640);
+  LegeDatei(Programm() / "vorlagen" / "nacht.tnk", "Vorgabe");
+  LegeVerweis(Programm() / "res" / "logo.png", draussen / "fremd.txt");
+  const auto eigene = Bestand(Programm());
+  ASSERT_TRUE(Installiere().ok);
+  for (const char* teil : {"Turnora.cal", "notizen.txt", "vorlagen", "vorlagen/nacht.tnk", "res/logo.png"})
+    EXPECT_EQ(Bestand(Programm())[teil], eigene.at(teil)) << teil;
+
+  // A link to a list kept elsewhere stays a link; that list is not touched.
+  fs::remove(Programm() / "Turnora.cal");
+  Schreibe(draussen / "geteilt.cal", "Geteilte Feiertage");
+  fs::create_symlink(draussen / "geteilt.cal", Programm() / "Turnora.cal");
+  ASSERT_TRUE(Installiere().ok);
+  EXPECT_EQ(fs::read_symlink(Programm() / "Turnora.cal"), draussen / "geteilt.cal");
+  EXPECT_EQ(Lies(draussen / "geteilt.cal"), "Geteilte Feiertage");
+}
+
+TEST_F(SetupTest, CopiesNeverAllowOthersMoreThanTheMediumsFiles) {
+  Schreibe(draussen / "geheim.txt", "geheim", 0600);
+  fs::create_symlink(draussen / "geheim.txt", bin / "geheim.txt");
+  Schreibe(bin / "gruppe.txt", "Gruppe", 0640);
+  Schreibe(bin / "eigenes", "#!/bin/sh\n", 0700);
+  fs::create_directory(bin / "privat");
+  Schreibe(bin / "privat" / "daten", "privat", 0400);
+  fs::permissions(bin / "privat", fs::perms(0700));
+  ASSERT_TRUE(Installiere().ok);
+  EXPECT_EQ(Modus(Programm() / "geheim.txt"), 0600u);
+  EXPECT_FALSE(fs::is_symlink(Programm() / "geheim.txt"));
+  EXPECT_EQ(Modus(Programm() / "gruppe.txt"), 0640u);
+  EXPECT_EQ(Modus(Programm() / "eigenes"), 0700u);
+  EXPECT_EQ(Modus(Programm() / "privat"), 0700u);
+  EXPECT_EQ(Modus(Programm() / "privat" / "daten"), 0600u);
+}
+
+TEST_F(SetupTest, TemporaryNamesAreNeverThoseOfExistingFiles) {
+  // The name an earlier version took for the command's temporary link.
+  fs::create_directories(Befehl().parent_path());
+  const fs::path frueher = Befehl().parent_path() / (".Turnora.setup-" + std::to_string(::getpid()));
+  Schreibe(frueher, "eine Datei des Benutzers");
+  ASSERT_TRUE(Installiere().ok);
+  ASSERT_TRUE(Installiere().ok);
+  EXPECT_EQ(Lies(frueher), "eine Datei des Benutzers");
+
+  // A name that someone takes between its choice and its creation is not
+  // used: the next one is.
+  std::vector<fs::path> besetzt;
+  CStoerung stoerung;
+  stoerung.gesperrt = [&](const fs::path& pfad) {
+    const std::string name = pfad.filename().string();
+    const fs::path ordner = pfad.parent_path();
+    if (name.find(".setup-") == std::string::npos ||
+        (ordner != Befehl().parent_path() && ordner != Eintrag().parent_path()))
+      return 0;
+    if (std::find(besetzt.begin(), besetzt.end(), ordner) != besetzt.end()) return 0;
+    std::ofstream(pfad) << "besetzt";
+    besetzt.push_back(ordner);
+    besetzt.push_back(pfad);
+    return 0;
+  };
+  const CInstallationsErgebnis ergebnis = InstalliereMit(stoerung);
+  ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
+  ASSERT_EQ(besetzt.size(), 4u);  // beside the command and beside the desktop entry
+  EXPECT_EQ(Lies(besetzt[1]), "besetzt");
+  EXPECT_EQ(Lies(besetzt[3]), "besetzt");
+  EXPECT_EQ(fs::read_symlink(Befehl()), Programm() / "Turnora");
+  EXPECT_TRUE(IstUnserEintrag());
+}
+
+TEST_F(SetupTest, AFailureAtAnyStepLeavesEverythingAsItWas) {
+  for (const bool erneut : {false, true}) {
+    fs::remove_all(home);
+    fs::create_directories(home);
+    Schreibe(bin / "lizenz.rtf", "{\\rtf1 Lizenz}", 0444);
+    Schreibe(bin / "Turnora.cal", "Feiertage des Mediums", 0444);
+    if (erneut) {
+      ASSERT_TRUE(Installiere().ok);
+      Schreibe(Programm() / "Turnora.cal", "Meine Feiertage", 0600);
+      LegeDatei(Programm() / "vorlagen" / "nacht.tnk", "Vorgabe");
+      LegeVerweis(Programm() / "res" / "logo.png", draussen / "fremd.txt");
+      Schreibe(bin / "lizenz.rtf", "{\\rtf1 Neue Lizenz}", 0444);
+    }
+    const auto vorher = Bestand(folder.Path());
+    CTempFolder sicherung;
+    fs::copy(home, sicherung.Path() / "home", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+
+    int fehlgeschlagen = 0;
+    for (int schritt = 1;; ++schritt) {
+      CStoerung stoerung;
+      stoerung.fehlschlag = schritt;
+      const CInstallationsErgebnis ergebnis = InstalliereMit(stoerung);
+      if (stoerung.schritte < schritt) {
+        ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;  // no step was left to fail
+        break;
+      }
+      if (ergebnis.ok) {
+        // Only the removal of the old program folder comes after the new
+        // one is in place; what is left of the old is named.
+        EXPECT_TRUE(erneut) << schritt;
+        EXPECT_NE(ergebnis.meldung.find("konnte nicht ganz entfernt werden"), std::string::npos) << ergebnis.meldung;
+        EXPECT_EQ(Lies(Programm() / "lizenz.rtf"), "{\\rtf1 Neue Lizenz}");
+        EXPECT_EQ(Lies(Programm() / "Turnora.cal"), "Meine Feiertage");
+        fs::remove_all(home);
+        fs::copy(sicherung.Path() / "home", home, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        ASSERT_EQ(Bestand(folder.Path()), vorher);
+        continue;
+      }
+      ++fehlgeschlagen;
+      EXPECT_EQ(ergebnis.meldung.substr(0, kKopf.size()), kKopf);
+      EXPECT_NE(ergebnis.meldung.find(kVoll), std::string::npos) << ergebnis.meldung;
+      ASSERT_EQ(Bestand(folder.Path()), vorher)
+          << (erneut ? "again" : "first") << ", step " << schritt << ": " << ergebnis.meldung;
+    }
+    EXPECT_GT(fehlgeschlagen, 30) << "steps that could fail";
+  }
+}
+
+TEST_F(SetupTest, AFileThatDoesNotFitOnTheDiskLeavesTheOldInstallation) {
+  ASSERT_TRUE(Installiere().ok);
+  Schreibe(Programm() / "Turnora.cal", "Meine Feiertage");
+  Schreibe(bin / "lizenz.rtf", "{\\rtf1 Neue Lizenz}", 0444);
+  Schreibe(bin / "vorlagen.bin", std::string(200000, 'v'), 0444);
+  const auto vorher = Bestand(folder.Path());
+  CInstallationsErgebnis ergebnis;
+  {
+    CDateiGrenze grenze(65536);
+    ergebnis = Installiere();
+  }
+  EXPECT_FALSE(ergebnis.ok);
+  EXPECT_EQ(ergebnis.meldung, kKopf + Zitat(Programm() / "vorlagen.bin") +
+                                  " kann nicht geschrieben werden: Die Datei ist zu gro\xC3\x9F.");
+  EXPECT_TRUE(Bestand(folder.Path()) == vorher);
+}
+
+TEST_F(SetupTest, NamesTooLongForTheFileSystemAreRefusedBeforeAnythingIsWritten) {
+  const std::string lang(256, 'a');
+  const auto vorher = Bestand(folder.Path());
+  const fs::path unterNeuem = folder.Path() / "neu" / lang;
+  CInstallationsErgebnis ergebnis = Installiere(unterNeuem.c_str());
+  EXPECT_FALSE(ergebnis.ok);
+  EXPECT_EQ(ergebnis.meldung, kKopf + Zitat(unterNeuem) + " kann nicht angelegt werden: " + kZuLang);
+  const fs::path direkt = folder.Path() / lang;
+  ergebnis = Installiere(direkt.c_str());
+  EXPECT_FALSE(ergebnis.ok);
+  EXPECT_EQ(ergebnis.meldung, kKopf + Zitat(direkt / "Turnora") +
+                                  " kann nicht gepr\xC3\xBC"
+                                  "ft werden: " +
+                                  kZuLang);
+  EXPECT_EQ(Bestand(folder.Path()), vorher);
+
+  // A long name that the file system takes is installed like any other,
+  // also over an earlier installation.
+  const std::string fast(250, 'b');
+  Schreibe(bin / fast, "lang", 0444);
+  ergebnis = Installiere();
+  ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
+  ergebnis = Installiere();
+  ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
+  EXPECT_EQ(Lies(Programm() / fast), "lang");
+}
+
+TEST_F(SetupTest, AFolderThatCannotBeWrittenOrAFileThatCannotBeReadChangesNothing) {
+  ASSERT_TRUE(Installiere().ok);
+  Schreibe(bin / "lizenz.rtf", "{\\rtf1 Neue Lizenz}", 0444);
+  struct Fall {
+    fs::path pfad;
+    const char* was;
+  };
+  const Fall faelle[] = {
+      {Daten() / "applications", "kann nicht beschrieben werden"},
+      {Befehl().parent_path(), "kann nicht beschrieben werden"},
+      {Daten(), "kann nicht beschrieben werden"},
+      {Programm() / "res", "kann nicht ersetzt werden"},
+      {bin / "libDravenkor.so", "kann nicht gelesen werden"},
+  };
+  for (const Fall& fall : faelle) {
+    const auto vorher = Bestand(folder.Path());
+    const std::string meldung = kKopf + Zitat(fall.pfad) + " " + fall.was + ": Zugriff verweigert.";
+    // Where permissions bind the user, through the real file system.
+    if (::geteuid() != 0) {
+      const fs::perms alt = fs::status(fall.pfad).permissions();
+      fs::permissions(fall.pfad, fs::is_directory(fall.pfad) ? fs::perms(0555) : fs::perms::none);
+      const CInstallationsErgebnis ergebnis = Installiere();
+      fs::permissions(fall.pfad, alt);
+      EXPECT_FALSE(ergebnis.ok);
+      EXPECT_EQ(ergebnis.meldung, meldung);
+      EXPECT_EQ(Bestand(folder.Path()), vorher) << fall.pfad;
+    }
+    // For every user (root is not bound by permissions): refused there.
+    CStoerung stoerung;
+    stoerung.gesperrt = [&](const fs::path& pfad) { return pfad == fall.pfad ? EACCES : 0; };
+    const CInstallationsErgebnis ergebnis = InstalliereMit(stoerung);
+    EXPECT_FALSE(ergebnis.ok);
+    EXPECT_EQ(ergebnis.meldung, meldung);
+    EXPECT_EQ(Bestand(folder.Path()), vorher) << fall.pfad;
+  }
+}
+
+TEST_F(SetupTest, TheCommandOfAnotherTurnoraInstallationIsNamedAndKept) {
+  const fs::path andere = folder.Path() / "andere Daten";
+  ASSERT_TRUE(Installiere(andere.c_str()).ok);
+  const auto vorher = Bestand(folder.Path());
+  const CInstallationsErgebnis ergebnis = Installiere();
+  EXPECT_FALSE(ergebnis.ok);
+  EXPECT_EQ(ergebnis.meldung, kKopf + "Der Befehl " + Zitat(Befehl()) +
+                                  " verweist auf eine andere Turnora-Installation:\n" +
+                                  Zitat(andere / "Turnora" / "Turnora") +
+                                  "\nEr wird nicht ersetzt. Entfernen Sie ihn, wenn er diese Installation "
+                                  "starten soll.");
+  EXPECT_EQ(Bestand(folder.Path()), vorher);
+}
+
+TEST(SystemFehler, FileErrorsAreNamedInGerman) {
+  const std::pair<int, const char*> benannt[] = {
+      {ENAMETOOLONG, "Der Name ist f\xC3\xBCr das Dateisystem zu lang."},
+      {EISDIR, "Dort steht ein Ordner."},
+      {ENOSPC, "Der Datentr\xC3\xA4ger ist voll."},
+      {EACCES, "Zugriff verweigert."},
+      {EROFS, "Der Datentr\xC3\xA4ger ist schreibgesch\xC3\xBCtzt."},
+  };
+  for (const auto& [fehler, text] : benannt) EXPECT_EQ(SystemFehlerText(fehler), text) << fehler;
+  // Whatever a file operation may give has a text of its own.
+  for (const int fehler : {EPERM, ENOENT, ENOTDIR, EEXIST, ENOTEMPTY, ELOOP,  EMLINK, EXDEV,   EBUSY,  ETXTBSY,
+                           EIO,   EFBIG,  EDQUOT,  ENOMEM, EMFILE,    ENFILE, EINVAL, ENOTSUP, ESTALE, EINTR})
+    EXPECT_EQ(SystemFehlerText(fehler).find("Systemfehler"), std::string::npos) << fehler;
+  EXPECT_NE(SystemFehlerText(EDOM).find("Systemfehler 33"), std::string::npos);
 }
 
 // What a desktop makes of an Exec value: string escapes first, then the

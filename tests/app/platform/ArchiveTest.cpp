@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "Archive.h"
 #include "ArchiveException.h"
@@ -266,4 +275,240 @@ TEST(ArchiveFile, FailedSaveKeepsTheOldAndCleansUp) {
   EXPECT_EQ(KindOf([&] { w.SaveToFile(folder.Path() / "missing" / "x.tnd"); }), CArchiveException::Kind::FileError);
   EXPECT_EQ(KindOf([&] { CArchiveReader::FromFile(folder.Path() / "missing.tnd"); }),
             CArchiveException::Kind::FileError);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& bytes, fs::perms mode = fs::perms(0644)) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  fs::permissions(path, mode);
+}
+
+// The names in a folder.
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+struct stat StatOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+std::string SavedBytes(const std::string& text) {
+  CArchiveWriter w;
+  w.WriteText(text);
+  return w.GetBytes();
+}
+
+void Save(const fs::path& path, const std::string& text) {
+  CArchiveWriter w;
+  w.WriteText(text);
+  w.SaveToFile(path);
+}
+
+// Files may grow to `bytes` while it lives: a longer write fails as on a
+// full disk, whoever runs the test.
+class CFileSizeLimit {
+ public:
+  explicit CFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~CFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &m_old);
+    ::signal(SIGXFSZ, m_oldSignal);
+  }
+  CFileSizeLimit(const CFileSizeLimit&) = delete;
+  CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+ private:
+  rlimit m_old{};
+  sighandler_t m_oldSignal = SIG_DFL;
+};
+
+}  // namespace
+
+TEST(ArchiveFile, SaveThroughLinksRenewsTheFileTheyNameAndKeepsTheLinks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // link, its content, in the order made
+  };
+  const Case cases[] = {
+      {"absolute link", {{"a/plan.tnd", "@/b/ziel.tnd"}}},
+      {"relative link into another folder", {{"a/plan.tnd", "../b/ziel.tnd"}}},
+      {"link in the same folder", {{"b/plan.tnd", "ziel.tnd"}}},
+      {"chain of links", {{"c/mitte.tnd", "../b/ziel.tnd"}, {"a/plan.tnd", "../c/mitte.tnd"}}},
+      {"chain through a linked folder", {{"d", "b"}, {"a/plan.tnd", "../d/ziel.tnd"}}},
+  };
+  for (const Case& c : cases) {
+    CTempFolder folder;
+    for (const char* sub : {"a", "b", "c"}) fs::create_directory(folder.Path() / sub);
+    const fs::path target = folder.Path() / "b" / "ziel.tnd";
+    WriteFile(target, "alt", fs::perms(0640));
+    for (const auto& [link, content] : c.links) {
+      const std::string to = content[0] == '@' ? folder.Path().string() + (content + 1) : content;
+      fs::create_symlink(to, folder.Path() / link);
+    }
+    const fs::path opened = folder.Path() / c.links.back().first;
+    std::map<fs::path, fs::path> linksBefore;
+    for (const auto& [link, content] : c.links) linksBefore[link] = fs::read_symlink(folder.Path() / link);
+    const std::set<std::string> namesBefore = Names(target.parent_path());
+
+    Save(opened, "neu");
+
+    EXPECT_EQ(ReadWholeFile(target), SavedBytes("neu")) << c.name;
+    EXPECT_EQ(CArchiveReader::FromFile(target).ReadText(), "neu") << c.name;
+    for (const auto& [link, to] : linksBefore) {
+      EXPECT_TRUE(fs::is_symlink(folder.Path() / link)) << c.name << ": " << link;
+      EXPECT_EQ(fs::read_symlink(folder.Path() / link), to) << c.name;
+    }
+    EXPECT_EQ(StatOf(target).st_mode & 07777, 0640u) << c.name;
+    EXPECT_EQ(Names(target.parent_path()), namesBefore) << c.name << ": a temporary file is left";
+    for (const char* sub : {"a", "c"}) {
+      for (const std::string& name : Names(folder.Path() / sub))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": " << name;
+    }
+  }
+}
+
+TEST(ArchiveFile, ALinkToNothingGetsTheFileItNames) {
+  CTempFolder folder;
+  fs::create_directory(folder.Path() / "b");
+  const fs::path link = folder.Path() / "plan.tnd";
+  fs::create_symlink("b/neu.tnd", link);
+  Save(link, "neu");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "b" / "neu.tnd"), SavedBytes("neu"));
+  EXPECT_EQ(Names(folder.Path() / "b"), (std::set<std::string>{"neu.tnd"}));
+
+  // Into a folder that is not there: refused, the link stays.
+  const fs::path nirgends = folder.Path() / "nirgends.tnd";
+  fs::create_symlink("fehlt/x.tnd", nirgends);
+  EXPECT_EQ(KindOf([&] { Save(nirgends, "neu"); }), CArchiveException::Kind::FileError);
+  EXPECT_EQ(fs::read_symlink(nirgends), "fehlt/x.tnd");
+  EXPECT_FALSE(fs::exists(folder.Path() / "fehlt"));
+}
+
+TEST(ArchiveFile, WhatCannotBeWrittenIsRefusedAndStaysAsItWas) {
+  CTempFolder folder;
+  const fs::path& f = folder.Path();
+  // A loop of links.
+  fs::create_symlink("zwei.tnd", f / "eins.tnd");
+  fs::create_symlink("eins.tnd", f / "zwei.tnd");
+  // A link to a file in a folder no one may write to, even root (the
+  // kernel's own files).
+  fs::create_symlink("/proc/version", f / "kern.tnd");
+  const std::string version = ReadWholeFile("/proc/version");
+  // A link to a pipe; a link to a folder.
+  ASSERT_EQ(::mkfifo((f / "rohr").c_str(), 0600), 0);
+  fs::create_symlink("rohr", f / "rohr.tnd");
+  fs::create_directory(f / "ordner");
+  fs::create_symlink("ordner", f / "ordner.tnd");
+  const std::set<std::string> before = Names(f);
+
+  for (const char* name : {"eins.tnd", "kern.tnd", "rohr.tnd", "ordner.tnd"})
+    EXPECT_EQ(KindOf([&] { Save(f / name, "neu"); }), CArchiveException::Kind::FileError) << name;
+
+  EXPECT_EQ(Names(f), before);
+  EXPECT_EQ(fs::read_symlink(f / "eins.tnd"), "zwei.tnd");
+  EXPECT_EQ(fs::read_symlink(f / "zwei.tnd"), "eins.tnd");
+  EXPECT_EQ(fs::read_symlink(f / "kern.tnd"), "/proc/version");
+  EXPECT_EQ(ReadWholeFile("/proc/version"), version);
+  EXPECT_TRUE(fs::is_fifo(f / "rohr"));
+  EXPECT_TRUE(fs::is_empty(f / "ordner"));
+}
+
+TEST(ArchiveFile, AReadOnlyFileBehindALinkIsRefusedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the kernel's files stand in above";
+  CTempFolder folder;
+  const fs::path frei = folder.Path() / "frei";    // a folder that may be written
+  const fs::path gesperrt = folder.Path() / "ro";  // one that may not
+  fs::create_directory(frei);
+  fs::create_directory(gesperrt);
+  WriteFile(frei / "ziel.tnd", "alt", fs::perms(0444));
+  WriteFile(gesperrt / "ziel.tnd", "alt", fs::perms(0644));
+  fs::permissions(gesperrt, fs::perms(0555));
+  for (const fs::path& target : {frei / "ziel.tnd", gesperrt / "ziel.tnd"}) {
+    const fs::path link = folder.Path() / "plan.tnd";
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    EXPECT_EQ(KindOf([&] { Save(link, "neu"); }), CArchiveException::Kind::FileError) << target;
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(ReadWholeFile(target), "alt");
+    EXPECT_EQ(Names(target.parent_path()), (std::set<std::string>{"ziel.tnd"}));
+  }
+  fs::permissions(gesperrt, fs::perms(0755));
+}
+
+TEST(ArchiveFile, AHardLinkedFileStaysOneFile) {
+  CTempFolder folder;
+  const fs::path a = folder.Path() / "plan.tnd";
+  const fs::path b = folder.Path() / "kopie.tnd";
+  WriteFile(a, "alt", fs::perms(0640));
+  fs::create_hard_link(a, b);
+  const ino_t inode = StatOf(a).st_ino;
+
+  Save(b, "neu");
+  EXPECT_EQ(ReadWholeFile(a), SavedBytes("neu"));
+  EXPECT_EQ(StatOf(a).st_ino, inode);
+  EXPECT_EQ(StatOf(b).st_ino, inode);
+  EXPECT_EQ(StatOf(a).st_nlink, 2u);
+  EXPECT_EQ(StatOf(a).st_mode & 07777, 0640u);
+  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"kopie.tnd", "plan.tnd"}));
+
+  // Shorter content is not followed by the rest of the old.
+  WriteFile(a, std::string(5000, 'x'), fs::perms(0640));
+  Save(a, "kurz");
+  EXPECT_EQ(ReadWholeFile(b), SavedBytes("kurz"));
+}
+
+TEST(ArchiveFile, AFailedWriteLeavesTheOldContentWhetherLinkedOrNot) {
+  // The new content does not fit: the write fails part-way, as on a full disk.
+  const std::string neu(20000, 'n');
+  for (const bool hardLinked : {false, true}) {
+    CTempFolder folder;
+    const fs::path a = folder.Path() / "plan.tnd";
+    WriteFile(a, "alt");
+    if (hardLinked) fs::create_hard_link(a, folder.Path() / "kopie.tnd");
+    const std::set<std::string> before = Names(folder.Path());
+    CArchiveWriter w;
+    w.WriteBytes(neu);
+    CArchiveException::Kind kind;
+    {
+      CFileSizeLimit limit(8192);
+      kind = KindOf([&] { w.SaveToFile(a); });
+    }
+    EXPECT_EQ(kind, CArchiveException::Kind::FileError) << hardLinked;
+    EXPECT_TRUE(ReadWholeFile(a) == "alt") << hardLinked;
+    EXPECT_EQ(Names(folder.Path()), before) << hardLinked;
+    if (hardLinked) {
+      EXPECT_TRUE(ReadWholeFile(folder.Path() / "kopie.tnd") == "alt");
+      EXPECT_EQ(StatOf(a).st_nlink, 2u);
+    }
+  }
+}
+
+TEST(ArchiveFile, TheNewFileKeepsTheOldOnesPermissionsOwnerAndGroup) {
+  CTempFolder folder;
+  const fs::path a = folder.Path() / "plan.tnd";
+  for (const unsigned mode : {0600u, 0640u, 0664u}) {
+    WriteFile(a, "alt", fs::perms(mode));
+    Save(a, "neu");
+    EXPECT_EQ(StatOf(a).st_mode & 07777, mode);
+  }
+  if (::geteuid() == 0) {
+    // Root saves a planner's file: it stays the planner's.
+    ASSERT_EQ(::chown(a.c_str(), 4321, 4322), 0);
+    Save(a, "neu");
+    EXPECT_EQ(StatOf(a).st_uid, 4321u);
+    EXPECT_EQ(StatOf(a).st_gid, 4322u);
+  }
 }
