@@ -12,9 +12,12 @@ std::vector<char*> CBerechnungsdaten::GetKriterienZeiger() {
 
 namespace {
 
+// A plan row is a week row's characters and two blanks (CWochenZeile::ErzeugePlanString).
+static_assert(static_cast<std::size_t>(CWochenZeile::kZeichen) + 2 == Uebergabesatz::kPlanZeileLaenge);
+
 std::string Schichten(const CKelvaranDaten& daten) {
   std::string schichten;
-  schichten.reserve(32 * daten.GetSchichttypen().size());
+  schichten.reserve(Uebergabesatz::kSchichtLaenge * daten.GetSchichttypen().size());
   for (const CSchichttyp& typ : daten.GetSchichttypen()) schichten += typ.ErzeugeShiftString();
   return schichten;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Uebergabesatz.h"
+
 class CKelvaranDaten;
 class CSchichtplan;
 
@@ -13,7 +15,7 @@ struct CBerechnungsdaten {
   std::string planZeilen;              // one 16-character row per week
   std::vector<std::string> kriterien;  // one string per criterion with a rank
 
-  int GetAnzahlWochen() const { return static_cast<int>(planZeilen.size() / 16); }
+  int GetAnzahlWochen() const { return static_cast<int>(planZeilen.size() / Uebergabesatz::kPlanZeileLaenge); }
   int GetAnzahlKriterien() const { return static_cast<int>(kriterien.size()); }
   // Pointers to the criterion strings as the engine takes them; valid while
   // the strings are neither changed nor moved.

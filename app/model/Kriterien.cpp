@@ -24,29 +24,29 @@ CKriterium* CKriterien::GetKriterium(int index) {
 
 const CKriterium* CKriterien::GetKriterium(int index) const {
   switch (index) {
-    case 0:
+    case vs:
       return &m_vs;
-    case 1:
+    case lg:
       return &m_lg;
-    case 2:
+    case ln:
       return &m_ln;
-    case 3:
+    case lx:
       return &m_lx;
-    case 4:
+    case we:
       return &m_we;
-    case 5:
+    case us:
       return &m_us;
-    case 6:
+    case rr:
       return &m_rr;
-    case 7:
+    case sw:
       return &m_sw;
-    case 8:
+    case wa:
       return &m_wa;
-    case 9:
+    case gs:
       return &m_gs;
-    case 10:
+    case lf:
       return &m_lf;
-    case 11:
+    case ls:
       return &m_ls;
     default:
       return nullptr;

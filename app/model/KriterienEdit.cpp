@@ -110,58 +110,53 @@ void CKriterienEdit::SetDlgItemInt(int id, int wert, bool vorzeichen) {
 }
 
 void CKriterienEdit::ZeigeKriterien() {
-  for (int i = 0; i < CKriterien::kAnzahl; ++i) {
+  m_kriterien.FuerJedes([this](int i, const auto& k) {
     const CZeile& z = kZeilen[i];
-    const CKriterium* k = m_kriterien.GetKriterium(i);
-    SetDlgItemText(z.rang, FormatC("%d", k->GetRang()));
-    switch (z.art) {
-      case Feldart::Text:
-        SetDlgItemText(z.feld, static_cast<const CKriteriumText*>(k)->GetWert());
-        break;
-      case Feldart::Bereich: {
-        const auto* b = static_cast<const CKriteriumBereich*>(k);
-        SetDlgItemInt(z.feld, b->GetVon(), false);
-        SetDlgItemInt(z.feld2, b->GetBis(), false);
-        break;
-      }
-      case Feldart::Tage:
-        SetDlgItemText(z.feld, FormatC("%d", static_cast<const CKriteriumZahl*>(k)->GetWert()));
-        break;
-      case Feldart::Anzahl:
-        SetDlgItemInt(z.feld, static_cast<const CKriteriumZahl*>(k)->GetWert(), false);
-        break;
-      case Feldart::Stunden:
-        SetDlgItemText(z.feld, FormatC("%.2f", static_cast<const CKriteriumStunden*>(k)->GetWert()));
-        break;
-    }
+    SetDlgItemText(z.rang, FormatC("%d", k.GetRang()));
+    ZeigeParameter(z, k);
+  });
+}
+
+void CKriterienEdit::ZeigeParameter(const CZeile& z, const CKriteriumText& k) { SetDlgItemText(z.feld, k.GetWert()); }
+
+void CKriterienEdit::ZeigeParameter(const CZeile& z, const CKriteriumBereich& k) {
+  SetDlgItemInt(z.feld, k.GetVon(), false);
+  SetDlgItemInt(z.feld2, k.GetBis(), false);
+}
+
+void CKriterienEdit::ZeigeParameter(const CZeile& z, const CKriteriumZahl& k) {
+  if (z.art == Feldart::Tage) {
+    SetDlgItemText(z.feld, FormatC("%d", k.GetWert()));
+  } else {
+    SetDlgItemInt(z.feld, k.GetWert(), false);
   }
 }
 
+void CKriterienEdit::ZeigeParameter(const CZeile& z, const CKriteriumStunden& k) {
+  SetDlgItemText(z.feld, FormatC("%.2f", k.GetWert()));
+}
+
 void CKriterienEdit::LeseKriterien() {
-  for (int i = 0; i < CKriterien::kAnzahl; ++i) {
+  m_kriterien.FuerJedes([this](int i, auto& k) {
     const CZeile& z = kZeilen[i];
-    CKriterium* k = m_kriterien.GetKriterium(i);
     const std::string rang = GetDlgItemText(z.rang);
-    k->SetRang(rang.empty() ? -1 : ParseLeadingInt(rang));
-    switch (z.art) {
-      case Feldart::Text:
-        static_cast<CKriteriumText*>(k)->SetWert(GetDlgItemText(z.feld));
-        break;
-      case Feldart::Bereich:
-        static_cast<CKriteriumBereich*>(k)->SetBereich(GetDlgItemInt(z.feld, nullptr, false),
-                                                       GetDlgItemInt(z.feld2, nullptr, false));
-        break;
-      case Feldart::Tage:
-        static_cast<CKriteriumZahl*>(k)->SetWert(ParseLeadingInt(GetDlgItemText(z.feld)));
-        break;
-      case Feldart::Anzahl:
-        static_cast<CKriteriumZahl*>(k)->SetWert(GetDlgItemInt(z.feld, nullptr, false));
-        break;
-      case Feldart::Stunden:
-        static_cast<CKriteriumStunden*>(k)->SetWert(LeseStunden(GetDlgItemText(z.feld)));
-        break;
-    }
-  }
+    k.SetRang(rang.empty() ? -1 : ParseLeadingInt(rang));
+    LeseParameter(z, k);
+  });
+}
+
+void CKriterienEdit::LeseParameter(const CZeile& z, CKriteriumText& k) { k.SetWert(GetDlgItemText(z.feld)); }
+
+void CKriterienEdit::LeseParameter(const CZeile& z, CKriteriumBereich& k) {
+  k.SetBereich(GetDlgItemInt(z.feld, nullptr, false), GetDlgItemInt(z.feld2, nullptr, false));
+}
+
+void CKriterienEdit::LeseParameter(const CZeile& z, CKriteriumZahl& k) {
+  k.SetWert(z.art == Feldart::Tage ? ParseLeadingInt(GetDlgItemText(z.feld)) : GetDlgItemInt(z.feld, nullptr, false));
+}
+
+void CKriterienEdit::LeseParameter(const CZeile& z, CKriteriumStunden& k) {
+  k.SetWert(LeseStunden(GetDlgItemText(z.feld)));
 }
 
 bool CKriterienEdit::PruefeGanzzahl(int id) {

@@ -103,6 +103,16 @@ class CKriterienEdit {
   void SetDlgItemInt(int id, int wert, bool vorzeichen);
 
  private:
+  // A criterion's parameter into its row's fields and back.
+  void ZeigeParameter(const CZeile& z, const CKriteriumText& k);
+  void ZeigeParameter(const CZeile& z, const CKriteriumBereich& k);
+  void ZeigeParameter(const CZeile& z, const CKriteriumZahl& k);
+  void ZeigeParameter(const CZeile& z, const CKriteriumStunden& k);
+  void LeseParameter(const CZeile& z, CKriteriumText& k);
+  void LeseParameter(const CZeile& z, CKriteriumBereich& k);
+  void LeseParameter(const CZeile& z, CKriteriumZahl& k);
+  void LeseParameter(const CZeile& z, CKriteriumStunden& k);
+
   CKriterien m_kriterien;
   std::string m_erlaubt;
 };

@@ -11,52 +11,49 @@ namespace {
 constexpr std::string_view kKennung = "TNKrit";
 
 // Appends each missing part, separated by commas.
-void Ergaenze(CKriterium* k, std::initializer_list<const char*> teile) {
-  auto* text = static_cast<CKriteriumText*>(k);
-  std::string wert = text->GetWert();
+void Ergaenze(CKriteriumText& k, std::initializer_list<const char*> teile) {
+  std::string wert = k.GetWert();
   for (const char* teil : teile) {
     if (wert.find(teil) != std::string::npos) continue;
     if (!wert.empty()) wert += ',';
     wert += teil;
   }
-  text->SetWert(wert);
+  k.SetWert(wert);
 }
 
-void Setze(CKriterium* k, int rang) { k->SetRang(rang); }
-
-void SetzeBereich(CKriterium* k, int rang, int von, int bis) {
-  k->SetRang(rang);
-  static_cast<CKriteriumBereich*>(k)->SetBereich(von, bis);
+void SetzeBereich(CKriteriumBereich& k, int rang, int von, int bis) {
+  k.SetRang(rang);
+  k.SetBereich(von, bis);
 }
 
-void SetzeZahl(CKriterium* k, int rang, int wert) {
-  k->SetRang(rang);
-  static_cast<CKriteriumZahl*>(k)->SetWert(wert);
+void SetzeZahl(CKriteriumZahl& k, int rang, int wert) {
+  k.SetRang(rang);
+  k.SetWert(wert);
 }
 
-void SetzeText(CKriterium* k, int rang, const char* wert) {
-  k->SetRang(rang);
-  static_cast<CKriteriumText*>(k)->SetWert(wert);
+void SetzeText(CKriteriumText& k, int rang, const char* wert) {
+  k.SetRang(rang);
+  k.SetWert(wert);
 }
 
 }  // namespace
 
 void SetzeArbeitsmedizinisch(CKriterien& kriterien) {
-  Setze(kriterien.GetKriterium(0), 1);
-  Ergaenze(kriterien.GetKriterium(0), {"NF", "SF", "NS"});
-  SetzeBereich(kriterien.GetKriterium(1), 4, 3, 5);
-  SetzeBereich(kriterien.GetKriterium(2), 2, 1, 3);
-  SetzeBereich(kriterien.GetKriterium(3), 9, 1, 3);
-  SetzeZahl(kriterien.GetKriterium(4), 7, 3);
-  Setze(kriterien.GetKriterium(5), 5);
-  Ergaenze(kriterien.GetKriterium(5), {"N*F", "N*N", "N**N", "*F*"});
-  SetzeText(kriterien.GetKriterium(6), 3, "FSN");
-  SetzeZahl(kriterien.GetKriterium(7), 0, 2);
-  kriterien.GetKriterium(8)->SetRang(6);
-  static_cast<CKriteriumStunden*>(kriterien.GetKriterium(8))->SetWert(48.0);
-  SetzeText(kriterien.GetKriterium(9), 10, "FSN");
-  SetzeBereich(kriterien.GetKriterium(10), 8, 1, 4);
-  SetzeBereich(kriterien.GetKriterium(11), 0, 1, 4);
+  kriterien.Vs().SetRang(1);
+  Ergaenze(kriterien.Vs(), {"NF", "SF", "NS"});
+  SetzeBereich(kriterien.Lg(), 4, 3, 5);
+  SetzeBereich(kriterien.Ln(), 2, 1, 3);
+  SetzeBereich(kriterien.Lx(), 9, 1, 3);
+  SetzeZahl(kriterien.We(), 7, 3);
+  kriterien.Us().SetRang(5);
+  Ergaenze(kriterien.Us(), {"N*F", "N*N", "N**N", "*F*"});
+  SetzeText(kriterien.Rr(), 3, "FSN");
+  SetzeZahl(kriterien.Sw(), 0, 2);
+  kriterien.Wa().SetRang(6);
+  kriterien.Wa().SetWert(48.0);
+  SetzeText(kriterien.Gs(), 10, "FSN");
+  SetzeBereich(kriterien.Lf(), 8, 1, 4);
+  SetzeBereich(kriterien.Ls(), 0, 1, 4);
 }
 
 namespace {

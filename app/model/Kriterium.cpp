@@ -28,26 +28,7 @@ std::string CKriterium::GetAnzeige() const { return m_rang < 1 ? LoadString(IDS_
 
 void CKriterium::Serialize(CArchive& ar) { ar.Exchange(m_rang); }
 
-std::string CKriterium::GetKriteriumString() const {
-  std::string s = m_code + TwoDigits(m_rang);
-  switch (m_art) {
-    case Art::Text:
-      s += static_cast<const CKriteriumText*>(this)->GetWert();
-      break;
-    case Art::Bereich: {
-      const auto* b = static_cast<const CKriteriumBereich*>(this);
-      s += TwoDigits(b->GetVon()) + TwoDigits(b->GetBis());
-      break;
-    }
-    case Art::Zahl:
-      s += TwoDigits(static_cast<const CKriteriumZahl*>(this)->GetWert());
-      break;
-    case Art::Stunden:
-      s += HoursAndMinutes(static_cast<const CKriteriumStunden*>(this)->GetWert());
-      break;
-  }
-  return s;
-}
+std::string CKriterium::GetKriteriumString() const { return m_code + TwoDigits(m_rang) + GetUebergabeParameter(); }
 
 void CKriteriumText::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
@@ -58,6 +39,8 @@ std::string CKriteriumBereich::GetParameter() const { return FormatC("%02d%02d",
 
 std::string CKriteriumBereich::GetText() const { return FormatC(LoadString(IDS_VON_BIS).c_str(), m_von, m_bis); }
 
+std::string CKriteriumBereich::GetUebergabeParameter() const { return TwoDigits(m_von) + TwoDigits(m_bis); }
+
 void CKriteriumBereich::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
   ar.Exchange(m_von);
@@ -66,12 +49,16 @@ void CKriteriumBereich::Serialize(CArchive& ar) {
 
 std::string CKriteriumZahl::GetParameter() const { return FormatC("%02d", m_wert); }
 
+std::string CKriteriumZahl::GetUebergabeParameter() const { return TwoDigits(m_wert); }
+
 void CKriteriumZahl::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);
   ar.Exchange(m_wert);
 }
 
 std::string CKriteriumStunden::GetParameter() const { return FormatC("%5.2f", m_wert); }
+
+std::string CKriteriumStunden::GetUebergabeParameter() const { return HoursAndMinutes(m_wert); }
 
 void CKriteriumStunden::Serialize(CArchive& ar) {
   CKriterium::Serialize(ar);

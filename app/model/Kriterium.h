@@ -18,15 +18,18 @@ class CKriterium {
   virtual std::string GetAnzeige() const;
   // The rank, then (in each kind) the parameter fields.
   virtual void Serialize(CArchive& ar);
+  // The parameter as the criterion string carries it. Fields of two digits
+  // are clamped to 0..99 (the hours of "wa" to 99:59) so that a field never
+  // runs into the next.
+  virtual std::string GetUebergabeParameter() const = 0;
 
   int GetRang() const { return m_rang; }
   void SetRang(int rang) { m_rang = rang; }
   const std::string& GetCode() const { return m_code; }
   Art GetArt() const { return m_art; }
 
-  // The criterion string for the engine: code, rank "%02d", parameter.
-  // Fields of two digits are clamped to 0..99 (the hours of "wa" to 99:59)
-  // so that a field never runs into the next.
+  // The criterion string for the engine: code, rank "%02d" (clamped to
+  // 0..99), GetUebergabeParameter().
   std::string GetKriteriumString() const;
 
  protected:
@@ -50,6 +53,7 @@ class CKriteriumText : public CKriterium {
   std::string GetParameter() const override { return m_text; }
   std::string GetText() const override { return m_text; }
   void Serialize(CArchive& ar) override;
+  std::string GetUebergabeParameter() const override { return m_text; }
 
   const std::string& GetWert() const { return m_text; }
   void SetWert(std::string text) { m_text = std::move(text); }
@@ -66,6 +70,7 @@ class CKriteriumBereich : public CKriterium {
   std::string GetParameter() const override;  // "%02d%02d"
   std::string GetText() const override;       // "von %d bis %d"
   void Serialize(CArchive& ar) override;
+  std::string GetUebergabeParameter() const override;  // from and to, two digits each
 
   int GetVon() const { return m_von; }
   int GetBis() const { return m_bis; }
@@ -85,6 +90,7 @@ class CKriteriumZahl : public CKriterium {
 
   std::string GetParameter() const override;  // "%02d"
   void Serialize(CArchive& ar) override;
+  std::string GetUebergabeParameter() const override;  // two digits
 
   int GetWert() const { return m_wert; }
   void SetWert(int wert) { m_wert = wert; }
@@ -100,6 +106,7 @@ class CKriteriumStunden : public CKriterium {
 
   std::string GetParameter() const override;  // "%5.2f"
   void Serialize(CArchive& ar) override;
+  std::string GetUebergabeParameter() const override;  // whole hours and minutes, "%02d%02d"
 
   double GetWert() const { return m_wert; }
   void SetWert(double stunden) { m_wert = stunden; }

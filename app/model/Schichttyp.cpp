@@ -1,6 +1,7 @@
 #include "Schichttyp.h"
 
 #include "Archive.h"
+#include "Uebergabesatz.h"
 
 #include <cstdio>
 #include <numeric>
@@ -42,19 +43,21 @@ int Zweistellig(int wert) { return wert < 0 ? 0 : wert > 99 ? 99 : wert; }
 }  // namespace
 
 std::string CSchichttyp::ErzeugeShiftString() const {
-  std::string record(32, ' ');
-  for (std::size_t i = 0; i < 2 && i < m_kurzbezeichnung.size(); ++i) record[i] = m_kurzbezeichnung[i];
+  namespace U = Uebergabesatz;
+  std::string record(U::kSchichtLaenge, ' ');
+  for (std::size_t i = 0; i < U::kNamenBreite && i < m_kurzbezeichnung.size(); ++i)
+    record[U::kKurzbezeichnung + i] = m_kurzbezeichnung[i];
   char feld[8];
   for (int d = 0; d < 7; ++d) {
     std::snprintf(feld, sizeof feld, "%02d", Zweistellig(m_bedarf[static_cast<std::size_t>(d)]));
-    record.replace(static_cast<std::size_t>(2 + 2 * d), 2, feld, 2);
+    record.replace(U::Bedarf(d), U::kBedarfBreite, feld, U::kBedarfBreite);
   }
   std::snprintf(feld, sizeof feld, "%02d%02d", Zweistellig(m_beginn.m_stunden), Zweistellig(m_beginn.m_minuten));
-  record.replace(16, 4, feld, 4);
+  record.replace(U::kBeginn, U::kZeitBreite, feld, U::kZeitBreite);
   std::snprintf(feld, sizeof feld, "%02d%02d", Zweistellig(m_ende.m_stunden), Zweistellig(m_ende.m_minuten));
-  record.replace(20, 4, feld, 4);
+  record.replace(U::kEnde, U::kZeitBreite, feld, U::kZeitBreite);
   // F, S and N stand for themselves; any other letter is a shift of the other kind.
-  record[24] = record[0];
-  if (record.size() != 32) throw std::logic_error("shift record is not 32 characters");
+  record[U::kTypbuchstabe] = record[U::kKurzbezeichnung];
+  if (record.size() != U::kSchichtLaenge) throw std::logic_error("shift record is not 32 characters");
   return record;
 }

@@ -18,10 +18,10 @@ inline void FuelleTestDokument(CKelvaranDaten& daten) {
   daten.SetWochenZeilen(std::vector<CWochenZeile>(4));
   CKriterien& k = daten.GetKriterien();
   for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);
-  static_cast<CKriteriumText*>(k.GetKriterium(0))->SetWert("NF,NS,SF");
-  k.GetKriterium(0)->SetRang(1);
-  static_cast<CKriteriumBereich*>(k.GetKriterium(3))->SetBereich(2, 3);
-  k.GetKriterium(3)->SetRang(3);
-  static_cast<CKriteriumZahl*>(k.GetKriterium(7))->SetWert(1);
-  k.GetKriterium(7)->SetRang(7);
+  k.Vs().SetWert("NF,NS,SF");
+  k.Vs().SetRang(1);
+  k.Lx().SetBereich(2, 3);
+  k.Lx().SetRang(3);
+  k.Sw().SetWert(1);
+  k.Sw().SetRang(7);
 }

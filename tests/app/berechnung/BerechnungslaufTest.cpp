@@ -119,7 +119,7 @@ TEST_F(BerechnungslaufTest, MaskRowsBelongToTheUsedCriteriaInOrder) {
   const int letzter = m_daten.GetAnzahlPlaene() - 1;
   ASSERT_TRUE(BewertePlanNeu(m_daten, letzter).IstErfolgreich());
 
-  const int kriterien[] = {0, 3, 7};  // ranks 1, 3, 7
+  const int kriterien[] = {CKriterien::vs, CKriterien::lx, CKriterien::sw};  // ranks 1, 3, 7
   int verletzt[3] = {0, 0, 0};
   for (const int p : {0, letzter}) {
     const CSchichtplan plan = m_daten.GetSchichtplan(p);
@@ -177,9 +177,9 @@ TEST_F(BerechnungslaufTest, ReRatingRenewsTitleAndMarksOrKeepsThePlan) {
 // with rank 2 (single night shifts violate it), "sw" dropped.
 CKriterien NeueKriterien(const CKelvaranDaten& daten) {
   CKriterien neu = daten.GetKriterien();
-  static_cast<CKriteriumBereich*>(neu.GetKriterium(2))->SetBereich(2, 3);
-  neu.GetKriterium(2)->SetRang(2);
-  neu.GetKriterium(7)->SetRang(0);
+  neu.Ln().SetBereich(2, 3);
+  neu.Ln().SetRang(2);
+  neu.Sw().SetRang(0);
   return neu;
 }
 

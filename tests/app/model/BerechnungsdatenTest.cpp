@@ -78,11 +78,11 @@ TEST_F(BerechnungsdatenTest, DocumentBecomesRecordsRowsAndUsedCriteriaInOrder) {
   CKriterien& k = daten.GetKriterien();
   for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);
   // Ranks 7 (lx), 1 (vs) and 3 (gs): strings in the fixed order, not by rank.
-  static_cast<CKriteriumText*>(k.GetKriterium(0))->SetWert("NF,SF");
-  k.GetKriterium(0)->SetRang(1);
-  static_cast<CKriteriumBereich*>(k.GetKriterium(3))->SetBereich(2, 4);
-  k.GetKriterium(3)->SetRang(7);
-  k.GetKriterium(9)->SetRang(3);
+  k.Vs().SetWert("NF,SF");
+  k.Vs().SetRang(1);
+  k.Lx().SetBereich(2, 4);
+  k.Lx().SetRang(7);
+  k.Gs().SetRang(3);
 
   CBerechnungsdaten b = ErzeugeBerechnungsdaten(daten);
   EXPECT_EQ(b.schichten, daten.GetSchichttyp(0).ErzeugeShiftString() + daten.GetSchichttyp(1).ErzeugeShiftString());

@@ -13,9 +13,9 @@ class BewertungslisteTest : public DokumentTest {
   BewertungslisteTest() {
     for (int k = 0; k < CKriterien::kAnzahl; ++k) m_daten.GetKriterium(k)->SetRang(0);
     // Slots: vs 0, lx 1, we 2 (lx and we share a rank).
-    m_daten.GetKriterium(0)->SetRang(1);
-    m_daten.GetKriterium(3)->SetRang(2);
-    m_daten.GetKriterium(4)->SetRang(2);
+    m_daten.GetKriterien().Vs().SetRang(1);
+    m_daten.GetKriterien().Lx().SetRang(2);
+    m_daten.GetKriterien().We().SetRang(2);
   }
 
   // Four weeks; slot 1 violated Monday and Tuesday of week 1 and Monday of
@@ -60,7 +60,7 @@ TEST_F(BewertungslisteTest, PlanZaehltJedenSlotUeberAlleWochen) {
   EXPECT_EQ(zeilen[3].kriterium,
             "L\xE4nge Freischichtbl\xF6"
             "cke");
-  EXPECT_EQ(zeilen[3].parameter, m_daten.GetKriterium(3)->GetAnzeige());
+  EXPECT_EQ(zeilen[3].parameter, m_daten.GetKriterien().Lx().GetAnzeige());
   EXPECT_EQ(zeilen[4].rang, "2");
   EXPECT_EQ(zeilen[5].rang, "0");
   EXPECT_EQ(zeilen[5].parameter, "n.v.");
@@ -125,11 +125,11 @@ TEST_F(BewertungslisteTest, OhneBewertungKeinOkOhneAngabe) {
   };
   const Fall faelle[] = {
       {"new parameter",
-       [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(0)).SetWert("NF"); },
+       [](CKriterien& k) { k.Vs().SetWert("NF"); },
        {nb, "0", "0", nb, nb, "0", "0", "0", "0", "0", "0", "0"},
        {nb, "ok", "ok", nb, nb, "ok", "ok", "ok", "ok", "ok", "ok", "ok"}},
       {"new ranks",
-       [](CKriterien& k) { k.GetKriterium(0)->SetRang(3); },
+       [](CKriterien& k) { k.Vs().SetRang(3); },
        {"0", "0", "0", "3", "1", "0", "0", "0", "0", "0", "0", "0"},
        {"ok", "ok", "ok", "Fehler", "ok", "ok", "ok", "ok", "ok", "ok", "ok", "ok"}},
   };

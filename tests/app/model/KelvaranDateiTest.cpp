@@ -160,8 +160,8 @@ TEST_F(DokumentTest, EverySectionSurvivesARoundTrip) {
   d.AddPlan(Plan("???", {kZeile}, {20.0}));
   d.SetWochenZeilen({CWochenZeile(kZeile), CWochenZeile("* * * * * * * ")});
   d.SetHinweise(std::string(300, 'x'));  // a long text
-  d.GetKriterium(8)->SetRang(4);
-  static_cast<CKriteriumStunden*>(d.GetKriterium(8))->SetWert(48.25);
+  d.GetKriterien().Wa().SetRang(4);
+  d.GetKriterien().Wa().SetWert(48.25);
   CZeitWerte zeiten = d.GetZeiten();
   zeiten.nachtBeginn = CZeitWerte::Uhrzeit(23, 15);
   d.SetZeiten(zeiten);
@@ -184,7 +184,7 @@ TEST_F(DokumentTest, EverySectionSurvivesARoundTrip) {
   EXPECT_EQ(gelesen->GetHinweise(), std::string(300, 'x'));
   EXPECT_EQ(gelesen->GetAnzahlPlaene(), 2);
   EXPECT_EQ(gelesen->GetAnzahlWochen(), 2);
-  EXPECT_EQ(gelesen->GetKriterium(8)->GetKriteriumString(), d.GetKriterium(8)->GetKriteriumString());
+  EXPECT_EQ(gelesen->GetKriterien().Wa().GetKriteriumString(), d.GetKriterien().Wa().GetKriteriumString());
   ASSERT_TRUE(gelesen->HatJahresplan());
   EXPECT_EQ(gelesen->GetJahresplan()->GetJahr(), 2024);
   EXPECT_EQ(gelesen->GetJahresplan()->GetSchicht(0, 3), "* ");

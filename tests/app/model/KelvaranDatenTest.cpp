@@ -30,9 +30,9 @@ TEST_F(DokumentTest, NewDocumentHasConfiguredTimesAndDefaultCriteria) {
   EXPECT_EQ(d.GetZeiten(), CZeitKonfiguration::Get());
   EXPECT_EQ(d.GetZeiten().nachtBeginn.GetHour(), 21);
   EXPECT_EQ(d.GetAnzahlKriterien(), 3);
-  EXPECT_EQ(d.GetKriterium(0)->GetCode(), "vs");
-  EXPECT_EQ(d.GetKriterium(0)->GetRang(), 1);
-  EXPECT_EQ(d.GetKriterium(11)->GetCode(), "ls");
+  EXPECT_EQ(d.GetKriterium(CKriterien::vs)->GetCode(), "vs");
+  EXPECT_EQ(d.GetKriterium(CKriterien::vs)->GetRang(), 1);
+  EXPECT_EQ(d.GetKriterium(CKriterien::ls)->GetCode(), "ls");
   EXPECT_EQ(d.GetKriterium(-1), nullptr);
   EXPECT_EQ(d.GetKriterium(12), nullptr);
   EXPECT_EQ(d.GetAnzahlSchichttypen(), 0);
@@ -242,18 +242,16 @@ TEST_F(DokumentTest, NewCriteriaClearTheRatingsAndMarksOfThePlansRatedWithOthers
   };
   const Fall faelle[] = {
       {"unchanged", [](CKriterien&) {}, true, true},
-      {"unused criterion's parameter changed",
-       [](CKriterien& k) { dynamic_cast<CKriteriumBereich&>(*k.GetKriterium(1)).SetBereich(2, 5); }, true, true},
+      {"unused criterion's parameter changed", [](CKriterien& k) { k.Lg().SetBereich(2, 5); }, true, true},
       {"ranks swapped",
        [](CKriterien& k) {
-         k.GetKriterium(0)->SetRang(2);
-         k.GetKriterium(2)->SetRang(1);
+         k.Vs().SetRang(2);
+         k.Ln().SetRang(1);
        },
        true, false},
-      {"criterion dropped", [](CKriterien& k) { k.GetKriterium(0)->SetRang(0); }, false, false},
-      {"criterion added", [](CKriterien& k) { k.GetKriterium(8)->SetRang(4); }, false, false},
-      {"parameter changed", [](CKriterien& k) { dynamic_cast<CKriteriumText&>(*k.GetKriterium(6)).SetWert("FNS"); },
-       false, false},
+      {"criterion dropped", [](CKriterien& k) { k.Vs().SetRang(0); }, false, false},
+      {"criterion added", [](CKriterien& k) { k.Wa().SetRang(4); }, false, false},
+      {"parameter changed", [](CKriterien& k) { k.Rr().SetWert("FNS"); }, false, false},
       {"no criterion",
        [](CKriterien& k) {
          for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);

@@ -54,11 +54,6 @@ std::string Position(int n, const char* grund = "") {
   return "Ungültiges Zeichen an Position " + std::to_string(n) + ".\n" + grund;
 }
 
-CKriteriumText* Text(CKriterien& k, int i) { return static_cast<CKriteriumText*>(k.GetKriterium(i)); }
-CKriteriumBereich* Bereich(CKriterien& k, int i) { return static_cast<CKriteriumBereich*>(k.GetKriterium(i)); }
-CKriteriumZahl* Zahl(CKriterien& k, int i) { return static_cast<CKriteriumZahl*>(k.GetKriterium(i)); }
-CKriteriumStunden* Stunden(CKriterien& k) { return static_cast<CKriteriumStunden*>(k.GetKriterium(8)); }
-
 std::string Int32(int v) {
   CArchiveWriter w;
   w.WriteInt32(v);
@@ -231,7 +226,7 @@ TEST(KriterienEdit, SetIntoControlsAndBack) {
   CFelder felder;
   CKriterien& k = felder.GetKriterien();
   SetzeArbeitsmedizinisch(k);
-  Stunden(k)->SetWert(38.5);
+  k.Wa().SetWert(38.5);
   felder.ZeigeKriterien();
   EXPECT_EQ(felder.text[E::IDC_RANG_VS], "1");
   EXPECT_EQ(felder.text[1063], "10");
@@ -252,14 +247,14 @@ TEST(KriterienEdit, SetIntoControlsAndBack) {
 TEST(KriterienEdit, ValuesTheListsDoNotHold) {
   CFelder felder;
   CKriterien& k = felder.GetKriterien();
-  Zahl(k, 4)->SetWert(4);  // we: only 2 and 3 are offered
-  k.GetKriterium(3)->SetRang(13);
+  k.We().SetWert(4);  // we: only 2 and 3 are offered
+  k.Lx().SetRang(13);
   felder.ZeigeKriterien();
   EXPECT_EQ(felder.text[E::IDC_WE], "");
   EXPECT_EQ(felder.text[1057], "");
   felder.LeseKriterien();
-  EXPECT_EQ(Zahl(k, 4)->GetWert(), 0);
-  EXPECT_EQ(k.GetKriterium(3)->GetRang(), -1);
+  EXPECT_EQ(k.We().GetWert(), 0);
+  EXPECT_EQ(k.Lx().GetRang(), -1);
 }
 
 TEST(KriterienEdit, ReadingTheControls) {
@@ -272,12 +267,12 @@ TEST(KriterienEdit, ReadingTheControls) {
   felder.text[E::IDC_RR] = "fsn";
   felder.LeseKriterien();
   CKriterien& k = felder.GetKriterien();
-  EXPECT_DOUBLE_EQ(Stunden(k)->GetWert(), 38.5);
-  EXPECT_EQ(Bereich(k, 2)->GetVon(), 0);
-  EXPECT_EQ(Bereich(k, 2)->GetBis(), 0);
-  EXPECT_EQ(Zahl(k, 7)->GetWert(), 4);
-  EXPECT_EQ(Text(k, 6)->GetWert(), "fsn");
-  EXPECT_EQ(k.GetKriterium(0)->GetRang(), 0);
+  EXPECT_DOUBLE_EQ(k.Wa().GetWert(), 38.5);
+  EXPECT_EQ(k.Ln().GetVon(), 0);
+  EXPECT_EQ(k.Ln().GetBis(), 0);
+  EXPECT_EQ(k.Sw().GetWert(), 4);
+  EXPECT_EQ(k.Rr().GetWert(), "fsn");
+  EXPECT_EQ(k.Vs().GetRang(), 0);
 }
 
 // ---- presets ----------------------------------------------------------------
@@ -287,18 +282,18 @@ TEST(KriterienVorgaben, OccupationalMedicineOnAnEmptySet) {
   SetzeArbeitsmedizinisch(k);
   const int raenge[] = {1, 4, 2, 9, 7, 5, 3, 0, 6, 10, 8, 0};
   for (int i = 0; i < CKriterien::kAnzahl; ++i) EXPECT_EQ(k.GetKriterium(i)->GetRang(), raenge[i]) << i;
-  EXPECT_EQ(Text(k, 0)->GetWert(), "NF,SF,NS");
-  EXPECT_EQ(Text(k, 5)->GetWert(), "N*F,N*N,N**N,*F*");
-  EXPECT_EQ(Text(k, 6)->GetWert(), "FSN");
-  EXPECT_EQ(Text(k, 9)->GetWert(), "FSN");
-  EXPECT_EQ(Bereich(k, 1)->GetText(), "von 3 bis 5");
-  EXPECT_EQ(Bereich(k, 2)->GetText(), "von 1 bis 3");
-  EXPECT_EQ(Bereich(k, 3)->GetText(), "von 1 bis 3");
-  EXPECT_EQ(Bereich(k, 10)->GetText(), "von 1 bis 4");
-  EXPECT_EQ(Bereich(k, 11)->GetText(), "von 1 bis 4");
-  EXPECT_EQ(Zahl(k, 4)->GetWert(), 3);
-  EXPECT_EQ(Zahl(k, 7)->GetWert(), 2);
-  EXPECT_DOUBLE_EQ(Stunden(k)->GetWert(), 48.0);
+  EXPECT_EQ(k.Vs().GetWert(), "NF,SF,NS");
+  EXPECT_EQ(k.Us().GetWert(), "N*F,N*N,N**N,*F*");
+  EXPECT_EQ(k.Rr().GetWert(), "FSN");
+  EXPECT_EQ(k.Gs().GetWert(), "FSN");
+  EXPECT_EQ(k.Lg().GetText(), "von 3 bis 5");
+  EXPECT_EQ(k.Ln().GetText(), "von 1 bis 3");
+  EXPECT_EQ(k.Lx().GetText(), "von 1 bis 3");
+  EXPECT_EQ(k.Lf().GetText(), "von 1 bis 4");
+  EXPECT_EQ(k.Ls().GetText(), "von 1 bis 4");
+  EXPECT_EQ(k.We().GetWert(), 3);
+  EXPECT_EQ(k.Sw().GetWert(), 2);
+  EXPECT_DOUBLE_EQ(k.Wa().GetWert(), 48.0);
 }
 
 TEST(KriterienVorgaben, OccupationalMedicineAppendsOnlyWhatIsMissing) {
@@ -314,13 +309,13 @@ TEST(KriterienVorgaben, OccupationalMedicineAppendsOnlyWhatIsMissing) {
   };
   for (const auto& f : faelle) {
     CKriterien k;
-    Text(k, 0)->SetWert(f.vs);
-    Text(k, 5)->SetWert(f.us);
-    Text(k, 6)->SetWert("SNF");
+    k.Vs().SetWert(f.vs);
+    k.Us().SetWert(f.us);
+    k.Rr().SetWert("SNF");
     SetzeArbeitsmedizinisch(k);
-    EXPECT_EQ(Text(k, 0)->GetWert(), f.vsDanach);
-    EXPECT_EQ(Text(k, 5)->GetWert(), f.usDanach);
-    EXPECT_EQ(Text(k, 6)->GetWert(), "FSN");
+    EXPECT_EQ(k.Vs().GetWert(), f.vsDanach);
+    EXPECT_EQ(k.Us().GetWert(), f.usDanach);
+    EXPECT_EQ(k.Rr().GetWert(), "FSN");
   }
 }
 
@@ -348,7 +343,7 @@ TEST(KriterienDatei, RoundTripThroughAFile) {
   const auto pfad = ordner.Path() / "Vorgaben.TNK";
   CKriterien k;
   SetzeArbeitsmedizinisch(k);
-  Text(k, 9)->SetWert(std::string(300, 'F'));  // a long text takes the 16-bit length
+  k.Gs().SetWert(std::string(300, 'F'));  // a long text takes the 16-bit length
   SchreibeKriterienDatei(pfad, k);
   CKriterien gelesen;
   ASSERT_EQ(LeseKriterienDatei(pfad, gelesen), CKriterienLesen::Gelesen);
@@ -365,8 +360,8 @@ TEST(KriterienDatei, ACutFileChangesNothing) {
   SetzeArbeitsmedizinisch(voll);
   const std::string bytes = KriterienDateiBytes(voll);
   CKriterien vorher;
-  Text(vorher, 0)->SetWert("SN");
-  vorher.GetKriterium(0)->SetRang(2);
+  vorher.Vs().SetWert("SN");
+  vorher.Vs().SetRang(2);
   const std::string vorherBytes = KriterienDateiBytes(vorher);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     CKriterien k = vorher;
@@ -394,7 +389,7 @@ TEST(KriterienDatei, HeaderAndValues) {
     CKriterien k;
     EXPECT_EQ(LeseKriterienBytes(f.kopf + koerper, k), f.gut ? CKriterienLesen::Gelesen : CKriterienLesen::Ungueltig)
         << f.kopf;
-    EXPECT_EQ(k.GetKriterium(0)->GetRang(), f.gut ? 1 : 0);
+    EXPECT_EQ(k.Vs().GetRang(), f.gut ? 1 : 0);
   }
   // Hours that are no number are refused.
   for (double schlecht : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
@@ -405,7 +400,7 @@ TEST(KriterienDatei, HeaderAndValues) {
     std::string kaputt = bytes;
     kaputt.replace(stelle, 8, Double(schlecht));
     EXPECT_EQ(LeseKriterienBytes(kaputt, k), CKriterienLesen::Ungueltig);
-    EXPECT_EQ(k.GetKriterium(0)->GetRang(), 0);
+    EXPECT_EQ(k.Vs().GetRang(), 0);
   }
 }
 

@@ -22,27 +22,19 @@ std::string Block(const CKriterien& k) {
   return w.GetBytes();
 }
 
+// The parameter of criterion i in Voll().
+void SetzeVoll(int i, CKriteriumText& c) { c.SetWert(std::string(300 + i, 'F')); }
+void SetzeVoll(int i, CKriteriumBereich& c) { c.SetBereich(i, 20 + i); }
+void SetzeVoll(int i, CKriteriumZahl& c) { c.SetWert(-i); }
+void SetzeVoll(int, CKriteriumStunden& c) { c.SetWert(41.25); }
+
 // A set with every field set apart from the defaults.
 CKriterien Voll() {
   CKriterien k;
-  for (int i = 0; i < CKriterien::kAnzahl; ++i) {
-    CKriterium* c = k.GetKriterium(i);
-    c->SetRang(i + 1);
-    switch (c->GetArt()) {
-      case CKriterium::Art::Text:
-        static_cast<CKriteriumText*>(c)->SetWert(std::string(300 + i, 'F'));
-        break;
-      case CKriterium::Art::Bereich:
-        static_cast<CKriteriumBereich*>(c)->SetBereich(i, 20 + i);
-        break;
-      case CKriterium::Art::Zahl:
-        static_cast<CKriteriumZahl*>(c)->SetWert(-i);
-        break;
-      case CKriterium::Art::Stunden:
-        static_cast<CKriteriumStunden*>(c)->SetWert(41.25);
-        break;
-    }
-  }
+  k.FuerJedes([](int i, auto& c) {
+    c.SetRang(i + 1);
+    SetzeVoll(i, c);
+  });
   return k;
 }
 
@@ -64,6 +56,31 @@ TEST(Kriterien, FreshSetHasCodesAndNothingUsed) {
   EXPECT_EQ(k.GetKriterium(12), nullptr);
   EXPECT_EQ(k.GetAnzahlVerwendet(), 0);
   EXPECT_TRUE(k.GetKriteriumStrings().empty());
+}
+
+// Each name and each accessor reach the criterion of their index.
+TEST(Kriterien, NamesReachTheCriterionOfTheirIndex) {
+  CKriterien k;
+  const CKriterien& c = k;
+  const CKriterien::Index namen[] = {CKriterien::vs, CKriterien::lg, CKriterien::ln, CKriterien::lx,
+                                     CKriterien::we, CKriterien::us, CKriterien::rr, CKriterien::sw,
+                                     CKriterien::wa, CKriterien::gs, CKriterien::lf, CKriterien::ls};
+  const CKriterium* benannt[] = {&k.Vs(), &k.Lg(), &k.Ln(), &k.Lx(), &k.We(), &k.Us(),
+                                 &k.Rr(), &k.Sw(), &k.Wa(), &k.Gs(), &k.Lf(), &k.Ls()};
+  const CKriterium* konstant[] = {&c.Vs(), &c.Lg(), &c.Ln(), &c.Lx(), &c.We(), &c.Us(),
+                                  &c.Rr(), &c.Sw(), &c.Wa(), &c.Gs(), &c.Lf(), &c.Ls()};
+  for (int i = 0; i < CKriterien::kAnzahl; ++i) {
+    EXPECT_EQ(namen[i], i);
+    EXPECT_EQ(benannt[i], k.GetKriterium(i)) << i;
+    EXPECT_EQ(konstant[i], k.GetKriterium(i)) << i;
+  }
+  int n = 0;
+  k.FuerJedes([&](int i, auto& kriterium) {
+    EXPECT_EQ(i, n++);
+    EXPECT_EQ(&kriterium, k.GetKriterium(i)) << i;
+  });
+  c.FuerJedes([&](int i, const auto& kriterium) { EXPECT_EQ(&kriterium, c.GetKriterium(i)) << i; });
+  EXPECT_EQ(n, CKriterien::kAnzahl);
 }
 
 TEST(Kriterien, DefaultsGiveThreeCriterionStrings) {
@@ -92,19 +109,18 @@ TEST(Kriterien, WeeklyHoursBecomeHoursAndMinutes) {
   };
   for (const Case& c : cases) {
     CKriterien k;
-    auto* wa = static_cast<CKriteriumStunden*>(k.GetKriterium(8));
-    wa->SetRang(4);
-    wa->SetWert(c.stunden);
+    k.Wa().SetRang(4);
+    k.Wa().SetWert(c.stunden);
     EXPECT_EQ(k.GetKriteriumStrings(), std::vector<std::string>{std::string("wa04") + c.feld}) << c.stunden;
   }
 }
 
 TEST(Kriterien, FieldsThatDoNotFitTwoDigitsAreClamped) {
   CKriterien k;
-  auto* lg = static_cast<CKriteriumBereich*>(k.GetKriterium(1));
+  CKriteriumBereich* lg = &k.Lg();
   lg->SetRang(120);
   lg->SetBereich(150, -2);
-  auto* sw = static_cast<CKriteriumZahl*>(k.GetKriterium(7));
+  CKriteriumZahl* sw = &k.Sw();
   sw->SetRang(5);
   sw->SetWert(100);
   EXPECT_EQ(k.GetKriteriumStrings(), (std::vector<std::string>{"lg999900", "sw0599"}));
@@ -116,7 +132,7 @@ TEST(Kriterien, FieldsThatDoNotFitTwoDigitsAreClamped) {
 TEST(Kriterien, ParameterTextsAndListing) {
   CKriterien k;
   k.SetzeStandard();
-  auto* wa = static_cast<CKriteriumStunden*>(k.GetKriterium(8));
+  CKriteriumStunden* wa = &k.Wa();
   wa->SetWert(40.0);
   EXPECT_EQ(wa->GetParameter(), "40.00");
   EXPECT_EQ(wa->GetAnzeige(), "n.v.");
@@ -124,18 +140,18 @@ TEST(Kriterien, ParameterTextsAndListing) {
   EXPECT_EQ(wa->GetAnzeige(), "40.00");
   wa->SetWert(7.5);
   EXPECT_EQ(wa->GetText(), " 7.50");
-  EXPECT_EQ(k.GetKriterium(2)->GetParameter(), "0103");
-  EXPECT_EQ(k.GetKriterium(2)->GetText(), "von 1 bis 3");
-  static_cast<CKriteriumZahl*>(k.GetKriterium(4))->SetWert(2);
-  EXPECT_EQ(k.GetKriterium(4)->GetText(), "02");
-  EXPECT_EQ(k.GetKriterium(4)->GetAnzeige(), "n.v.");
+  EXPECT_EQ(k.Ln().GetParameter(), "0103");
+  EXPECT_EQ(k.Ln().GetText(), "von 1 bis 3");
+  k.We().SetWert(2);
+  EXPECT_EQ(k.We().GetText(), "02");
+  EXPECT_EQ(k.We().GetAnzeige(), "n.v.");
 
-  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(2)), "+ Länge N-Blöcke (Rang 2): von 1 bis 3");
-  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(0)), "+ Verbotene Schichtfolgen (Rang 1): NF,SF,NS");
-  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(1)), "+ Länge Gesamtschichtblöcke: Nicht verwendet.");
+  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(CKriterien::ln)), "+ Länge N-Blöcke (Rang 2): von 1 bis 3");
+  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(CKriterien::vs)), "+ Verbotene Schichtfolgen (Rang 1): NF,SF,NS");
+  EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(CKriterien::lg)), "+ Länge Gesamtschichtblöcke: Nicht verwendet.");
   EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(12)), "Programmfehler: Ungültiges Kriterium spezifiziert.");
   EXPECT_EQ(Cp1252ToUtf8(k.GetBeschreibung(-1)), "Programmfehler: Ungültiges Kriterium spezifiziert.");
-  EXPECT_EQ(Cp1252ToUtf8(CKriterien::GetName(11)), "Länge S-Blöcke");
+  EXPECT_EQ(Cp1252ToUtf8(CKriterien::GetName(CKriterien::ls)), "Länge S-Blöcke");
   EXPECT_EQ(CKriterien::GetName(12), "");
 }
 
@@ -163,7 +179,7 @@ TEST(Kriterien, BlockOfTheDefaults) {
   EXPECT_EQ(Block(k), expected);
 
   CKriterien w;
-  static_cast<CKriteriumStunden*>(w.GetKriterium(8))->SetWert(38.5);
+  w.Wa().SetWert(38.5);
   // vs 5 bytes, three ranges 36, we 8, us 5, rr 5, sw 8, then the rank of wa.
   EXPECT_EQ(Block(w).substr(5 + 36 + 8 + 5 + 5 + 8 + 4, 8), std::string("\0\0\0\0\0\x40\x43\x40", 8));
 }
@@ -200,6 +216,6 @@ TEST(Kriterien, AssignmentCopiesAllTwelve) {
   EXPECT_EQ(Block(b), Block(a));
   for (int i = 0; i < CKriterien::kAnzahl; ++i) EXPECT_EQ(b.GetKriterium(i)->GetCode(), a.GetKriterium(i)->GetCode());
   // The copy is independent of its source.
-  a.GetKriterium(0)->SetRang(0);
-  EXPECT_EQ(b.GetKriterium(0)->GetRang(), 1);
+  a.Vs().SetRang(0);
+  EXPECT_EQ(b.Vs().GetRang(), 1);
 }

@@ -309,10 +309,10 @@ TEST_F(PlanBerichtTest, HeaderListsShiftTypesAndRankedCriteriaInOrder) {
   Typen();
   CKriterien& k = m_daten.GetKriterien();
   for (int i = 0; i < CKriterien::kAnzahl; ++i) k.GetKriterium(i)->SetRang(0);
-  k.GetKriterium(11)->SetRang(12);  // ls
-  k.GetKriterium(3)->SetRang(2);    // lx
-  k.GetKriterium(0)->SetRang(2);    // vs
-  k.GetKriterium(4)->SetRang(1);    // we
+  k.Ls().SetRang(12);
+  k.Lx().SetRang(2);
+  k.Vs().SetRang(2);
+  k.We().SetRang(1);
 
   CRecordingReportSurface s;
   int y = m_bericht.ZeichneSchichttypen(s, m_daten, 0);
@@ -327,10 +327,10 @@ TEST_F(PlanBerichtTest, HeaderListsShiftTypesAndRankedCriteriaInOrder) {
                                              "+ Sp\xE4t (SP) von 14:00 bis 22:00; Pause: 00:15",
                                              "+ Nacht (NA) von 22:00 bis 06:00; Pause: 01:00",
                                              "Verwendete Kriterien:",
-                                             k.GetBeschreibung(4),
-                                             k.GetBeschreibung(0),
-                                             k.GetBeschreibung(3),
-                                             k.GetBeschreibung(11)};
+                                             k.GetBeschreibung(CKriterien::we),
+                                             k.GetBeschreibung(CKriterien::vs),
+                                             k.GetBeschreibung(CKriterien::lx),
+                                             k.GetBeschreibung(CKriterien::ls)};
   const int ys[] = {-34, -58, -82, -106, -154, -178, -202, -226, -250};
   for (std::size_t i = 0; i < erwartet.size(); ++i) {
     EXPECT_EQ(texte[i].text, erwartet[i]) << i;

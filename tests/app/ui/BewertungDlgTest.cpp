@@ -87,8 +87,8 @@ class BewertungDlgTest : public ::testing::Test {
     CZeitKonfiguration::Vergiss();
     m_daten = std::make_unique<CKelvaranDaten>();
     for (int k = 0; k < CKriterien::kAnzahl; ++k) m_daten->GetKriterium(k)->SetRang(0);
-    m_daten->GetKriterium(0)->SetRang(1);  // slot 0
-    m_daten->GetKriterium(3)->SetRang(2);  // slot 1
+    m_daten->GetKriterien().Vs().SetRang(1);  // slot 0
+    m_daten->GetKriterien().Lx().SetRang(2);  // slot 1
 
     CSchichttyp frueh(CSchichtZeit("FR", "Fr\xFChschicht", 6, 0, 14, 0, 0, 30));
     m_daten->AddSchichttyp(frueh);
@@ -190,7 +190,7 @@ TEST_F(BewertungDlgTest, EinzelschichtbewertungJeZelle) {
 // says so in both lists: no count of 0, no "ok" for the criteria in use.
 TEST_F(BewertungDlgTest, OhneBewertungNachKriterienwechselKeinOk) {
   CKriterien neu = m_daten->GetKriterien();
-  static_cast<CKriteriumBereich*>(neu.GetKriterium(3))->SetBereich(2, 4);
+  neu.Lx().SetBereich(2, 4);
   m_daten->SetKriterien(neu);
   ASSERT_EQ(m_daten->GetSchichtplan(1).GetTitel(), "???");
   const std::string nb = "nicht bewertet";
@@ -224,8 +224,8 @@ class KriterienwechselTest : public BewertungDlgTest {
     CKelvaranDaten& d = m_doc.GetDaten();
     for (const CSchichttyp& typ : m_daten->GetSchichttypen()) d.AddSchichttyp(typ);
     for (int k = 0; k < CKriterien::kAnzahl; ++k) d.GetKriterium(k)->SetRang(0);
-    static_cast<CKriteriumText*>(d.GetKriterium(0))->SetWert("NF,NS,SF");
-    d.GetKriterium(0)->SetRang(1);
+    d.GetKriterien().Vs().SetWert("NF,NS,SF");
+    d.GetKriterien().Vs().SetRang(1);
     // Night then early shifts and single nights in week 1.
     d.AddPlan(Plan({"NAFR* NAFR* NA", "FRFRSPSP* * * ", "SPSP* * NANA* ", "* * FRFRSPSP* "}));
     EXPECT_TRUE(m_doc.BewertePlan(0));

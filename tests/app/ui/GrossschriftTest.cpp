@@ -206,7 +206,7 @@ TEST_F(GrossschriftTest, WizardAndPresetDialogTakeTheTypedTexts) {
   const CKelvaranDaten& daten = m_doc.GetDaten();
   EXPECT_EQ(daten.GetAnzahlSchichttypen(), 3);
   EXPECT_NE(daten.GetWochenZeile(0).GetSchicht(0), "FR");
-  EXPECT_EQ(static_cast<const CKriteriumText*>(daten.GetKriterium(0))->GetWert(), "SF,NF");
-  EXPECT_EQ(static_cast<const CKriteriumText*>(daten.GetKriterium(6))->GetWert(), "FSN");
-  EXPECT_EQ(static_cast<const CKriteriumText*>(daten.GetKriterium(9))->GetWert(), "NSF");
+  EXPECT_EQ(daten.GetKriterien().Vs().GetWert(), "SF,NF");
+  EXPECT_EQ(daten.GetKriterien().Rr().GetWert(), "FSN");
+  EXPECT_EQ(daten.GetKriterien().Gs().GetWert(), "NSF");
 }

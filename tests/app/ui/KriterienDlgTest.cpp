@@ -82,9 +82,9 @@ TEST_F(KriterienDlgTest, OkTakesTheControlsAfterTheOpenCheck) {
   });
   EXPECT_EQ(ergebnis, wxID_OK);
   const CKriterien& k = dlg.GetKriterien();
-  EXPECT_DOUBLE_EQ(static_cast<const CKriteriumStunden*>(k.GetKriterium(8))->GetWert(), 38.5);
-  EXPECT_EQ(static_cast<const CKriteriumBereich*>(k.GetKriterium(3))->GetBis(), 7);
-  EXPECT_EQ(k.GetKriterium(3)->GetRang(), 11);
+  EXPECT_DOUBLE_EQ(k.Wa().GetWert(), 38.5);
+  EXPECT_EQ(k.Lx().GetBis(), 7);
+  EXPECT_EQ(k.Lx().GetRang(), 11);
 }
 
 TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
@@ -109,7 +109,7 @@ TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
   ASSERT_EQ(m_prompt.GetMessages().size(), 2u);
   EXPECT_EQ(m_prompt.GetMessages()[0].text, "Ung\xFCltiges Zeichen an Position 3.\nKomma erwartet.");
   EXPECT_EQ(m_prompt.GetMessages()[1].text, "Ung\xFCltiges Zeichen an Position 2.\n");
-  EXPECT_EQ(static_cast<const CKriteriumText*>(dlg.GetKriterien().GetKriterium(9))->GetWert(), "FSN");
+  EXPECT_EQ(dlg.GetKriterien().Gs().GetWert(), "FSN");
 }
 
 TEST_F(KriterienDlgTest, LeavingFieldsRunsTheirChecks) {
@@ -178,7 +178,7 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   dlg.OnLaden();
   EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
-  EXPECT_EQ(dlg.GetKriterien().GetKriterium(0)->GetRang(), 0);
+  EXPECT_EQ(dlg.GetKriterien().Vs().GetRang(), 0);
   // A missing file: silently nothing; a cancelled dialog: nothing.
   m_prompt.QueueFile(m_ordner.Path() / "fehlt.TNK");
   dlg.OnLaden();
@@ -217,7 +217,7 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
   ExpectModal([](wxDialog& d) { ClickButton(d, wxID_OK); });
   ClickButton(*page, CKriterienPage::IDC_VORGABEN);
   EXPECT_EQ(Wert(*page, E::IDC_US), "N*F,N*N,N**N,*F*");
-  EXPECT_EQ(page->GetKriterien().GetKriterium(9)->GetRang(), 10);
+  EXPECT_EQ(page->GetKriterien().Gs().GetRang(), 10);
 
   // "Arbeitszeitgesetz...": the working-time-law notes.
   ExpectModal([](wxDialog& d) {
@@ -237,7 +237,7 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
   FindControl<wxTextCtrl>(*page, E::IDC_WA)->ChangeValue("40,25");
   FindControl<wxTextCtrl>(*page, E::IDC_WA)->SetFocus();
   EXPECT_TRUE(page->OnKillActive());
-  EXPECT_EQ(static_cast<const CKriteriumText*>(page->GetKriterien().GetKriterium(0))->GetWert(), "NF,SN");
-  EXPECT_DOUBLE_EQ(static_cast<const CKriteriumStunden*>(page->GetKriterien().GetKriterium(8))->GetWert(), 40.25);
+  EXPECT_EQ(page->GetKriterien().Vs().GetWert(), "NF,SN");
+  EXPECT_DOUBLE_EQ(page->GetKriterien().Wa().GetWert(), 40.25);
   wizard.Destroy();
 }

@@ -146,8 +146,8 @@ TEST_F(SchichtSheetTest, PagesButtonsAndFinishWithComputation) {
   EXPECT_EQ(daten.GetSchichttyp(1).GetBeginnText(), CSchichtZeit("SP", "", 14, 0, 22, 0, 0, 30).GetBeginnText());
   EXPECT_EQ(daten.GetSchichttyp(2).GetBedarf(6), 1);
   EXPECT_EQ(daten.GetAnzahlWochen(), 4);
-  EXPECT_EQ(daten.GetKriterium(9)->GetRang(), 4);
-  EXPECT_EQ(static_cast<const CKriteriumText*>(daten.GetKriterium(9))->GetWert(), "FSN");
+  EXPECT_EQ(daten.GetKriterien().Gs().GetRang(), 4);
+  EXPECT_EQ(daten.GetKriterien().Gs().GetWert(), "FSN");
   EXPECT_TRUE(m_doc.IsModified());
   // The direct road: no recomputation question; the new plans replace the old one.
   EXPECT_TRUE(m_prompt.GetMessages().empty());
@@ -223,8 +223,8 @@ TEST_F(SchichtSheetTest, CancelNoRunsAgainFromPageOneWithEveryValueKept) {
   EXPECT_EQ(daten.GetSchichttyp(0).GetBeschreibung(), "Fr\xFCh");
   EXPECT_EQ(daten.GetSchichttyp(0).GetBedarf(5), 2);
   EXPECT_EQ(daten.GetWochenZeile(1).GetText().substr(4, 2), "SP");
-  EXPECT_EQ(daten.GetKriterium(1)->GetRang(), 5);
-  EXPECT_EQ(static_cast<const CKriteriumBereich*>(daten.GetKriterium(1))->GetText(), "von 2 bis 6");
+  EXPECT_EQ(daten.GetKriterien().Lg().GetRang(), 5);
+  EXPECT_EQ(daten.GetKriterien().Lg().GetText(), "von 2 bis 6");
 }
 
 TEST_F(SchichtSheetTest, FewerWeeksDropTheLaterRowsAndNoRankedCriterionComputesNothing) {
