@@ -101,13 +101,7 @@ class KelvaranViewTest : public ::testing::Test {
 };
 
 TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
-  // The window's own paint records the positions a click is mapped with.
-  m_view->GetFenster()->Refresh();
-  for (int i = 0; i < 100 && m_view->GetBericht().GetGeometrie().planOben.empty(); ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(20);
-  }
-  ASSERT_EQ(m_view->GetBericht().GetGeometrie().planOben.size(), 2u);
+  // A click needs no drawing before it.
   Klick(Geraet(131 + 32 * 4 + 10, kPlan0 - 93 - 10));  // Friday of week 1, plan 1
   ASSERT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
 
@@ -201,7 +195,7 @@ TEST_F(KelvaranViewTest, ClicksSelectAndDocumentChangesClampTheSelection) {
   fenster->GetScrollPixelsPerUnit(&ppuX, &ppuY);
   fenster->Scroll(0, static_cast<int>(-kJanuar * m_view->GetSkala()) / ppuY);
   fenster->Update();
-  const wxImage bild = Male(400);  // the drawing records the positions
+  const wxImage bild = Male(400);
   const int w1 = kJanuar - 55 - 17 - 51;
   Klick(Geraet(213 + 122 + 20, w1 - 34 - 8));
   EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
@@ -348,21 +342,22 @@ TEST_P(KelvaranViewPixelTest, KeptAreaMatchesTheFullRepaint) {
   ScrolleZu(GetParam() == 0 ? 0 : static_cast<int>((jahr + 2100) * s) / ppuY);
   PruefeGleich("painted");
 
-  const CBerichtGeometrie& g = View().GetBericht().GetGeometrie();
+  const CBerichtGeometrie g = CPlanBericht::Vermesse(daten);
+  const auto py = [&](int l) { return m_ansicht->Geraet(0, l).y; };
   std::vector<wxPoint> zellen;
   if (GetParam() == 0) {
-    const int oben = g.planOben.at(0);
+    const int oben = py(g.planAnfang.at(0));
     const int zeile = static_cast<int>(CBerichtLayout::kZeile * s);
     const int x = View().GetFenster()->CalcScrolledPosition(wxPoint(0, 0)).x;
     const auto px = [&](int l) { return x + static_cast<int>(std::lround(l * s)); };
     zellen = {{px(CBerichtLayout::kTagLinks + 40), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + zeile + 5},
               {px(CBerichtLayout::kTagLinks + 70), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + 5},
-              {px(400), g.planOben.at(1) + static_cast<int>(50 * s)}};  // plan 2's title: the plan alone
+              {px(400), py(g.planAnfang.at(1)) + static_cast<int>(50 * s)}};  // plan 2's title: the plan alone
   } else {
     int erste = -1;
-    for (int oben : g.jahresWocheOben)
-      if (oben != CBerichtGeometrie::kNichtGezeichnet && oben >= 20) {
-        erste = oben;
+    for (int oben : g.jahresWocheAnfang)
+      if (oben != CBerichtGeometrie::kNichtGezeichnet && py(oben) >= 20) {
+        erste = py(oben);
         break;
       }
     ASSERT_GE(erste, 0);
