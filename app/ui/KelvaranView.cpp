@@ -127,6 +127,16 @@ class CBerichtFenster : public wxScrolledCanvas {
   // window's own pixels need not move.
   void ScrollWindow(int, int, const wxRect*) override { Refresh(false); }
 
+ protected:
+  // GTK's scroll bars need room to be laid out in: the frame's first
+  // layout, before the window manager has sized it, is a pixel or two.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override {
+    constexpr int kKleinste = 100;
+    if (width >= 0) width = std::max(width, kKleinste);
+    if (height >= 0) height = std::max(height, kKleinste);
+    wxScrolledCanvas::DoSetSize(x, y, width, height, sizeFlags);
+  }
+
  private:
   void OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);

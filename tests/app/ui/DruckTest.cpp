@@ -26,6 +26,8 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include "AnsichtImRahmen.h"
@@ -34,8 +36,11 @@
 #include "KelvaranPrintout.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
+#include "StderrMitschnitt.h"
 #include "TempFolder.h"
+#include "XFenster.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -479,6 +484,63 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
   wxTheApp->ProcessIdle();
   wxTheApp->Yield(true);
   EXPECT_FALSE(rahmen);
+}
+
+// The preview's first pages are drawn before GTK has sized its frame (its
+// status bar, where the page number goes, starts a pixel or two high):
+// nothing is repainted at a negative size then, and no toolkit complains.
+TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
+  Fuelle(5, 4, false);
+  CStderrMitschnitt mitschnitt;
+  m_view->ZeigeSeitenansicht();
+  wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
+  ASSERT_TRUE(rahmen);
+  wxPrintPreviewBase* preview = dynamic_cast<wxPreviewFrame*>(rahmen.get())->GetControlBar()->GetPrintPreview();
+  EXPECT_TRUE(preview->SetCurrentPage(2));
+  wxTheApp->Yield(true);
+  // A status bar with no room yet, as GTK first lays it out.
+  wxStatusBar* leiste = rahmen->GetStatusBar();
+  ASSERT_NE(leiste, nullptr);
+  leiste->SetSize(2, 1);
+  const wxString seite2 = leiste->GetStatusText();
+  EXPECT_TRUE(preview->SetCurrentPage(3));
+  EXPECT_TRUE(SettleUntil([&] { return leiste->GetStatusText() != seite2; }));
+  Settle(100);
+  const std::string text = mitschnitt.Ende();
+  EXPECT_EQ(text.find("pixman"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
+}
+
+// The preview opened from a window the planner works in becomes the active
+// window with the keyboard focus on its pages: Ctrl and the page keys turn
+// them, Escape closes it.
+TEST_F(DruckTest, ThePreviewOpensActiveAndTakesTheKeys) {
+  Fuelle(5, 4, false);
+  auto* plan = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_view->GetFenster()));
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(ShowActive(*plan));
+  ClickAt(*m_view->GetFenster(), wxPoint(20, 20));
+  ASSERT_EQ(XAktivesFenster(), "Plan");
+
+  m_view->ZeigeSeitenansicht();
+  wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
+  ASSERT_TRUE(rahmen);
+  EXPECT_TRUE(SettleUntil([&] { return XAktivesFenster() == "Seitenansicht"; }));
+  EXPECT_EQ(XAktivesFenster(), "Seitenansicht");
+  EXPECT_TRUE(SettleUntil([&] {
+    wxWindow* fokus = wxWindow::FindFocus();
+    return fokus != nullptr && wxGetTopLevelParent(fokus) == rahmen.get();
+  }));
+  wxPrintPreviewBase* preview = dynamic_cast<wxPreviewFrame*>(rahmen.get())->GetControlBar()->GetPrintPreview();
+  ASSERT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 1; }));
+  PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+  EXPECT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 2; }));
+  PressKey(WXK_END, wxMOD_CONTROL);
+  EXPECT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 3; }));
+  PressKey(WXK_ESCAPE);
+  EXPECT_TRUE(SettleUntil([&] { return !rahmen; }));
+  EXPECT_FALSE(m_view->GetSeitenansicht());
 }
 
 }  // namespace

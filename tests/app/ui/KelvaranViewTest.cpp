@@ -24,7 +24,9 @@
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
 #include "PlanBericht.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
+#include "StderrMitschnitt.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -173,6 +175,29 @@ TEST_F(KelvaranViewTest, PaintsOnlyTheUpdateRectangle) {
   EXPECT_EQ(gleich, (820 + 2) / 3);
   EXPECT_EQ(weiss, (820 + 2) / 3);
   EXPECT_FALSE(Gleich(ganz, Geraet(45, kPlan0 - kPlanHoehe - 54).x, 600, {255, 255, 255}, 0));
+}
+
+// A view shown in a new frame: GTK lays the frame out a pixel or two large
+// at first, before the window manager has sized it; the canvas keeps room
+// for the scroll bars a wide year plan needs, and GTK does not complain.
+TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
+  CMemoryProfile profil;
+  CProfileScope profilScope{profil};
+  CScriptedPrompt prompt;
+  CStderrMitschnitt mitschnitt;
+  {
+    CAnsichtImRahmen ansicht([](CKelvaranDoc& doc) {
+      FuelleBeispielplaene(doc.GetDaten(), 1, 52);
+      ASSERT_TRUE(doc.GetDaten().ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+    });
+    ansicht.Zeige();
+    wxWindow* fenster = ansicht.GetView()->GetFenster();
+    wxGetTopLevelParent(fenster)->SetClientSize(800, 597);
+    EXPECT_TRUE(SettleUntil([&] { return fenster->IsShownOnScreen() && fenster->GetClientSize().y > 500; }));
+    Settle(100);
+  }
+  const std::string text = mitschnitt.Ende();
+  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
 }
 
 TEST_F(KelvaranViewTest, ScrollSizeFollowsTheDocument) {
