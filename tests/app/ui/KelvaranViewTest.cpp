@@ -414,6 +414,23 @@ TEST_P(KelvaranViewPixelTest, KeptAreaMatchesTheFullRepaint) {
   PruefeGleich("click after scrolling");
   View().NeuZeichnen();
   PruefeGleich("repainted");
+  if (GetParam() == 0) return;
+
+  // The 52 groups are wider than the window: sideways, then a line down
+  // and a click there.
+  View().GetFenster()->Scroll(12, -1);
+  View().GetFenster()->Update();
+  Warte();
+  int spalte = 0, zeile = 0;
+  View().GetFenster()->GetViewStart(&spalte, &zeile);
+  ASSERT_EQ(spalte, 12);
+  PruefeGleich("sideways");
+  View().GetFenster()->Scroll(-1, Zeile() + 1);
+  View().GetFenster()->Update();
+  Warte();
+  PruefeGleich("sideways, one line down");
+  Klick(zellen[1]);
+  PruefeGleich("click sideways");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, KelvaranViewPixelTest, ::testing::Values(0, 1));
