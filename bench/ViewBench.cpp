@@ -78,17 +78,13 @@ class CAnsicht {
   // Client point of a report point (logical units, y upward).
   wxPoint Geraet(int x, int y) const { return m_ansicht.Geraet(x, y); }
 
-  // Until the canvas is shown and has painted itself; the positions of
-  // the scroll position recorded.
+  // Until the canvas is shown and has painted itself.
   void Warte() {
     for (int i = 0; i < 20; ++i) {
       wxTheApp->ProcessPendingEvents();
       wxTheApp->Yield(true);
       wxMilliSleep(5);
     }
-    wxBitmap bild(kBreite, kHoehe, 24);
-    wxMemoryDC dc(bild);
-    View()->OnDraw(&dc);
   }
 
  private:
@@ -100,24 +96,23 @@ class CAnsicht {
 // Two cells to click in turn: Monday and Tuesday of plan 1's second week,
 // or groups B and C on the first day shown of the year plan.
 std::pair<wxPoint, wxPoint> Zellen(const CAnsicht& a, Dokument art) {
-  const CPlanBericht& bericht = a.View()->GetBericht();
+  const CBerichtGeometrie g = CPlanBericht::Vermesse(a.View()->GetKelvaranDoc()->GetDaten());
+  const double s = a.View()->GetSkala();
   if (art == Dokument::Plaene) {
-    const int oben = bericht.GetGeometrie().planOben.at(0);
-    const double s = a.View()->GetSkala();
-    const int y = oben + static_cast<int>((CBerichtLayout::kKopfUnten + CBerichtLayout::kZeile + 10) * s);
-    const int x = a.Geraet(CBerichtLayout::kTagLinks + 10, 0).x;
-    return {{x, y}, {x + static_cast<int>(CBerichtLayout::kTagBreite * a.View()->GetSkala()), y}};
+    const int oben = g.planAnfang.at(0);
+    const wxPoint p =
+        a.Geraet(CBerichtLayout::kTagLinks + 10, oben - CBerichtLayout::kKopfUnten - CBerichtLayout::kZeile - 10);
+    return {p, {p.x + static_cast<int>(CBerichtLayout::kTagBreite * s), p.y}};
   }
-  const auto& wochen = bericht.GetGeometrie().jahresWocheOben;
+  // The first week record whose first day shows.
   int erste = 0;
-  for (int oben : wochen)
-    if (oben != CBerichtGeometrie::kNichtGezeichnet && oben >= 0) {
+  for (int oben : g.jahresWocheAnfang)
+    if (oben != CBerichtGeometrie::kNichtGezeichnet && a.Geraet(0, oben).y >= 0) {
       erste = oben;
       break;
     }
-  const int y = erste + 3;
-  const int x = a.Geraet(CBerichtLayout::kGruppeLinks + CBerichtLayout::kGruppeBreite + 10, 0).x;
-  return {{x, y}, {x + static_cast<int>(CBerichtLayout::kGruppeBreite * a.View()->GetSkala()), y}};
+  const wxPoint p = a.Geraet(CBerichtLayout::kGruppeLinks + CBerichtLayout::kGruppeBreite + 10, erste - 3);
+  return {p, {p.x + static_cast<int>(CBerichtLayout::kGruppeBreite * s), p.y}};
 }
 
 // The whole visible area drawn into a bitmap at the view's scroll position.

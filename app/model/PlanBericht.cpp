@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -42,7 +43,12 @@ CBerichtGroesse CPlanBericht::GetGroesse(const CKelvaranDaten& daten) {
   for (int i = 0; i < daten.GetAnzahlPlaene(); ++i) hoehe += L::PlanHoehe(daten.GetAnzahlPlanWochen(i));
   if (daten.HatJahresplan()) hoehe += L::kJahresplanHoehe;
   const int h = static_cast<int>(std::min<long>(hoehe, INT_MAX / 2));
-  return {L::kBreite, h, L::kBreite, h / 20};
+  // A year plan of many groups is wider than the layout: its month blocks
+  // keep the layout's right margin.
+  int breite = L::kBreite;
+  if (const CJahresschichtplan* jahr = daten.GetJahresplan())
+    breite = std::max(breite, L::MonatRechts(jahr->GetAnzahlGruppen()) + L::kBreite - L::kRechts);
+  return {breite, h, L::kBreite, h / 20};
 }
 
 void CPlanBericht::SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMonat, int letzterMonat) {
@@ -52,34 +58,43 @@ void CPlanBericht::SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMo
   m_letzterMonat = letzterMonat;
 }
 
-CBerichtGeometrie CBerichtGeometrie::Miss(const CReportSurface& flaeche) {
-  const CDevicePoint o = flaeche.ToDevice(0, 0);
-  const auto breite = [&](int x, int y) { return std::abs(flaeche.ToDevice(x, y).x - o.x); };
-  const auto hoehe = [&](int x, int y) { return std::abs(flaeche.ToDevice(x, y).y - o.y); };
+CBerichtPunkt CBerichtPunkt::AusGeraet(CDevicePoint pixel, CDevicePoint ursprung, double skala) {
+  if (skala <= 0) return {};
+  return {(pixel.x + 0.5 - ursprung.x) / skala, (ursprung.y - pixel.y - 0.5) / skala};
+}
+
+namespace {
+
+// A surface that draws nothing: the report's positions alone.
+class CMessFlaeche final : public CReportSurface {
+ public:
+  bool IsPrinting() const override { return false; }
+  CDevicePoint ToDevice(int x, int y) const override { return {x, -y}; }
+  bool IsVisible(int, int) const override { return false; }
+  void Text(int, int, std::string_view) override {}
+  void TextCentred(const CReportRect&, std::string_view) override {}
+  void TextLeft(const CReportRect&, std::string_view) override {}
+  void Rectangle(const CReportRect&) override {}
+  void Line(int, int, int, int) override {}
+};
+
+}  // namespace
+
+CBerichtGeometrie CPlanBericht::Vermesse(const CKelvaranDaten& daten) {
+  CMessFlaeche flaeche;
   CBerichtGeometrie g;
-  g.links = flaeche.ToDevice(L::kLinks, L::kPlanAbstand).x;
-  g.planAbstand = hoehe(L::kLinks, L::kPlanAbstand);
-  g.wochenspalte = breite(L::kWochenspalte, L::kTitelHoehe);
-  g.titelHoehe = hoehe(L::kWochenspalte, L::kTitelHoehe);
-  g.tagBreite = breite(L::kTagBreite, L::kZeile);
-  g.zeile = hoehe(L::kTagBreite, L::kZeile);
-  g.statBreite = breite(L::kStatBreite, L::kZeile);
-  g.tagesspalten = breite(L::kWochentagBreite + L::kDatumBreite, L::kTagZeile);
-  g.tagZeile = hoehe(L::kWochentagBreite + L::kDatumBreite, L::kTagZeile);
-  g.gruppeBreite = breite(L::kGruppeBreite, L::kTagZeile);
+  CPlanBericht().Zeichne(flaeche, daten, g);
   return g;
 }
 
-void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten& daten) {
-  // A printed page must not move the positions the screen's hit test uses.
-  const bool drucken = flaeche.IsPrinting();
-  CBerichtGeometrie druck;
-  CBerichtGeometrie& ziel = drucken ? druck : m_geometrie;
+void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten& daten) const {
+  CBerichtGeometrie g;
+  Zeichne(flaeche, daten, g);
+}
 
-  ziel = CBerichtGeometrie::Miss(flaeche);
+void CPlanBericht::Zeichne(CReportSurface& flaeche, const CKelvaranDaten& daten, CBerichtGeometrie& ziel) const {
+  const bool drucken = flaeche.IsPrinting();
   const int n = daten.GetAnzahlPlaene();
-  ziel.planOben.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
-  ziel.jahresWocheOben.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
   ziel.planAnfang.assign(static_cast<std::size_t>(n), CBerichtGeometrie::kNichtGezeichnet);
   ziel.jahresWocheAnfang.assign(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
@@ -101,7 +116,6 @@ void CPlanBericht::ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten
 
   if (ersterPlan <= letzterPlan) {
     for (int i = ersterPlan; i <= letzterPlan; ++i) {
-      ziel.planOben[static_cast<std::size_t>(i)] = flaeche.ToDevice(0, y).y;
       ziel.planAnfang[static_cast<std::size_t>(i)] = y;
       y = ZeichnePlan(flaeche, daten, i, y);
     }
@@ -252,8 +266,6 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
                                CBerichtGeometrie& ziel) const {
   const CJahresschichtplan* jahr = daten.GetJahresplan();
   if (jahr == nullptr || m < 0 || m >= CJahresschichtplan::kMonate) return y;
-  if (ziel.jahresWocheOben.size() < CJahresschichtplan::kWochen)
-    ziel.jahresWocheOben.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
   if (ziel.jahresWocheAnfang.size() < CJahresschichtplan::kWochen)
     ziel.jahresWocheAnfang.resize(CJahresschichtplan::kWochen, CBerichtGeometrie::kNichtGezeichnet);
 
@@ -310,7 +322,6 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   const int letzteWoche = std::min(monat.GetErsteWoche() + monat.GetAnzahlWochen(), CJahresschichtplan::kWochen);
   for (int k = ersteWoche; k < letzteWoche; ++k) {
     const CJahresWoche& woche = jahr->GetWoche(k);
-    ziel.jahresWocheOben[static_cast<std::size_t>(k)] = flaeche.ToDevice(0, c).y;
     ziel.jahresWocheAnfang[static_cast<std::size_t>(k)] = c;
     for (int j = 0; j < woche.GetAnzahlTage(); ++j) {
       const int tag = woche.GetErsterTag() + j;
@@ -365,61 +376,60 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   return c;
 }
 
-CPlanAuswahl CBerichtGeometrie::PlanBei(const CKelvaranDaten& daten, CDevicePoint punkt) const {
+CPlanAuswahl CBerichtGeometrie::PlanBei(const CKelvaranDaten& daten, CBerichtPunkt punkt) const {
   // The plan whose band from its top to the next plan's top holds the point.
   CPlanAuswahl a;
-  const int n = std::min(static_cast<int>(planOben.size()), daten.GetAnzahlPlaene());
-  int p = 0;
-  while (p < n && planOben[static_cast<std::size_t>(p)] < 0) ++p;
-  while (p < n && planOben[static_cast<std::size_t>(p)] >= 0 && planOben[static_cast<std::size_t>(p)] <= punkt.y) ++p;
-  a.plan = p - 1;
-  const int tageLinks = links + wochenspalte;
-  if (a.plan < 0 || tagBreite <= 0 || zeile <= 0 || punkt.x <= tageLinks) return a;
+  const int n = std::min(static_cast<int>(planAnfang.size()), daten.GetAnzahlPlaene());
+  for (int p = 0; p < n; ++p) {
+    const int oben = planAnfang[static_cast<std::size_t>(p)];
+    if (oben == kNichtGezeichnet) continue;
+    if (oben < punkt.y) break;
+    a.plan = p;
+  }
+  if (a.plan < 0 || punkt.x < L::kTagLinks) return a;
 
   // A week cell: the title, header and last rows, the week label column and
   // the statistic columns select the plan alone.
-  const int d = (punkt.x - tageLinks) / tagBreite;
-  const int oben = planOben[static_cast<std::size_t>(a.plan)];
-  const int r = punkt.y - oben - (planAbstand + titelHoehe + zeile);
-  if (d >= CBerichtLayout::kWochentage || r <= 0 || oben == kNichtGezeichnet) return a;
-  const int w = r / zeile;
+  const double d = std::floor((punkt.x - L::kTagLinks) / L::kTagBreite);
+  const double r = planAnfang[static_cast<std::size_t>(a.plan)] - L::kKopfUnten - punkt.y;
+  if (d >= L::kWochentage || r < 0) return a;
+  const double w = std::floor(r / L::kZeile);
   if (w < daten.GetAnzahlPlanWochen(a.plan)) {
-    a.woche = w;
-    a.tag = d;
+    a.woche = static_cast<int>(w);
+    a.tag = static_cast<int>(d);
   }
   return a;
 }
 
-CJahresAuswahl CBerichtGeometrie::JahresplanBei(const CJahresschichtplan& jahr, CDevicePoint punkt) const {
-  // The last drawn week record whose top lies above the point.
-  const int n = std::min<int>(static_cast<int>(jahresWocheOben.size()), CJahresschichtplan::kWochen);
+CJahresAuswahl CBerichtGeometrie::JahresplanBei(const CJahresschichtplan& jahr, CBerichtPunkt punkt) const {
+  // The last week record whose top lies above the point.
+  const int n = std::min<int>(static_cast<int>(jahresWocheAnfang.size()), CJahresschichtplan::kWochen);
   int k = -1;
   for (int i = 0; i < n; ++i) {
-    const int oben = jahresWocheOben[static_cast<std::size_t>(i)];
-    if (oben != kNichtGezeichnet && oben <= punkt.y) k = i;
+    const int oben = jahresWocheAnfang[static_cast<std::size_t>(i)];
+    if (oben != kNichtGezeichnet && oben >= punkt.y) k = i;
   }
-  if (k < 0 || tagZeile <= 0 || gruppeBreite <= 0) return {};
+  if (k < 0) return {};
   // A day row of that record (not its summary rows), in a group column.
-  const int zeileImSatz = (punkt.y - jahresWocheOben[static_cast<std::size_t>(k)]) / tagZeile;
-  const int gruppenLinks = links + tagesspalten;
-  if (zeileImSatz >= jahr.GetWoche(k).GetAnzahlTage() || punkt.x < gruppenLinks) return {};
-  const int gruppe = (punkt.x - gruppenLinks) / gruppeBreite;
+  const double zeile = std::floor((jahresWocheAnfang[static_cast<std::size_t>(k)] - punkt.y) / L::kTagZeile);
+  if (zeile >= jahr.GetWoche(k).GetAnzahlTage() || punkt.x < L::kGruppeLinks) return {};
+  const double gruppe = std::floor((punkt.x - L::kGruppeLinks) / L::kGruppeBreite);
   if (gruppe >= jahr.GetAnzahlGruppen()) return {};
-  return {k, zeileImSatz, gruppe};
+  return {k, static_cast<int>(zeile), static_cast<int>(gruppe)};
 }
 
-bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) {
+bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CBerichtPunkt punkt) {
   const CPlanAuswahl altPlan = m_planAuswahl;
   const CJahresAuswahl altJahr = m_jahresAuswahl;
   m_planAuswahl = {};
   m_jahresAuswahl = {};
 
-  // The plan area lies above the first drawn week record of the year plan.
-  const CBerichtGeometrie& g = m_geometrie;
+  // The plan area lies above the year plan's first week record.
+  const CBerichtGeometrie g = Vermesse(daten);
   const CJahresschichtplan* jahr = daten.GetJahresplan();
-  const bool imJahresplan = jahr != nullptr && !g.jahresWocheOben.empty() &&
-                            g.jahresWocheOben.front() != CBerichtGeometrie::kNichtGezeichnet &&
-                            punkt.y >= g.jahresWocheOben.front();
+  const bool imJahresplan = jahr != nullptr && !g.jahresWocheAnfang.empty() &&
+                            g.jahresWocheAnfang.front() != CBerichtGeometrie::kNichtGezeichnet &&
+                            punkt.y <= g.jahresWocheAnfang.front();
   if (imJahresplan)
     m_jahresAuswahl = g.JahresplanBei(*jahr, punkt);
   else
@@ -429,7 +439,7 @@ bool CPlanBericht::TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt) 
 
 std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& daten) const {
   std::vector<CReportRect> rahmen;
-  const CBerichtGeometrie& g = m_geometrie;
+  const CBerichtGeometrie g = Vermesse(daten);
   constexpr int kFrei = CBerichtGeometrie::kNichtGezeichnet;
   const CPlanAuswahl& p = m_planAuswahl;
   if (p.plan >= 0 && p.plan < static_cast<int>(g.planAnfang.size()) &&

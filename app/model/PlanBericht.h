@@ -1,7 +1,7 @@
 // The document drawn as one report on a report surface: the header with the
 // shift types and the criteria in use, one table per plan and the year
-// plan's month blocks. Keeps the view's selection and the positions of the
-// last screen drawing that the hit test maps a mouse point with.
+// plan's month blocks. Keeps the view's selection and maps a report point
+// to it.
 #pragma once
 
 #include <algorithm>
@@ -99,41 +99,37 @@ struct CJahresAuswahl {
   bool operator==(const CJahresAuswahl&) const = default;
 };
 
-// Positions of one drawing in device units.
+// A point of the report in logical units: x to the right, y upward from the
+// report's top (0).
+struct CBerichtPunkt {
+  double x = 0;
+  double y = 0;
+
+  // The report point at the centre of a device pixel, the report's origin
+  // lying at the device point ursprung, skala device pixels to a unit.
+  static CBerichtPunkt AusGeraet(CDevicePoint pixel, CDevicePoint ursprung, double skala);
+};
+
+// Where the screen report puts its plans and the year plan's week records,
+// in logical units; it depends on the document alone, not on where or how
+// much of the report was drawn.
 struct CBerichtGeometrie {
   static constexpr int kNichtGezeichnet = INT_MIN;
 
-  // Device y of each plan's top, index = plan index.
-  std::vector<int> planOben;
-  // Device y of the first day row of each week record, index = record.
-  std::vector<int> jahresWocheOben;
-  // The same two in logical units.
+  // Logical y of each plan's top, index = plan index.
   std::vector<int> planAnfang;
+  // Logical y of the first day row of each week record, index = record.
   std::vector<int> jahresWocheAnfang;
-  // Device x of the report's left edge (scroll offset included), and the
-  // magnitudes of the device extents of the layout's cells.
-  int links = 0;
-  int planAbstand = 0;
-  int wochenspalte = 0;
-  int titelHoehe = 0;
-  int tagBreite = 0;
-  int zeile = 0;
-  int statBreite = 0;
-  int tagesspalten = 0;  // weekday and date column of a month block
-  int tagZeile = 0;
-  int gruppeBreite = 0;
 
-  // From the surface's mapping; no positions yet.
-  static CBerichtGeometrie Miss(const CReportSurface& flaeche);
-
-  // The plan cell (or the plan as a whole) at a device point.
-  CPlanAuswahl PlanBei(const CKelvaranDaten& daten, CDevicePoint punkt) const;
-  // The year-plan group cell at a device point; nothing outside the day
+  // The plan cell (or the plan as a whole) at a report point.
+  CPlanAuswahl PlanBei(const CKelvaranDaten& daten, CBerichtPunkt punkt) const;
+  // The year-plan group cell at a report point; nothing outside the day
   // rows and group columns.
-  CJahresAuswahl JahresplanBei(const CJahresschichtplan& jahr, CDevicePoint punkt) const;
+  CJahresAuswahl JahresplanBei(const CJahresschichtplan& jahr, CBerichtPunkt punkt) const;
 };
 
-// Scroll sizes in logical units.
+// Scroll sizes in logical units: the width is the layout's, or the year
+// plan's when that is wider.
 struct CBerichtGroesse {
   int breite = 0;
   int hoehe = 0;
@@ -148,21 +144,20 @@ class CPlanBericht {
   static CBerichtGroesse GetGroesse(const CKelvaranDaten& daten);
 
   // The whole report, or on the printer the part the print ranges name.
-  // A screen drawing records the positions for the hit test; a printed one
-  // leaves them as they were.
-  void ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten& daten);
+  void ZeichneDokument(CReportSurface& flaeche, const CKelvaranDaten& daten) const;
+  // The positions of the screen report of that document.
+  static CBerichtGeometrie Vermesse(const CKelvaranDaten& daten);
   // Each draws downward from y and returns where the next element begins.
   int ZeichneSchichttypen(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichneKriterien(CReportSurface& flaeche, const CKelvaranDaten& daten, int y) const;
   int ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& daten, int plan, int y) const;
-  // Records the device y of each of the month's week records in ziel. On
+  // Records the logical y of each of the month's week records in ziel. On
   // a printed page too narrow for the block it is drawn scaled to fit.
   int ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& daten, int monat, int y,
                    CBerichtGeometrie& ziel) const;
 
-  // Sets both selections from a point in device units of the last screen
-  // drawing; true when either changed.
-  bool TrefferTest(const CKelvaranDaten& daten, CDevicePoint punkt);
+  // Sets both selections from a report point; true when either changed.
+  bool TrefferTest(const CKelvaranDaten& daten, CBerichtPunkt punkt);
   // Clears the plan selection; the year-plan selection stays.
   void LoescheAuswahl() { m_planAuswahl = {}; }
   // Selects the group cell of that day of the year when the document has
@@ -182,10 +177,9 @@ class CPlanBericht {
   void SetDruckbereich(int ersterPlan, int letzterPlan, int ersterMonat, int letzterMonat);
   void LoescheDruckbereich() { SetDruckbereich(-1, -1, -1, -1); }
 
-  const CBerichtGeometrie& GetGeometrie() const { return m_geometrie; }
-  // The frames the selection draws on the screen, in logical units of the
-  // last screen drawing: the selected plan's frame, the selected plan cell,
-  // the selected year-plan cell (those there are).
+  // The frames the selection draws on the screen, in logical units: the
+  // selected plan's frame, the selected plan cell, the selected year-plan
+  // cell (those there are).
   std::vector<CReportRect> GetAuswahlRahmen(const CKelvaranDaten& daten) const;
 
  private:
@@ -195,5 +189,6 @@ class CPlanBericht {
   int m_letzterPlan = -1;
   int m_ersterMonat = -1;
   int m_letzterMonat = -1;
-  CBerichtGeometrie m_geometrie;
+
+  void Zeichne(CReportSurface& flaeche, const CKelvaranDaten& daten, CBerichtGeometrie& ziel) const;
 };

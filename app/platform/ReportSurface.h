@@ -32,6 +32,8 @@ struct CReportBrush {
 
 // Height in logical units (character height without internal leading).
 // The standard font is the surface's own default (on screen the window's).
+// An underline runs a little below the baseline, under the text's letters
+// only (not under its leading or trailing blanks).
 struct CReportFont {
   bool standard = true;
   int height = 0;

@@ -34,11 +34,12 @@ constexpr std::size_t kMaxZellen = 2000;
 // Boxes drawn into one filled rectangle before it counts as covered.
 constexpr std::size_t kMaxBedeckt = 64;
 
-// An underline below the baseline, in parts of the font's height (the
-// proportions of the font's own underline). The surface draws it itself:
-// the toolkit's underline is far too thick and low on a scaled context
-// (printer and print preview).
-constexpr double kUnterstrichAbstand = 0.07;
+// An underline a little below the baseline, in parts of the font's height:
+// two pixels of ground between the letters and the line even in a preview
+// at 85 % (a font of about 10 pixels), so a marked "F" does not read as an
+// "E". The surface draws it itself: the toolkit's underline is far too
+// thick and low on a scaled context (printer and print preview).
+constexpr double kUnterstrichAbstand = 0.2;
 constexpr double kUnterstrichDicke = 0.075;
 
 }  // namespace
@@ -179,13 +180,26 @@ const CWxSchrift::CText& CWxReportSurface::Measure(std::string_view text) {
 void CWxReportSurface::DrawText(const wxString& text, int x, int y) {
   m_dc.DrawText(text, x, y);
   if (!m_font.underline) return;
-  wxCoord w = 0, h = 0, unterlaenge = 0;
-  m_dc.GetTextExtent(text, &w, &h, &unterlaenge);
-  const int oben = y + h - unterlaenge + static_cast<int>(std::lround(m_fontPixels * kUnterstrichAbstand));
-  const int dicke = std::max(1, static_cast<int>(std::lround(m_fontPixels * kUnterstrichDicke)));
+  // Under the letters only: a code's leading or trailing blanks stay bare.
+  const std::size_t erstes = text.find_first_not_of(' ');
+  if (erstes == wxString::npos) return;
+  const std::size_t letztes = text.find_last_not_of(' ');
+  wxCoord links = 0, w = 0, h = 0, unterlaenge = 0;
+  if (erstes > 0) m_dc.GetTextExtent(text.Left(erstes), &links, &h);
+  m_dc.GetTextExtent(text.Left(letztes + 1), &w, &h, &unterlaenge);
+  // A context drawn smaller (the print preview's page) gets whole pixels of
+  // its image: a line at least one thick, on a pixel's edge, at least two
+  // below the baseline.
+  double sx = 1, sy = 1;
+  m_dc.GetUserScale(&sx, &sy);
+  const double pixel = sy > 0 && sy < 1 ? 1 / sy : 1;
+  const double abstand = std::max(m_fontPixels * kUnterstrichAbstand, 2 * pixel);
+  const double oben = std::ceil((y + h - unterlaenge + abstand) / pixel) * pixel;
+  const double dicke = std::max(1.0, std::round(m_fontPixels * kUnterstrichDicke / pixel)) * pixel;
   m_dc.SetPen(*wxTRANSPARENT_PEN);
   m_dc.SetBrush(m_objects.Brush(CReportBrush{false, m_colour}));
-  m_dc.DrawRectangle(x, oben, w, dicke);
+  m_dc.DrawRectangle(x + links, static_cast<int>(std::lround(oben)), w - links,
+                     std::max(1, static_cast<int>(std::lround(dicke))));
   m_applied = false;
 }
 

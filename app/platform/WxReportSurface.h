@@ -102,8 +102,8 @@ class CWxReportSurface : public CReportSurface {
   void TextInCell(const CReportRect& rect, std::string_view text, bool centred);
   // The text converted and measured in the font selected.
   const CWxSchrift::CText& Measure(std::string_view text);
-  // The text with its top-left corner at the device point, underlined when
-  // the font says so.
+  // The text with its top-left corner at the device point, its letters
+  // underlined when the font says so.
   void DrawText(const wxString& text, int x, int y);
   // Draws the text at (x, y) from a copy of the cell drawn before, when the
   // cell's inside is plain ground on this context; false when it cannot.

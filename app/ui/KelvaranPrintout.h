@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <wx/docview.h>
+#include <wx/print.h>
 
 #include "WxReportSurface.h"
 
@@ -52,4 +53,18 @@ class CKelvaranPrintout : public wxDocPrintout {
 
   int m_seiten = 1;
   std::unique_ptr<CWxReportObjects> m_objekte;
+};
+
+// The print preview's frame: it opens in front of the window it came from,
+// active, with the keyboard focus on its pages (Ctrl+page keys turn them,
+// Escape closes it).
+class CSeitenansicht : public wxPreviewFrame {
+ public:
+  CSeitenansicht(wxPrintPreviewBase* vorschau, wxWindow* eltern);
+
+  // Lays the frame out, shows it and makes it the active window.
+  void Zeige();
+
+ protected:
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 };

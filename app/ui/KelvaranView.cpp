@@ -114,6 +114,7 @@ class CBerichtFenster : public wxScrolledCanvas {
     Bind(wxEVT_PAINT, &CBerichtFenster::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBerichtFenster::OnLeftDown, this);
     Bind(wxEVT_RIGHT_DOWN, &CBerichtFenster::OnRightDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CBerichtFenster::OnMausrad, this);
     Bind(wxEVT_SIZE, &CBerichtFenster::OnSize, this);
   }
   ~CBerichtFenster() override {
@@ -125,6 +126,16 @@ class CBerichtFenster : public wxScrolledCanvas {
   // The kept area moves with the scroll position at the next paint: the
   // window's own pixels need not move.
   void ScrollWindow(int, int, const wxRect*) override { Refresh(false); }
+
+ protected:
+  // GTK's scroll bars need room to be laid out in: the frame's first
+  // layout, before the window manager has sized it, is a pixel or two.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override {
+    constexpr int kKleinste = 100;
+    if (width >= 0) width = std::max(width, kKleinste);
+    if (height >= 0) height = std::max(height, kKleinste);
+    wxScrolledCanvas::DoSetSize(x, y, width, height, sizeFlags);
+  }
 
  private:
   void OnPaint(wxPaintEvent&) {
@@ -148,8 +159,26 @@ class CBerichtFenster : public wxScrolledCanvas {
     event.Skip();
     Refresh(false);
   }
+  // With Shift the wheel scrolls sideways, down to the right, by as many
+  // columns as it scrolls lines; the toolkit turns it up and down otherwise,
+  // and the horizontal wheel sideways.
+  void OnMausrad(wxMouseEvent& event) {
+    if (!event.ShiftDown() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() <= 0) {
+      event.Skip();
+      return;
+    }
+    m_seitwaerts += event.GetWheelRotation();
+    const int rasten = m_seitwaerts / event.GetWheelDelta();
+    m_seitwaerts -= rasten * event.GetWheelDelta();
+    if (rasten == 0) return;
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    Scroll(std::max(0, x - rasten * std::max(1, event.GetColumnsPerAction())), -1);
+  }
 
   CKelvaranView* m_view;
+  // Wheel rotation with Shift not yet turned into columns.
+  int m_seitwaerts = 0;
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvaranView, wxView);
@@ -313,7 +342,10 @@ void CKelvaranView::TrefferTest(const wxPoint& punkt) {
   if (doc == nullptr) return;
   // Only the frames of the old and the new selection change.
   std::vector<wxRect> bereiche = GetAuswahlBereiche();
-  if (!m_bericht.TrefferTest(doc->GetDaten(), {punkt.x, punkt.y})) return;
+  // The point in the report at the scroll position now, whatever was drawn last.
+  const wxPoint o = Ursprung();
+  if (!m_bericht.TrefferTest(doc->GetDaten(), CBerichtPunkt::AusGeraet({punkt.x, punkt.y}, {o.x, o.y}, m_skala)))
+    return;
   const std::vector<wxRect> neu = GetAuswahlBereiche();
   bereiche.insert(bereiche.end(), neu.begin(), neu.end());
   NeuZeichnen(bereiche);

@@ -44,7 +44,8 @@ class CKelvaranView : public wxView {
   double GetSkala() const { return m_skala; }
   static int GetKopfHoehe(const CKelvaranDoc& doc);
 
-  // Sets the selection from a client point; repaints when it changed.
+  // Sets the selection from a client point at the scroll position now;
+  // repaints the frames when it changed.
   void TrefferTest(const wxPoint& punkt);
   void LoescheAuswahl(bool neuZeichnen);
   void WaehleJahresTag(int tag, int gruppe);

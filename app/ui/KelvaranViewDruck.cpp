@@ -96,11 +96,8 @@ void CKelvaranView::ZeigeSeitenansicht() {
     Prompt().MessageBox("Die Seitenansicht kann nicht angezeigt werden.", PromptButtons::Ok, PromptIcon::Exclamation);
     return;
   }
-  auto* rahmen =
-      new wxPreviewFrame(vorschau, wxTheApp->GetTopWindow(), "Seitenansicht", wxDefaultPosition, wxSize(820, 900));
-  rahmen->Centre(wxBOTH);
-  rahmen->Initialize();
-  rahmen->Show(true);
+  auto* rahmen = new CSeitenansicht(vorschau, wxTheApp->GetTopWindow());
+  rahmen->Zeige();
   m_seitenansicht = rahmen;
 }
 

@@ -92,40 +92,37 @@ TEST_F(DokumentTest, HitTestHalvesMapPointsByThePositionsGiven) {
   for (int p = 0; p < 2; ++p) daten.AddPlan(Plan("1", {"FRFRFRFRFR* * ", "FRFRFRFRFR* * ", "FRFRFRFRFR* * "}));
   ASSERT_TRUE(daten.ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
 
-  CRecordingReportSurface doppelt(false, 2.0, {10, 0});
-  CBerichtGeometrie g = CBerichtGeometrie::Miss(doppelt);
-  EXPECT_EQ(g.links, 10 + 68);
-  EXPECT_EQ(g.tagBreite, 64);
-  EXPECT_EQ(g.zeile, 50);
-  g.planOben = {100, 600};
-  g.jahresWocheOben.assign(54, CBerichtGeometrie::kNichtGezeichnet);
-  g.jahresWocheOben[0] = 2000;  // 1 January 2012 is a Sunday: one day
-  g.jahresWocheOben[1] = 2136;  // 34 + 3 x 34 below
+  CBerichtGeometrie g;
+  g.planAnfang = {-50, -300};
+  g.jahresWocheAnfang.assign(54, CBerichtGeometrie::kNichtGezeichnet);
+  g.jahresWocheAnfang[0] = -1000;  // 1 January 2012 is a Sunday: one day
+  g.jahresWocheAnfang[1] = -1068;  // 17 + 3 x 17 below
 
-  const int zellen = 100 + 2 * 93;  // plan 0's first week row
+  const double zellen = -50 - 93;  // plan 0's first week row
   struct Fall {
-    CDevicePoint punkt;
+    CBerichtPunkt punkt;
     CPlanAuswahl plan;
   };
   const Fall plaene[] = {
-      {{300, 50}, {}},                          // above the first plan
-      {{300, 150}, {0, -1, -1}},                // title row
-      {{10 + 262 + 1, zellen + 1}, {0, 0, 0}},  // Monday, week 1
-      {{10 + 262 + 6 * 64 + 5, zellen + 2 * 50 + 5}, {0, 6, 2}},
-      {{10 + 262 + 7 * 64 + 5, zellen + 5}, {0, -1, -1}},  // statistics
-      {{10 + 262 - 5, zellen + 5}, {0, -1, -1}},           // week label
-      {{300, 700}, {1, -1, -1}},
+      {{150, -25}, {}},                    // above the first plan
+      {{150, -75}, {0, -1, -1}},           // title row
+      {{131.5, zellen - 0.5}, {0, 0, 0}},  // Monday, week 1
+      {{131 + 6 * 32 + 2.5, zellen - 2 * 25 - 2.5}, {0, 6, 2}},
+      {{131 + 7 * 32 + 2.5, zellen - 2.5}, {0, -1, -1}},  // statistics
+      {{131 - 2.5, zellen - 2.5}, {0, -1, -1}},           // week label
+      {{131.5, zellen - 3 * 25 - 0.5}, {0, -1, -1}},      // the last row
+      {{150, -350}, {1, -1, -1}},
   };
   for (const Fall& f : plaene) EXPECT_EQ(g.PlanBei(daten, f.punkt), f.plan) << f.punkt.x << "," << f.punkt.y;
 
   const CJahresschichtplan& jahr = *daten.GetJahresplan();
-  const int gruppen = 10 + 2 * 213;
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 2001}), (CJahresAuswahl{0, 0, 0}));
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 2 * 122 + 1, 2136 + 6 * 34 + 1}), (CJahresAuswahl{1, 6, 2}));
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 2000 + 34}), CJahresAuswahl{});   // record 0's week row
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen - 1, 2001}), CJahresAuswahl{});        // date column
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 3 * 122, 2001}), CJahresAuswahl{});  // right of group C
-  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 1, 1999}), CJahresAuswahl{});        // above the year plan
+  const double gruppen = 213;
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 0.5, -1000.5}), (CJahresAuswahl{0, 0, 0}));
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 2 * 61 + 0.5, -1068 - 6 * 17 - 0.5}), (CJahresAuswahl{1, 6, 2}));
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 0.5, -1000 - 17}), CJahresAuswahl{});  // record 0's week row
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen - 0.5, -1000.5}), CJahresAuswahl{});     // date column
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 3 * 61, -1000.5}), CJahresAuswahl{});  // right of group C
+  EXPECT_EQ(g.JahresplanBei(jahr, {gruppen + 0.5, -999.5}), CJahresAuswahl{});      // above the year plan
 }
 
 // ---- plan table --------------------------------------------------------
@@ -234,7 +231,7 @@ TEST_F(PlanBerichtTest, PlansKeptAfterTheWeeksChangedShowTheirOwnWeeks) {
   EXPECT_EQ(codes[4].text, "NA");
 
   // Its cells can be chosen, and the choice survives a document change.
-  m_bericht.TrefferTest(m_daten, s.ToDevice(131 + 32 * 4 + 5, p0 - 93 - 75 - 5));
+  m_bericht.TrefferTest(m_daten, {131 + 32 * 4 + 5, p0 - 93 - 75 - 5.0});
   EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 4, 3}));
   EXPECT_FALSE(m_bericht.BegrenzeAuswahl(m_daten));
   EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 4, 3}));
@@ -389,36 +386,69 @@ TEST_F(PlanBerichtTest, ScrollSizeHoldsTheWholeReportWithAYearPlan) {
   int tiefste = 0;
   for (const auto& c : s.Calls()) tiefste = std::min({tiefste, c.rect.top, c.rect.bottom});
   EXPECT_GE(tiefste, -g.hoehe);
-  const auto& oben = m_bericht.GetGeometrie().jahresWocheOben;
+  const CBerichtGeometrie geometrie = CPlanBericht::Vermesse(m_daten);
+  const auto& oben = geometrie.jahresWocheAnfang;
   ASSERT_EQ(oben.size(), 54u);
-  for (std::size_t k = 1; k < oben.size(); ++k) EXPECT_GT(oben[k], oben[k - 1]) << k;
+  for (std::size_t k = 1; k < oben.size(); ++k) EXPECT_LT(oben[k], oben[k - 1]) << k;
   EXPECT_TRUE(s.FindText("31.12.2012"));
   EXPECT_TRUE(s.FindText("Dezember 2012"));
   EXPECT_FALSE(s.FindText("Berechnete Schichtpl\xE4ne liegen nicht vor."));
 }
 
-TEST_F(PlanBerichtTest, ScreenDrawingRecordsPlanTopsAndCellSizes) {
+// The scroll width: the layout's, or a wider year plan's with the layout's
+// right margin; the height does not change with it.
+TEST_F(PlanBerichtTest, AYearPlanOfManyGroupsWidensTheScrollSize) {
   Typen();
-  Plaene(3, 2);
-  CRecordingReportSurface s(false, 0.96, {5, -40});
-  m_bericht.ZeichneDokument(s, m_daten);
-  const CBerichtGeometrie& g = m_bericht.GetGeometrie();
-  const int kopf = -(CPlanBericht::GetKopfHoehe(m_daten) - 24 * 9);  // three criteria in use
-  ASSERT_EQ(g.planOben.size(), 3u);
-  for (int p = 0; p < 3; ++p) EXPECT_EQ(g.planOben[static_cast<std::size_t>(p)], s.ToDevice(0, kopf - p * 181).y);
-  EXPECT_EQ(g.links, 5 + 33);
-  EXPECT_EQ(g.wochenspalte, 93);
-  EXPECT_EQ(g.zeile, 24);
-  EXPECT_EQ(g.tagZeile, 16);
-  EXPECT_EQ(g.gruppeBreite, 59);
+  Plaene(1, 52);
+  EXPECT_EQ(CPlanBericht::GetGroesse(m_daten).breite, 775);  // no year plan
+  struct Fall {
+    int gruppen, breite;
+  };
+  for (const Fall f : {Fall{4, 775}, Fall{9, 213 + 9 * 61 + 15}, Fall{52, 213 + 52 * 61 + 15}}) {
+    SCOPED_TRACE(f.gruppen);
+    Plaene(1, f.gruppen);
+    if (m_daten.HatJahresplan()) m_prompt.QueueAnswer(PromptAnswer::Yes);
+    Jahresplan(2012);
+    const CBerichtGroesse g = CPlanBericht::GetGroesse(m_daten);
+    EXPECT_EQ(g.breite, f.breite);
+    EXPECT_EQ(g.hoehe, 3 * 24 + 394 + 25 * f.gruppen + 131 + 10248);
+    EXPECT_EQ(g.seitenBreite, 775);
+    // The month blocks end inside it.
+    CRecordingReportSurface s;
+    CBerichtGeometrie geometrie;
+    m_bericht.ZeichneMonat(s, m_daten, 0, 0, geometrie);
+    int rechts = 0;
+    for (const auto& c : s.Calls()) rechts = std::max({rechts, c.rect.left, c.rect.right});
+    EXPECT_LE(rechts, g.breite);
+  }
 }
 
-TEST_F(PlanBerichtTest, OnlyTheVisibleBandIsDrawnButEveryTopIsRecorded) {
+// The positions are logical units of the layout: where a drawing on any
+// surface, at any origin and scale, puts the tables.
+TEST_F(PlanBerichtTest, PositionsAreThePlanTopsOfTheLayout) {
+  Typen();
+  Plaene(3, 2);
+  const CBerichtGeometrie g = CPlanBericht::Vermesse(m_daten);
+  const int kopf = -(CPlanBericht::GetKopfHoehe(m_daten) - 24 * 9);  // three criteria in use
+  ASSERT_EQ(g.planAnfang.size(), 3u);
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(g.planAnfang[static_cast<std::size_t>(p)], kopf - p * 181);
+  for (const CDevicePoint ursprung : {CDevicePoint{5, -40}, CDevicePoint{-300, -2000}}) {
+    CRecordingReportSurface s(false, 0.96, ursprung);
+    s.SetVisibleBand(kopf - 181, kopf - 181 - 60);
+    m_bericht.ZeichneDokument(s, m_daten);
+    const auto titel = s.FindText("Schichtplan Nr. 2");
+    ASSERT_TRUE(titel);
+    EXPECT_EQ(titel->rect.top, g.planAnfang[1] - 41);
+  }
+  EXPECT_EQ(CPlanBericht::Vermesse(m_daten).planAnfang, g.planAnfang);
+}
+
+TEST_F(PlanBerichtTest, OnlyTheVisibleBandIsDrawn) {
   Typen();
   Plaene(3, 2);
   CRecordingReportSurface alles;
   m_bericht.ZeichneDokument(alles, m_daten);
-  const int oben1 = -m_bericht.GetGeometrie().planOben[1];
+  const int oben1 = CPlanBericht::Vermesse(m_daten).planAnfang[1];
 
   CRecordingReportSurface s;
   s.SetVisibleBand(oben1 - 50, oben1 - 60);
@@ -427,8 +457,6 @@ TEST_F(PlanBerichtTest, OnlyTheVisibleBandIsDrawnButEveryTopIsRecorded) {
   EXPECT_FALSE(s.FindText("Schichtplan Nr. 3"));
   EXPECT_TRUE(s.FindText("Schichtplan Nr. 2"));
   EXPECT_LT(s.Calls().size(), alles.Calls().size() / 2);
-  EXPECT_EQ(m_bericht.GetGeometrie().planOben.size(), 3u);
-  EXPECT_EQ(m_bericht.GetGeometrie().planOben[2], -(oben1 - 181));
 }
 
 // ---- year plan ------------------------------------------------------------
@@ -503,11 +531,11 @@ TEST_F(PlanBerichtTest, MonthBlockRowsColoursAndWeekRecords) {
   EXPECT_EQ(gruppe(ende + 17, 2).text, FormatC("%.2f", 2002.0 - jahr.GetKumulierteStunden(0, 2)));
   EXPECT_EQ(gruppe(-89, 0).text, FormatC("%.2f", jahr.GetWoche(0).GetStunden(0) - 38.5));
 
-  const auto& oben = geometrie.jahresWocheOben;
+  const auto& oben = geometrie.jahresWocheAnfang;
   ASSERT_EQ(oben.size(), 54u);
-  EXPECT_EQ(oben[0], 55);
-  EXPECT_EQ(oben[1], 123);
-  EXPECT_EQ(oben[5], 123 + 4 * (7 * 17 + 51));
+  EXPECT_EQ(oben[0], -55);
+  EXPECT_EQ(oben[1], -123);
+  EXPECT_EQ(oben[5], -123 - 4 * (7 * 17 + 51));
   EXPECT_EQ(oben[6], CBerichtGeometrie::kNichtGezeichnet);
 
   // Inner vertical lines from the title bar's bottom to the block's end.
@@ -571,9 +599,8 @@ TEST_F(PlanBerichtTest, APrintedMonthTooWideForThePageIsScaledToIt) {
       if (drucken) {
         EXPECT_LE(rechts * erwartet, 777 - 15 * erwartet + 1e-9);
       }
-      // The week tops in device units follow the zoom; the zoom is put back.
-      EXPECT_EQ(geometrie.jahresWocheOben[1] - 150,
-                static_cast<int>(std::lround((55 + 6 * 17 + 3 * 17) * 6.0 * (drucken ? erwartet : 1.0))));
+      // The week tops are the layout's whatever the zoom; the zoom is put back.
+      EXPECT_EQ(geometrie.jahresWocheAnfang[1], -(55 + 6 * 17 + 3 * 17));
       EXPECT_DOUBLE_EQ(s.GetZoom(), 1.0);
     }
   }
@@ -631,9 +658,10 @@ TEST_F(PlanBerichtTest, PrintedPagesDrawTheirRangeAndKeepTheScreenPositions) {
   Typen();
   Plaene(3, 2);
   Jahresplan(2012);
-  CRecordingReportSurface schirm(false, 0.96, {0, -100});
-  m_bericht.ZeichneDokument(schirm, m_daten);
-  const CBerichtGeometrie vorher = m_bericht.GetGeometrie();
+  const int p1 = CPlanBericht::Vermesse(m_daten).planAnfang[1];
+  const CBerichtPunkt zelle{131 + 32 * 2 + 5, p1 - 93 - 25 - 5.0};
+  ASSERT_TRUE(m_bericht.TrefferTest(m_daten, zelle));
+  ASSERT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{1, 2, 1}));
 
   struct Seite {
     int ersterPlan, letzterPlan, ersterMonat, letzterMonat;
@@ -658,9 +686,10 @@ TEST_F(PlanBerichtTest, PrintedPagesDrawTheirRangeAndKeepTheScreenPositions) {
     }
   }
   m_bericht.LoescheDruckbereich();
-  EXPECT_EQ(m_bericht.GetGeometrie().planOben, vorher.planOben);
-  EXPECT_EQ(m_bericht.GetGeometrie().jahresWocheOben, vorher.jahresWocheOben);
-  EXPECT_EQ(m_bericht.GetGeometrie().zeile, vorher.zeile);
+  // The same point still names the same cell.
+  m_bericht.SetPlanAuswahl({});
+  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, zelle));
+  EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{1, 2, 1}));
 }
 
 // ---- hit test ----------------------------------------------------------------
@@ -672,14 +701,17 @@ struct Treffer {
   CJahresAuswahl jahr;
 };
 
+// A window point maps to the report by the scroll position it is given,
+// whatever was drawn before (here a strip drawn at another origin).
 TEST_F(PlanBerichtTest, HitTestInThePlans) {
   Typen();
   Plaene(2, 4);
+  CRecordingReportSurface streifen(false, 0.96, {-40, -777});
+  m_bericht.ZeichneDokument(streifen, m_daten);
   // Scrolled by 0 and by 150 pixels.
   for (int scroll : {0, 150}) {
     SCOPED_TRACE(scroll);
     CRecordingReportSurface s(false, 0.96, {0, -scroll});
-    m_bericht.ZeichneDokument(s, m_daten);
     const int p0 = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9;
     const int p1 = p0 - 231;
     const Treffer faelle[] = {
@@ -698,7 +730,7 @@ TEST_F(PlanBerichtTest, HitTestInThePlans) {
     for (const Treffer& f : faelle) {
       SCOPED_TRACE(f.name);
       m_bericht.SetPlanAuswahl({1, 1, 1});
-      m_bericht.TrefferTest(m_daten, s.ToDevice(f.x, f.y));
+      m_bericht.TrefferTest(m_daten, CBerichtPunkt::AusGeraet(s.ToDevice(f.x, f.y), {0, -scroll}, 0.96));
       EXPECT_EQ(m_bericht.GetPlanAuswahl(), f.plan);
       EXPECT_EQ(m_bericht.GetJahresAuswahl(), f.jahr);
     }
@@ -708,15 +740,14 @@ TEST_F(PlanBerichtTest, HitTestInThePlans) {
 TEST_F(PlanBerichtTest, HitTestWithTheFirstPlanScrolledAboveTheWindow) {
   Typen();
   Plaene(2, 4);
-  CRecordingReportSurface s0;
-  m_bericht.ZeichneDokument(s0, m_daten);
-  const int p0 = -m_bericht.GetGeometrie().planOben[0];
-  CRecordingReportSurface s(false, 1.0, {0, p0 - 60});  // plan 0's top 60 px above the window
-  m_bericht.ZeichneDokument(s, m_daten);
-  EXPECT_LT(m_bericht.GetGeometrie().planOben[0], 0);
-  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, s.ToDevice(131 + 32 * 4 + 5, p0 - 93 - 75 - 5)));
+  const int p0 = CPlanBericht::Vermesse(m_daten).planAnfang[0];
+  const CDevicePoint ursprung{0, p0 - 60};  // plan 0's top 60 px above the window
+  CRecordingReportSurface s(false, 1.0, ursprung);
+  EXPECT_LT(s.ToDevice(0, p0).y, 0);
+  const CDevicePoint zelle = s.ToDevice(131 + 32 * 4 + 5, p0 - 93 - 75 - 5);
+  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, CBerichtPunkt::AusGeraet(zelle, ursprung, 1.0)));
   EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 4, 3}));
-  EXPECT_FALSE(m_bericht.TrefferTest(m_daten, s.ToDevice(131 + 32 * 4 + 5, p0 - 93 - 75 - 5)));
+  EXPECT_FALSE(m_bericht.TrefferTest(m_daten, CBerichtPunkt::AusGeraet(zelle, ursprung, 1.0)));
 }
 
 TEST_F(PlanBerichtTest, HitTestInTheYearPlan) {
@@ -724,7 +755,6 @@ TEST_F(PlanBerichtTest, HitTestInTheYearPlan) {
   Plaene(2, 3);
   Jahresplan(2012);
   CRecordingReportSurface s(false, 0.96, {0, -2000});
-  m_bericht.ZeichneDokument(s, m_daten);
   const int jan = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9 - 2 * 206;  // January's start
   const int w1 = jan - 55 - 17 - 51;                                        // record 1's first day row
   const Treffer faelle[] = {
@@ -740,18 +770,44 @@ TEST_F(PlanBerichtTest, HitTestInTheYearPlan) {
   for (const Treffer& f : faelle) {
     SCOPED_TRACE(f.name);
     m_bericht.SetJahresAuswahl({5, 5, 0});
-    m_bericht.TrefferTest(m_daten, s.ToDevice(f.x, f.y));
+    m_bericht.TrefferTest(m_daten, CBerichtPunkt::AusGeraet(s.ToDevice(f.x, f.y), {0, -2000}, 0.96));
     EXPECT_EQ(m_bericht.GetPlanAuswahl(), f.plan);
     EXPECT_EQ(m_bericht.GetJahresAuswahl(), f.jahr);
   }
 }
 
-TEST_F(PlanBerichtTest, HitTestBeforeAnyDrawingSelectsNothing) {
+TEST_F(PlanBerichtTest, HitTestNeedsNoDrawing) {
   Typen();
   Plaene(2, 3);
   m_bericht.SetPlanAuswahl({1, 2, 2});
-  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, {300, 300}));
+  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, {300, 300}));  // above the report
   EXPECT_EQ(m_bericht.GetPlanAuswahl(), CPlanAuswahl{});
+  const int p0 = -CPlanBericht::GetKopfHoehe(m_daten) + 24 * 9;
+  EXPECT_TRUE(m_bericht.TrefferTest(m_daten, {131 + 5, p0 - 93 - 5.0}));
+  EXPECT_EQ(m_bericht.GetPlanAuswahl(), (CPlanAuswahl{0, 0, 0}));
+}
+
+// A pixel stands for the report point at its centre: the pixels a drawing
+// gives a cell's edge and inside map into the cell.
+TEST(BerichtPunkt, APixelMapsToTheReportPointAtItsCentre) {
+  struct Fall {
+    CDevicePoint pixel, ursprung;
+    double skala, x, y;
+  };
+  const Fall faelle[] = {
+      {{34, 10}, {0, 0}, 1.0, 34.5, -10.5},
+      {{0, 0}, {-100, -200}, 2.0, 50.25, -100.25},
+      {{126, 0}, {0, 0}, 0.96, 126.5 / 0.96, -0.5 / 0.96},
+  };
+  for (const Fall& f : faelle) {
+    const CBerichtPunkt p = CBerichtPunkt::AusGeraet(f.pixel, f.ursprung, f.skala);
+    EXPECT_DOUBLE_EQ(p.x, f.x);
+    EXPECT_DOUBLE_EQ(p.y, f.y);
+  }
+  // Logical x 131 (the first weekday cell's left edge) is drawn at pixel 126
+  // at 0.96 pixels a unit: pixel 126 lies in the cell, 125 left of it.
+  EXPECT_GE(CBerichtPunkt::AusGeraet({126, 0}, {0, 0}, 0.96).x, 131);
+  EXPECT_LT(CBerichtPunkt::AusGeraet({125, 0}, {0, 0}, 0.96).x, 131);
 }
 
 // ---- selection ----------------------------------------------------------------

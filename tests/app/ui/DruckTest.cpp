@@ -6,13 +6,16 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -23,6 +26,8 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include "AnsichtImRahmen.h"
@@ -31,8 +36,11 @@
 #include "KelvaranPrintout.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
+#include "StderrMitschnitt.h"
 #include "TempFolder.h"
+#include "XFenster.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -130,14 +138,15 @@ class DruckTest : public ::testing::Test {
   }
 
   // The same page drawn as the printer's context draws it: a cairo context
-  // scaled from the printer's pixels down to 100 pixels an inch (of an image
-  // here, of a PDF or a printer in print), the context's size unknown.
-  static wxImage CairoSeite(wxPrintout& printout, int seite, int ppi) {
-    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 850, 1100);
+  // scaled from the printer's pixels down to 100 (or bildPpi) pixels an inch
+  // (of an image here, of a PDF or a printer in print), the context's size
+  // unknown.
+  static wxImage CairoSeite(wxPrintout& printout, int seite, int ppi, int bildPpi = 100) {
+    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bildPpi * 17 / 2, bildPpi * 11);
     cairo_t* cr = cairo_create(flaeche);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_scale(cr, 100.0 / ppi, 100.0 / ppi);
+    cairo_scale(cr, static_cast<double>(bildPpi) / ppi, static_cast<double>(bildPpi) / ppi);
     {
       wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
       DruckeSeite(printout, dc, seite, ppi);
@@ -269,6 +278,69 @@ TEST_F(DruckTest, TheViolatedCodeIsUnderlinedThinlyOnEveryContext) {
     // Letters above the line: about the height of a 13 hundredths capital.
     EXPECT_GE(rot.unten - rot.oben, 9);
     EXPECT_LE(rot.unten - rot.oben, 14);
+  }
+}
+
+// The mark of a violated code on paper: a line a little below the letters,
+// a clear row of ground between them, and under the letters only, so the
+// one-letter code "F " leaves its blank unmarked and reads as an F. On a
+// 100-pixel bitmap, in the preview at 85 % of a 600 dpi printer's page and
+// at 150 dpi (a PDF's raster), each in its own pixels.
+TEST_F(DruckTest, TheMarkLiesBelowTheLettersAndUnderThemOnly) {
+  CKelvaranDaten& d = m_doc->GetDaten();
+  FuelleBeispielplaene(d, 1, 3);
+  d.AddSchichttyp(CSchichttyp(CSchichtZeit("F ", "Fr\xFCh kurz", 6, 0, 10, 0, 0, 0)));
+  CSchichtplan plan = d.GetSchichtplan(0);
+  CSchichtplanWoche woche{CWochenZeile("SPNAF NA* FRFR")};
+  woche.GetFehler().Setze(0, "  **");  // Wednesday "F " and Thursday "NA"
+  plan.SetWoche(1, woche);
+  d.SetSchichtplan(0, plan);
+  m_view->OnUpdate(nullptr);
+  CKelvaranPrintout printout(m_view);
+
+  struct Fall {
+    const char* name;
+    wxImage bild;
+    double ppi;  // pixels of the image an inch
+  };
+  const Fall faelle[] = {
+      {"bitmap at 100 ppi", Seite(printout, 2), 100},
+      {"preview at 85 %", Seite(printout, 2, 694, 600), 694 / 8.5},
+      {"150 dpi", CairoSeite(printout, 2, 600, 150), 150},
+  };
+  // Ink of the red text, its faintest antialiased edges included: the
+  // yellow ground has full green.
+  const auto tinte = [](int r, int g, int b) { return r > 150 && g < 235 && b < 100; };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SpeichereBild(f.bild, (std::string("marke_") + f.name + ".png").c_str());
+    const auto px = [&](double x) { return static_cast<int>(std::lround((kRand + x) * f.ppi / 100)); };
+    const auto py = [&](double y) { return static_cast<int>(std::lround((kRand - y) * f.ppi / 100)); };
+    for (const int tag : {2, 3}) {
+      SCOPED_TRACE(tag == 2 ? "F " : "NA");
+      // Week 2's row, inside the cell's grid lines.
+      const int x1 = px(131 + 32 * tag) + 2, x2 = px(163 + 32 * tag) - 1, y1 = py(-118) + 2, y2 = py(-143) - 1;
+      // Rows with ink, in runs: the letters, then the line.
+      std::vector<CAusdehnung> laeufe;
+      for (int y = y1; y < y2; ++y) {
+        const CAusdehnung zeile = Ausdehnung(f.bild, x1, y, x2, y + 1, tinte);
+        if (zeile.Leer()) continue;
+        if (laeufe.empty() || laeufe.back().unten < y) laeufe.push_back(zeile);
+        CAusdehnung& a = laeufe.back();
+        a.unten = y + 1;
+        a.links = std::min(a.links, zeile.links);
+        a.rechts = std::max(a.rechts, zeile.rechts);
+      }
+      ASSERT_EQ(laeufe.size(), 2u) << "the line touches the letters";
+      const CAusdehnung& buchstaben = laeufe[0];
+      const CAusdehnung& linie = laeufe[1];
+      EXPECT_GE(linie.oben - buchstaben.unten, 1);
+      EXPECT_LE(linie.unten - linie.oben, std::max(2, static_cast<int>(std::lround(f.ppi / 50))));
+      // Under the letters, no further.
+      EXPECT_GE(linie.links, buchstaben.links - 1);
+      EXPECT_LE(linie.rechts, buchstaben.rechts + 1);
+      EXPECT_GE(linie.rechts - linie.links, (buchstaben.rechts - buchstaben.links) * 3 / 4);
+    }
   }
 }
 
@@ -412,6 +484,63 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
   wxTheApp->ProcessIdle();
   wxTheApp->Yield(true);
   EXPECT_FALSE(rahmen);
+}
+
+// The preview's first pages are drawn before GTK has sized its frame (its
+// status bar, where the page number goes, starts a pixel or two high):
+// nothing is repainted at a negative size then, and no toolkit complains.
+TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
+  Fuelle(5, 4, false);
+  CStderrMitschnitt mitschnitt;
+  m_view->ZeigeSeitenansicht();
+  wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
+  ASSERT_TRUE(rahmen);
+  wxPrintPreviewBase* preview = dynamic_cast<wxPreviewFrame*>(rahmen.get())->GetControlBar()->GetPrintPreview();
+  EXPECT_TRUE(preview->SetCurrentPage(2));
+  wxTheApp->Yield(true);
+  // A status bar with no room yet, as GTK first lays it out.
+  wxStatusBar* leiste = rahmen->GetStatusBar();
+  ASSERT_NE(leiste, nullptr);
+  leiste->SetSize(2, 1);
+  const wxString seite2 = leiste->GetStatusText();
+  EXPECT_TRUE(preview->SetCurrentPage(3));
+  EXPECT_TRUE(SettleUntil([&] { return leiste->GetStatusText() != seite2; }));
+  Settle(100);
+  const std::string text = mitschnitt.Ende();
+  EXPECT_EQ(text.find("pixman"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
+}
+
+// The preview opened from a window the planner works in becomes the active
+// window with the keyboard focus on its pages: Ctrl and the page keys turn
+// them, Escape closes it.
+TEST_F(DruckTest, ThePreviewOpensActiveAndTakesTheKeys) {
+  Fuelle(5, 4, false);
+  auto* plan = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_view->GetFenster()));
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(ShowActive(*plan));
+  ClickAt(*m_view->GetFenster(), wxPoint(20, 20));
+  ASSERT_EQ(XAktivesFenster(), "Plan");
+
+  m_view->ZeigeSeitenansicht();
+  wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
+  ASSERT_TRUE(rahmen);
+  EXPECT_TRUE(SettleUntil([&] { return XAktivesFenster() == "Seitenansicht"; }));
+  EXPECT_EQ(XAktivesFenster(), "Seitenansicht");
+  EXPECT_TRUE(SettleUntil([&] {
+    wxWindow* fokus = wxWindow::FindFocus();
+    return fokus != nullptr && wxGetTopLevelParent(fokus) == rahmen.get();
+  }));
+  wxPrintPreviewBase* preview = dynamic_cast<wxPreviewFrame*>(rahmen.get())->GetControlBar()->GetPrintPreview();
+  ASSERT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 1; }));
+  PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+  EXPECT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 2; }));
+  PressKey(WXK_END, wxMOD_CONTROL);
+  EXPECT_TRUE(SettleUntil([&] { return preview->GetCurrentPage() == 3; }));
+  PressKey(WXK_ESCAPE);
+  EXPECT_TRUE(SettleUntil([&] { return !rahmen; }));
+  EXPECT_FALSE(m_view->GetSeitenansicht());
 }
 
 }  // namespace

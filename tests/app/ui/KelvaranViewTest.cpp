@@ -24,7 +24,9 @@
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
 #include "PlanBericht.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
+#include "StderrMitschnitt.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -101,13 +103,7 @@ class KelvaranViewTest : public ::testing::Test {
 };
 
 TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
-  // The window's own paint records the positions a click is mapped with.
-  m_view->GetFenster()->Refresh();
-  for (int i = 0; i < 100 && m_view->GetBericht().GetGeometrie().planOben.empty(); ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(20);
-  }
-  ASSERT_EQ(m_view->GetBericht().GetGeometrie().planOben.size(), 2u);
+  // A click needs no drawing before it.
   Klick(Geraet(131 + 32 * 4 + 10, kPlan0 - 93 - 10));  // Friday of week 1, plan 1
   ASSERT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
 
@@ -181,6 +177,29 @@ TEST_F(KelvaranViewTest, PaintsOnlyTheUpdateRectangle) {
   EXPECT_FALSE(Gleich(ganz, Geraet(45, kPlan0 - kPlanHoehe - 54).x, 600, {255, 255, 255}, 0));
 }
 
+// A view shown in a new frame: GTK lays the frame out a pixel or two large
+// at first, before the window manager has sized it; the canvas keeps room
+// for the scroll bars a wide year plan needs, and GTK does not complain.
+TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
+  CMemoryProfile profil;
+  CProfileScope profilScope{profil};
+  CScriptedPrompt prompt;
+  CStderrMitschnitt mitschnitt;
+  {
+    CAnsichtImRahmen ansicht([](CKelvaranDoc& doc) {
+      FuelleBeispielplaene(doc.GetDaten(), 1, 52);
+      ASSERT_TRUE(doc.GetDaten().ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+    });
+    ansicht.Zeige();
+    wxWindow* fenster = ansicht.GetView()->GetFenster();
+    wxGetTopLevelParent(fenster)->SetClientSize(800, 597);
+    EXPECT_TRUE(SettleUntil([&] { return fenster->IsShownOnScreen() && fenster->GetClientSize().y > 500; }));
+    Settle(100);
+  }
+  const std::string text = mitschnitt.Ende();
+  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+}
+
 TEST_F(KelvaranViewTest, ScrollSizeFollowsTheDocument) {
   const double s = m_view->GetSkala();
   const wxSize groesse = m_view->GetFenster()->GetVirtualSize();
@@ -201,7 +220,7 @@ TEST_F(KelvaranViewTest, ClicksSelectAndDocumentChangesClampTheSelection) {
   fenster->GetScrollPixelsPerUnit(&ppuX, &ppuY);
   fenster->Scroll(0, static_cast<int>(-kJanuar * m_view->GetSkala()) / ppuY);
   fenster->Update();
-  const wxImage bild = Male(400);  // the drawing records the positions
+  const wxImage bild = Male(400);
   const int w1 = kJanuar - 55 - 17 - 51;
   Klick(Geraet(213 + 122 + 20, w1 - 34 - 8));
   EXPECT_EQ(m_view->GetPlanAuswahl(), CPlanAuswahl{});
@@ -348,21 +367,22 @@ TEST_P(KelvaranViewPixelTest, KeptAreaMatchesTheFullRepaint) {
   ScrolleZu(GetParam() == 0 ? 0 : static_cast<int>((jahr + 2100) * s) / ppuY);
   PruefeGleich("painted");
 
-  const CBerichtGeometrie& g = View().GetBericht().GetGeometrie();
+  const CBerichtGeometrie g = CPlanBericht::Vermesse(daten);
+  const auto py = [&](int l) { return m_ansicht->Geraet(0, l).y; };
   std::vector<wxPoint> zellen;
   if (GetParam() == 0) {
-    const int oben = g.planOben.at(0);
+    const int oben = py(g.planAnfang.at(0));
     const int zeile = static_cast<int>(CBerichtLayout::kZeile * s);
     const int x = View().GetFenster()->CalcScrolledPosition(wxPoint(0, 0)).x;
     const auto px = [&](int l) { return x + static_cast<int>(std::lround(l * s)); };
     zellen = {{px(CBerichtLayout::kTagLinks + 40), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + zeile + 5},
               {px(CBerichtLayout::kTagLinks + 70), oben + static_cast<int>(CBerichtLayout::kKopfUnten * s) + 5},
-              {px(400), g.planOben.at(1) + static_cast<int>(50 * s)}};  // plan 2's title: the plan alone
+              {px(400), py(g.planAnfang.at(1)) + static_cast<int>(50 * s)}};  // plan 2's title: the plan alone
   } else {
     int erste = -1;
-    for (int oben : g.jahresWocheOben)
-      if (oben != CBerichtGeometrie::kNichtGezeichnet && oben >= 20) {
-        erste = oben;
+    for (int oben : g.jahresWocheAnfang)
+      if (oben != CBerichtGeometrie::kNichtGezeichnet && py(oben) >= 20) {
+        erste = py(oben);
         break;
       }
     ASSERT_GE(erste, 0);
@@ -394,6 +414,23 @@ TEST_P(KelvaranViewPixelTest, KeptAreaMatchesTheFullRepaint) {
   PruefeGleich("click after scrolling");
   View().NeuZeichnen();
   PruefeGleich("repainted");
+  if (GetParam() == 0) return;
+
+  // The 52 groups are wider than the window: sideways, then a line down
+  // and a click there.
+  View().GetFenster()->Scroll(12, -1);
+  View().GetFenster()->Update();
+  Warte();
+  int spalte = 0, zeile = 0;
+  View().GetFenster()->GetViewStart(&spalte, &zeile);
+  ASSERT_EQ(spalte, 12);
+  PruefeGleich("sideways");
+  View().GetFenster()->Scroll(-1, Zeile() + 1);
+  View().GetFenster()->Update();
+  Warte();
+  PruefeGleich("sideways, one line down");
+  Klick(zellen[1]);
+  PruefeGleich("click sideways");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, KelvaranViewPixelTest, ::testing::Values(0, 1));

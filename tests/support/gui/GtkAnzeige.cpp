@@ -64,3 +64,29 @@ void* GtkDialogKnopf(void* dialog, int antwort) {
 }
 
 void GtkDialogAntwort(void* dialog, int antwort) { Gtk<void (*)(void*, int)>("gtk_dialog_response")(dialog, antwort); }
+
+CGtkRollbalken GtkRollbalken(const wxWindow& fenster, bool senkrecht) {
+  CGtkRollbalken balken;
+  void* rollfenster = fenster.GetHandle();
+  if (!IstTyp(rollfenster, "gtk_scrolled_window_get_type")) return balken;
+  void* bar = Gtk<void* (*)(void*)>(senkrecht ? "gtk_scrolled_window_get_vscrollbar"
+                                              : "gtk_scrolled_window_get_hscrollbar")(rollfenster);
+  // The client area is the scrolled window's child.
+  void* innen = Gtk<void* (*)(void*)>("gtk_bin_get_child")(rollfenster);
+  if (bar == nullptr || innen == nullptr || Gtk<int (*)(void*)>("gtk_widget_get_mapped")(bar) == 0) return balken;
+  struct {
+    int x, y, width, height;
+  } platz{};
+  Gtk<void (*)(void*, void*)>("gtk_widget_get_allocation")(bar, &platz);
+  int x = 0, y = 0;
+  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(bar, innen, 0, 0, &x, &y) ==
+      0)
+    return balken;
+  int anfang = 0, ende = 0;
+  Gtk<void (*)(void*, int*, int*)>("gtk_range_get_slider_range")(bar, &anfang, &ende);
+  balken.sichtbar = true;
+  balken.rinne = wxRect(x, y, platz.width, platz.height);
+  balken.schieber = senkrecht ? wxRect(x, y + anfang, platz.width, ende - anfang)
+                              : wxRect(x + anfang, y, ende - anfang, platz.height);
+  return balken;
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <wx/gdicmn.h>
+
 class wxWindow;
 
 struct CGtkKnopf {
@@ -20,6 +22,16 @@ CGtkKnopf GtkKnopf(void* gtkButton);
 // The width of the area in which a single-line field draws its text (a
 // wxTextCtrl's GtkEntry), in pixels; -1 when it is no entry.
 int GtkTextBreite(const wxWindow& feld);
+
+// A scroll bar of a scrolled window as GTK shows it, in the window's client
+// coordinates (the bars lie outside the client area): its trough and its
+// slider; sichtbar false when the window shows no such bar.
+struct CGtkRollbalken {
+  bool sichtbar = false;
+  wxRect rinne;
+  wxRect schieber;
+};
+CGtkRollbalken GtkRollbalken(const wxWindow& fenster, bool senkrecht);
 
 // The button of a native GTK dialog (wxMessageDialog, wxFileDialog ...)
 // for a GTK response id (GTK_RESPONSE_YES = -8, NO = -9, CANCEL = -6,

@@ -1,5 +1,12 @@
 #include "RealInput.h"
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
@@ -68,6 +75,12 @@ void ClickAt(wxWindow& window, wxPoint where, int button) {
 
 void RightClickAt(wxWindow& window, wxPoint where) { ClickAt(window, where, wxMOUSE_BTN_RIGHT); }
 
+void MoveTo(wxWindow& window, wxPoint where) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(ScreenPoint(window, where));
+  Settle();
+}
+
 void TypeKeys(const std::string& keys) {
   wxUIActionSimulator sim;
   for (char c : keys) {
@@ -86,5 +99,85 @@ void TypeInto(wxWindow& field, const std::string& keys) {
 void PressKey(int keycode, int modifiers) {
   wxUIActionSimulator sim;
   sim.Char(keycode, modifiers);
+  Settle();
+}
+
+namespace {
+
+// XTest is loaded with the toolkit; its functions are looked up at run
+// time, so the tests need no XTest headers.
+template <class F>
+F XTest(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+// A connection of its own to the display, for XTest's fake input.
+class CXTest {
+ public:
+  CXTest() : m_display(XOpenDisplay(nullptr)) {}
+  ~CXTest() {
+    if (m_display != nullptr) XCloseDisplay(m_display);
+  }
+  CXTest(const CXTest&) = delete;
+  CXTest& operator=(const CXTest&) = delete;
+
+  void Button(unsigned int button, bool down) {
+    static const auto fake = XTest<int (*)(Display*, unsigned int, int, unsigned long)>("XTestFakeButtonEvent");
+    if (m_display == nullptr || fake == nullptr) return;
+    fake(m_display, button, down ? True : False, 0);
+    XFlush(m_display);
+  }
+  void Key(KeySym key, bool down) {
+    static const auto fake = XTest<int (*)(Display*, unsigned int, int, unsigned long)>("XTestFakeKeyEvent");
+    if (m_display == nullptr || fake == nullptr) return;
+    fake(m_display, XKeysymToKeycode(m_display, key), down ? True : False, 0);
+    XFlush(m_display);
+  }
+  void Modifiers(int modifiers, bool down) {
+    if (modifiers & wxMOD_SHIFT) Key(XK_Shift_L, down);
+    if (modifiers & wxMOD_CONTROL) Key(XK_Control_L, down);
+    if (modifiers & wxMOD_ALT) Key(XK_Alt_L, down);
+  }
+
+ private:
+  Display* m_display;
+};
+
+}  // namespace
+
+void WheelAt(wxWindow& window, wxPoint where, int notches, bool horizontal, int modifiers) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(ScreenPoint(window, where));
+  Settle(30);
+  CXTest x;
+  x.Modifiers(modifiers, true);
+  Settle(10);
+  const unsigned int button = horizontal ? (notches > 0 ? 7 : 6) : (notches > 0 ? 5 : 4);
+  for (int i = 0; i < std::abs(notches); ++i) {
+    x.Button(button, true);
+    x.Button(button, false);
+    Settle(10);
+  }
+  x.Modifiers(modifiers, false);
+  Settle();
+}
+
+void DragAt(wxWindow& window, wxPoint from, wxPoint to, const std::function<bool()>& done) {
+  wxUIActionSimulator sim;
+  wxPoint p = ScreenPoint(window, from);
+  const wxPoint ziel = ScreenPoint(window, to);
+  sim.MouseMove(p);
+  Settle(30);
+  sim.MouseDown();
+  Settle(30);
+  // Without a condition to stop at, in ten steps.
+  const int schritt = done ? 1 : std::max({1, std::abs(ziel.x - p.x) / 10, std::abs(ziel.y - p.y) / 10});
+  while (p != ziel && !(done && done())) {
+    p.x += std::clamp(ziel.x - p.x, -schritt, schritt);
+    p.y += std::clamp(ziel.y - p.y, -schritt, schritt);
+    sim.MouseMove(p);
+    Settle(10);
+  }
+  sim.MouseUp();
   Settle();
 }

@@ -26,6 +26,8 @@ bool SettleUntil(const std::function<bool()>& done, long ms = 3000);
 // centre by default) and clicks the given mouse button there.
 void ClickAt(wxWindow& window, wxPoint where = wxDefaultPosition, int button = 1 /* wxMOUSE_BTN_LEFT */);
 void RightClickAt(wxWindow& window, wxPoint where = wxDefaultPosition);
+// Moves the pointer to a point of the window (client coordinates), no button pressed.
+void MoveTo(wxWindow& window, wxPoint where);
 
 // Clicks into the field (which also focuses it) and types the keys one by
 // one; the text holds plain characters only.
@@ -36,3 +38,16 @@ void TypeKeys(const std::string& keys);
 
 // One key press with modifiers (wxMOD_*), e.g. PressKey(WXK_HOME).
 void PressKey(int keycode, int modifiers = 0);
+
+// Turns the mouse wheel over a point of the window (client coordinates) by
+// that many notches, down (or right) when positive, as a mouse sends it (X
+// buttons 4 and 5, 6 and 7 for the horizontal wheel), with the modifier
+// keys (wxMOD_SHIFT, wxMOD_CONTROL) held down meanwhile.
+void WheelAt(wxWindow& window, wxPoint where, int notches, bool horizontal = false, int modifiers = 0);
+
+// Presses the left button at a point of the window (client coordinates;
+// points outside the client area, such as its scroll bars, too), moves the
+// pointer towards the other point until it is there, a pixel at a time
+// while done() does not hold (without done in ten steps), and releases the
+// button where it stopped.
+void DragAt(wxWindow& window, wxPoint from, wxPoint to, const std::function<bool()>& done = {});
