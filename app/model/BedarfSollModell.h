@@ -19,7 +19,8 @@ class CKelvaranDaten;
 class CBedarfSollModell {
  public:
   static constexpr std::string_view kKennung = "BSD01";
-  static constexpr const char* kFilter = "BSD-Datei (*.BSD)|*.BSD|Alle Dateien (*.*)|*.*||";
+  // File dialogs match patterns by case on this platform: both spellings.
+  static constexpr const char* kFilter = "BSD-Datei (*.BSD)|*.BSD;*.bsd|Alle Dateien (*.*)|*.*||";
 
   enum Feld : int {
     kBeschreibung = 0,

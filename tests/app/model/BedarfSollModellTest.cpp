@@ -296,8 +296,12 @@ TEST_F(BedarfSollTest, FileDialogsAndFailedSave) {
   EXPECT_TRUE(speichern.save);
   EXPECT_TRUE(speichern.overwritePrompt);
   EXPECT_EQ(speichern.defaultExtension, "BSD");
-  EXPECT_EQ(speichern.filter, "BSD-Datei (*.BSD)|*.BSD|Alle Dateien (*.*)|*.*||");
+  EXPECT_EQ(speichern.filter, "BSD-Datei (*.BSD)|*.BSD;*.bsd|Alle Dateien (*.*)|*.*||");
   EXPECT_FALSE(m_prompt.GetFileRequests()[1].save);
+  // "Laden..." shows a file of either spelling.
+  for (const char* name : {"soll.BSD", "soll.bsd"})
+    EXPECT_TRUE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, name));
+  EXPECT_FALSE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, "ist.bid"));
   EXPECT_TRUE(std::filesystem::exists(ordner.Path() / "x.BSD"));
 
   // Into a folder that does not exist: a message, no file.
