@@ -1,9 +1,11 @@
-// What the date fields take and where their Up and Down keys lead.
+// What the date and time-of-day fields take and where their Up and Down
+// keys lead.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "DatumEingabe.h"
+#include "UhrzeitEingabe.h"
 
 TEST(DatumEingabe, TakesTheDatesTheFilesCanKeep) {
   const std::pair<const char*, CCivilDate> gut[] = {
@@ -46,4 +48,39 @@ TEST(DatumEingabe, UpAndDownStopAtTheEnds) {
   }
   EXPECT_FALSE(CDatumEingabe::Schritt("9999999999", 1).has_value());
   EXPECT_FALSE(CDatumEingabe::Schritt("TT.MM.JJJJ", -1).has_value());
+}
+
+TEST(UhrzeitEingabe, TakesHoursAndMinutes) {
+  const std::pair<const char*, CUhrzeit> gut[] = {{"22:00", {22, 0}},  {"07:05", {7, 5}}, {"7:30", {7, 30}},
+                                                  {"22", {22, 0}},     {"0", {0, 0}},     {" 6:00 ", {6, 0}},
+                                                  {"23:59", {23, 59}}, {"00:00", {0, 0}}};
+  for (const auto& [text, erwartet] : gut) {
+    const auto zeit = CUhrzeitEingabe::Lies(text);
+    ASSERT_TRUE(zeit.has_value()) << text;
+    EXPECT_EQ(*zeit, erwartet) << text;
+  }
+  for (const char* schlecht : {"", "24:00", "22:60", "7:3", "7:", ":30", "22:00:00", "2200", "007:00", "07:005", "-1",
+                               "+7", "abc", "22.00", "22,00", "7 :30", "9999999999", "22:00x"}) {
+    EXPECT_FALSE(CUhrzeitEingabe::Lies(schlecht).has_value()) << schlecht;
+  }
+  EXPECT_EQ(CUhrzeitEingabe::Text({22, 0}), "22:00");
+  EXPECT_EQ(CUhrzeitEingabe::Text({6, 5}), "06:05");
+}
+
+TEST(UhrzeitEingabe, UpAndDownStepThePartTheCaretIsIn) {
+  struct CFall {
+    const char* text;
+    long caret;
+    int schritt;
+    CUhrzeit erwartet;
+  };
+  const CFall faelle[] = {{"22:00", 0, 1, {23, 0}}, {"23:00", 1, 1, {0, 0}},    {"00:00", 2, -1, {23, 0}},
+                          {"22:59", 3, 1, {22, 0}}, {"22:00", 5, -1, {22, 59}}, {"22:15", 4, 1, {22, 16}},
+                          {"22", 2, 1, {23, 0}},    {"7:30", 1, 1, {8, 30}},    {"7:30", 2, 1, {7, 31}}};
+  for (const CFall& f : faelle) {
+    const auto zeit = CUhrzeitEingabe::Schritt(f.text, f.caret, f.schritt);
+    ASSERT_TRUE(zeit.has_value()) << f.text;
+    EXPECT_EQ(*zeit, f.erwartet) << f.text << " caret " << f.caret << " " << f.schritt;
+  }
+  EXPECT_FALSE(CUhrzeitEingabe::Schritt("25:00", 0, 1).has_value());
 }
