@@ -288,6 +288,9 @@ TEST_F(BedarfSheetTest, AGermanCommaIsTakenAndAWordIsRefusedWithAMessage) {
   sheet.LadeAusDokument(m_doc->GetDaten());
   RunModal(sheet, [this](wxDialog& d) {
     ASSERT_TRUE(ShowActive(d));
+    // The info panel is not what is tested: out of the way of the clicks.
+    Sheet(d).GetInfo().Verberge();
+    ASSERT_TRUE(ShowActive(d));
     CBedarfSollPage& soll = Sheet(d).GetSollPage();
     wxTextCtrl& stunden = *soll.GetFeld(S::kWochenstunden);
     wxTextCtrl& fehlwochen = *soll.GetFeld(S::kFehlwochen);
