@@ -21,7 +21,8 @@ class CKelvaranDaten;
 class CBedarfIstModell {
  public:
   static constexpr std::string_view kKennung = "BID01";
-  static constexpr const char* kFilter = "BID-Datei (*.BID)|*.BID|Alle Dateien (*.*)|*.*||";
+  // File dialogs match patterns by case on this platform: both spellings.
+  static constexpr const char* kFilter = "BID-Datei (*.BID)|*.BID;*.bid|Alle Dateien (*.*)|*.*||";
 
   // The list's columns; the entry field of column c is field c.
   enum Spalte : int { kSchicht = 0, kBeginn = 1, kEnde = 2, kPause = 3, kDauer = 4, kMontag = 5, kSonntag = 11 };

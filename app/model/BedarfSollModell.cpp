@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Archive.h"
 #include "ArchiveException.h"
@@ -39,7 +40,7 @@ CBedarfSollModell::CBedarfSollModell() {
 }
 
 double CBedarfSollModell::LeseWert(std::string_view text) {
-  const double wert = ParseLeadingDouble(text);
+  const double wert = ParseDecimalInput(text).value_or(0.0);
   if (wert > FLT_MAX) return static_cast<double>(FLT_MAX);
   if (wert < -FLT_MAX) return -static_cast<double>(FLT_MAX);
   return static_cast<double>(static_cast<float>(wert));
@@ -78,7 +79,15 @@ void CBedarfSollModell::Initialisiere() {
   BerechneBesetzung();
 }
 
-void CBedarfSollModell::BetreteFeld(int feld) { m_fokus = feld; }
+void CBedarfSollModell::BetreteFeld(int feld) {
+  if (feld < 0 || feld >= kAnzahlFelder) return;
+  m_fokus = feld;
+  m_textBeimBetreten = Feld(feld);
+}
+
+std::string CBedarfSollModell::NimmMeldung() { return std::exchange(m_meldung, std::string()); }
+
+std::optional<int> CBedarfSollModell::NimmFokusWunsch() { return std::exchange(m_fokusWunsch, std::nullopt); }
 
 void CBedarfSollModell::VerlasseFokus() {
   if (m_fokus) VerlasseFeld(*m_fokus);
@@ -87,6 +96,14 @@ void CBedarfSollModell::VerlasseFokus() {
 void CBedarfSollModell::VerlasseFeld(int feld) {
   if (m_fokus != feld) return;
   m_fokus.reset();
+  const bool zahl = (feld >= kMontag && feld < kMontag + kTage) || feld == kFehlwochen || feld == kWochenstunden ||
+                    feld == kBesetzung;
+  if (zahl && !ParseDecimalInput(Feld(feld))) {
+    Feld(feld) = m_textBeimBetreten;
+    m_meldung = kMeldungKeineZahl;
+    m_fokusWunsch = feld;
+    return;
+  }
   if (feld >= kMontag && feld < kMontag + kTage) {
     Normiere(feld);
     double summe = 0.0;

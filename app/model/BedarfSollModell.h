@@ -19,7 +19,8 @@ class CKelvaranDaten;
 class CBedarfSollModell {
  public:
   static constexpr std::string_view kKennung = "BSD01";
-  static constexpr const char* kFilter = "BSD-Datei (*.BSD)|*.BSD|Alle Dateien (*.*)|*.*||";
+  // File dialogs match patterns by case on this platform: both spellings.
+  static constexpr const char* kFilter = "BSD-Datei (*.BSD)|*.BSD;*.bsd|Alle Dateien (*.*)|*.*||";
 
   enum Feld : int {
     kBeschreibung = 0,
@@ -59,6 +60,8 @@ class CBedarfSollModell {
   // staffing are computed.
   void Initialisiere();
   void BetreteFeld(int feld);
+  // A decimal field whose text is no number gets back the text it had when
+  // it was entered, with a message and a wish for the focus.
   void VerlasseFeld(int feld);
   // The field that has the focus is left (before OK or a page change).
   void VerlasseFokus();
@@ -78,8 +81,13 @@ class CBedarfSollModell {
   bool LadeDatei(const std::filesystem::path& pfad);
   bool SpeichereDatei(const std::filesystem::path& pfad);
 
-  // A field's number as "%f" reads it into a single-precision value; 0 for
-  // an empty or unreadable text.
+  // The message of the last field check (empty when none), once.
+  std::string NimmMeldung();
+  // The field the focus is to go back to, once.
+  std::optional<int> NimmFokusWunsch();
+
+  // A field's number, with a decimal point or comma, as a single-precision
+  // value; 0 for an empty or unreadable text.
   static double LeseWert(std::string_view text);
   // "%.2f" of the absolute value.
   static std::string Text(double wert);
@@ -92,4 +100,7 @@ class CBedarfSollModell {
   std::vector<CVariante> m_varianten;
   bool m_ausDokument = false;
   std::optional<int> m_fokus;
+  std::string m_textBeimBetreten;
+  std::string m_meldung;
+  std::optional<int> m_fokusWunsch;
 };

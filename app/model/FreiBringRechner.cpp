@@ -1,19 +1,16 @@
 #include "FreiBringRechner.h"
 
 #include <cmath>
+#include <utility>
 
 #include "KelvaranDaten.h"
 #include "Numbers.h"
 
 namespace {
 
-// Plan and contractual hours take a decimal comma as well as a point.
-double LiesMitKomma(std::string text) {
-  for (char& c : text) {
-    if (c == ',') c = '.';
-  }
-  return ParseLeadingDouble(text);
-}
+using Feld = CFreiBringRechner::Feld;
+
+double Wert(Feld feld, std::string_view text) { return CFreiBringRechner::LiesZahl(feld, text).value_or(0.0); }
 
 // A whole, non-negative count, shown in full however large it is.
 std::string Anzahl(double wert) { return FormatC("%.0f", std::trunc(wert)); }
@@ -24,9 +21,9 @@ void BerechneFreiBring(const std::string& planStunden, const std::string& tarifS
                        const std::string& schichtlaenge, std::string& zeile1, std::string& zeile2) {
   zeile1.clear();
   zeile2.clear();
-  const double ist = LiesMitKomma(planStunden);
-  const double soll = LiesMitKomma(tarifStunden);
-  const double anzahlWochen = ParseLeadingDouble(wochen);
+  const double ist = Wert(Feld::kPlanStunden, planStunden);
+  const double soll = Wert(Feld::kTarifStunden, tarifStunden);
+  const double anzahlWochen = Wert(Feld::kWochen, wochen);
   if (ist < 0.01 || soll < 0.01 || anzahlWochen < 0.01) return;
   const double i = anzahlWochen * ist;
   const double s = anzahlWochen * soll;
@@ -34,7 +31,7 @@ void BerechneFreiBring(const std::string& planStunden, const std::string& tarifS
   // Hours beyond double cannot be shown as a number.
   if (!std::isfinite(i) || !std::isfinite(s) || !std::isfinite(d)) return;
   zeile1 = FormatC("Ist: %.2f Std. - Soll: %.2f Std. -> %.2f Std.", i, s, d);
-  const double laenge = ParseLeadingDouble(schichtlaenge);
+  const double laenge = Wert(Feld::kSchichtlaenge, schichtlaenge);
   if (laenge < 0.1) return;
   const double n = d / laenge;
   if (!std::isfinite(n)) return;
@@ -43,6 +40,46 @@ void BerechneFreiBring(const std::string& planStunden, const std::string& tarifS
   } else {
     zeile2 = "Anzahl Bringschichten: " + Anzahl(0.5 - n);
   }
+}
+
+std::optional<double> CFreiBringRechner::LiesZahl(Feld feld, std::string_view text) {
+  if (feld == kSchichtlaenge) {
+    // A list entry: the length, a blank and the code in brackets.
+    const std::size_t klammer = text.rfind(" (");
+    if (klammer != std::string_view::npos && text.size() > klammer + 2 && text.back() == ')')
+      text = text.substr(0, klammer);
+  }
+  return ParseDecimalInput(text);
+}
+
+std::string& CFreiBringRechner::Text(Feld feld) {
+  switch (feld) {
+    case kPlanStunden:
+      return m_werte.planStunden;
+    case kTarifStunden:
+      return m_werte.tarifStunden;
+    case kWochen:
+      return m_werte.wochen;
+    case kSchichtlaenge:
+      break;
+  }
+  return m_werte.schichtlaenge;
+}
+
+bool CFreiBringRechner::Uebernimm(Feld feld, const std::string& text) {
+  if (LiesZahl(feld, text)) {
+    Text(feld) = text;
+    return true;
+  }
+  m_meldung = kMeldungKeineZahl;
+  if (!m_fokusWunsch) m_fokusWunsch = feld;
+  return false;
+}
+
+std::string CFreiBringRechner::NimmMeldung() { return std::exchange(m_meldung, std::string()); }
+
+std::optional<CFreiBringRechner::Feld> CFreiBringRechner::NimmFokusWunsch() {
+  return std::exchange(m_fokusWunsch, std::nullopt);
 }
 
 void CFreiBringRechner::SetDokument(const CKelvaranDaten& daten) {

@@ -4,7 +4,9 @@
 // into free shifts (more hours) or extra shifts (fewer hours).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CKelvaranDaten;
@@ -23,6 +25,8 @@ struct CFreiBringWerte {
 class CFreiBringRechner {
  public:
   enum Modus { kBrutto = 0, kNetto = 1, kManuell = 2 };
+  // The number fields.
+  enum Feld { kPlanStunden = 0, kTarifStunden, kWochen, kSchichtlaenge };
 
   // Takes the document's weekly working times and shift lengths; without a
   // call only manual entry is possible.
@@ -31,6 +35,21 @@ class CFreiBringRechner {
 
   CFreiBringWerte& Werte() { return m_werte; }
   const CFreiBringWerte& Werte() const { return m_werte; }
+  std::string& Text(Feld feld);
+
+  // A text typed into a number field is taken when it is a number (see
+  // LiesZahl); otherwise the field keeps the text before, and the message
+  // and the focus wish say so. True when taken.
+  bool Uebernimm(Feld feld, const std::string& text);
+  // The message of a refused text (empty when none), once.
+  std::string NimmMeldung();
+  // The field the focus is to go back to, once.
+  std::optional<Feld> NimmFokusWunsch();
+
+  // A field's number: a decimal point or a comma, an empty text is 0; the
+  // shift length may also be a list entry, the length and its code in
+  // brackets ("8.00 (FR)"). Nullopt for a text that is no number.
+  static std::optional<double> LiesZahl(Feld feld, std::string_view text);
 
   // With a document: gross mode and calculated; without: manual, nothing
   // calculated.
@@ -52,10 +71,12 @@ class CFreiBringRechner {
   std::vector<std::string> m_bruttoLaengen;
   std::vector<std::string> m_nettoLaengen;
   std::vector<std::string> m_liste;  // the shift-length list as shown
+  std::string m_meldung;
+  std::optional<Feld> m_fokusWunsch;
 };
 
-// The two result lines for the texts as entered; both empty when plan hours,
-// contractual hours or weeks are below 0.01, line 2 empty when the shift
-// length is below 0.1.
+// The two result lines for the texts as entered (a text that is no number
+// reads as 0); both empty when plan hours, contractual hours or weeks are
+// below 0.01, line 2 empty when the shift length is below 0.1.
 void BerechneFreiBring(const std::string& planStunden, const std::string& tarifStunden, const std::string& wochen,
                        const std::string& schichtlaenge, std::string& zeile1, std::string& zeile2);

@@ -136,21 +136,27 @@ void CGrunddatenModell::BetreteFeld(int zeile, int feld) {
   m_fokus.Betrete(CFeldPos{zeile, feld});
 }
 
-void CGrunddatenModell::VerlasseFeld(int zeile, int feld) {
+void CGrunddatenModell::VerlasseFeld(int zeile, int feld, bool perTaste) {
   if (zeile < 0 || zeile >= kSichtbar) return;
   m_fokus.Verlasse(CFeldPos{zeile, feld});
   if (feld == kKurz) {
-    PruefeKurzfeld(zeile);
+    PruefeKurzfeld(zeile, perTaste);
   } else if (IstZeitfeld(feld)) {
     NormiereZeit(zeile, feld);
   }
+}
+
+void CGrunddatenModell::BestaetigeFeld(int zeile, int feld) {
+  if (zeile < 0 || zeile >= kSichtbar || feld < 0 || feld >= kAnzahlFelder) return;
+  VerlasseFeld(zeile, feld, true);
+  m_fokus.Betrete(CFeldPos{zeile, feld});
 }
 
 void CGrunddatenModell::UebernimmFokusfeld() {
   m_fokus.Uebernimm([this](CFeldPos pos) { VerlasseFeld(pos.zeile, pos.feld); });
 }
 
-void CGrunddatenModell::PruefeKurzfeld(int zeile) {
+void CGrunddatenModell::PruefeKurzfeld(int zeile, bool perTaste) {
   CZeilenFelder& f = Felder(zeile);
   const std::string kurz = PruefeKurz(f.text[kKurz]);
   f.text[kKurz] = kurz;
@@ -164,7 +170,7 @@ void CGrunddatenModell::PruefeKurzfeld(int zeile) {
     }
   }
   Aktiviere(zeile, gueltig);
-  if (gueltig) m_fokus.Wuensche(CFeldPos{zeile, kBeschreibung});
+  if (gueltig && perTaste) m_fokus.Wuensche(CFeldPos{zeile, kBeschreibung});
 }
 
 void CGrunddatenModell::NormiereZeit(int zeile, int feld) {

@@ -67,7 +67,13 @@ class CGrunddatenModell {
   void ZeigeZeilen();
   void SpeichereZeilen();
   void BetreteFeld(int zeile, int feld);
-  void VerlasseFeld(int zeile, int feld);
+  // A field is left; perTaste: by Tab or Enter, and only then does a valid
+  // code send the focus on to its row's description (a click elsewhere
+  // keeps the focus where the planner clicked).
+  void VerlasseFeld(int zeile, int feld, bool perTaste = false);
+  // Enter in a field: checked as though it were left by a key; it still
+  // has the focus, so it is checked again when it is left.
+  void BestaetigeFeld(int zeile, int feld);
   bool Scrolle(CScrollSchritt schritt);
   // False: no menu for that visible row.
   bool OeffneMenue(int zeile, CMenueZustand& zustand);
@@ -84,7 +90,7 @@ class CGrunddatenModell {
   static std::string DauerText(const std::array<std::string, CGrunddatenZeile::kAnzahlZeiten>& zeiten);
 
  private:
-  void PruefeKurzfeld(int zeile);
+  void PruefeKurzfeld(int zeile, bool perTaste);
   void NormiereZeit(int zeile, int feld);
   void BerechneDauer(int zeile);
   void Aktiviere(int zeile, bool aktiv);

@@ -38,16 +38,23 @@ void CJahresplanEingabe::Zeige() {
   Text(kMonatsSoll) = ZahlText(m_werte.monatsSoll);
 }
 
-bool CJahresplanEingabe::Uebernimm() {
+std::optional<CJahresplanEingabe::Feld> CJahresplanEingabe::UngueltigesFeld() const {
   const int jahr = ParseLeadingInt(Text(kJahr));
-  if (jahr < kErstesJahr || jahr > kLetztesJahr) {
-    Prompt().MessageBox(kMeldungJahr, PromptButtons::Ok, PromptIcon::Exclamation);
+  if (jahr < kErstesJahr || jahr > kLetztesJahr) return kJahr;
+  for (const Feld feld : {kJahresSoll, kWochenSoll, kMonatsSoll})
+    if (!ParseDecimalInput(Text(feld))) return feld;
+  return std::nullopt;
+}
+
+bool CJahresplanEingabe::Uebernimm() {
+  if (const std::optional<Feld> feld = UngueltigesFeld()) {
+    Prompt().MessageBox(*feld == kJahr ? kMeldungJahr : kMeldungKeineZahl, PromptButtons::Ok, PromptIcon::Exclamation);
     return false;
   }
-  m_werte.jahr = jahr;
-  m_werte.jahresSoll = ParseLeadingDouble(Text(kJahresSoll));
-  m_werte.wochenSoll = ParseLeadingDouble(Text(kWochenSoll));
-  m_werte.monatsSoll = ParseLeadingDouble(Text(kMonatsSoll));
+  m_werte.jahr = ParseLeadingInt(Text(kJahr));
+  m_werte.jahresSoll = *ParseDecimalInput(Text(kJahresSoll));
+  m_werte.wochenSoll = *ParseDecimalInput(Text(kWochenSoll));
+  m_werte.monatsSoll = *ParseDecimalInput(Text(kMonatsSoll));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CKelvaranDaten;
@@ -37,10 +38,13 @@ class CJahresplanEingabe {
   // Takes the values and shows them in the texts.
   void SetWerte(const CJahresplanWerte& werte);
 
-  // The values from the texts (an empty or unreadable text reads as 0).
-  // A year outside 2000-2099 is refused with the range message (the values
-  // read before it are kept); the result says whether all were taken.
+  // The values from the texts (an empty text reads as 0; a target takes a
+  // decimal point or comma). A year outside 2000-2099 is refused with the
+  // range message, a target that is no number with a message of its own;
+  // then no value is taken. The result says whether all were taken.
   bool Uebernimm();
+  // The first field whose text Uebernimm would refuse, without a message.
+  std::optional<Feld> UngueltigesFeld() const;
 
   // Leaving a target edit: all values are taken from the texts first; when
   // that target is given (> 0.01) and both others are empty (< 0.01), they

@@ -33,6 +33,7 @@ CKalenderSpalten CSchichtkalender::Spalten(int gezeigt, bool alleGruppen, int gr
 
 std::string CSchichtkalender::Pruefe(const CCivilDate& beginn, const CCivilDate& ende, int plan) {
   if (beginn > ende) return "Fehler: Das Anfangsdatum muss vor dem Endedatum liegen.";
+  if (ende.DaysSince(beginn) >= kHoechstensTage) return kMeldungZuLang;
   if (plan < 0) return "Fehler: Sie m\xFCssen erst einen Schichtplan ausw\xE4hlen.";
   return {};
 }
@@ -41,7 +42,7 @@ std::vector<CKalenderZeile> CSchichtkalender::Zeilen(const CSchichtplan& plan, i
                                                      const CCivilDate& beginn, const CCivilDate& ende,
                                                      const CFeiertagListe& feiertage) {
   std::vector<CKalenderZeile> zeilen;
-  if (beginn > ende) return zeilen;
+  if (beginn > ende || ende.DaysSince(beginn) >= kHoechstensTage) return zeilen;
   const int w = wochen > 0 ? wochen : 0;
   // A single group outside 1 .. W shows no group cell.
   const bool alle = gruppe <= 0;

@@ -32,6 +32,13 @@ class CSchichtkalender {
  public:
   // The cell of a holiday.
   static constexpr const char* kFeiertag = "+ ";
+  // The longest calendar, ten years of days: a list that long still fills
+  // at once.
+  static constexpr long kHoechstensTage = 3653;
+  static constexpr const char* kMeldungZuLang =
+      "Fehler: Der Schichtkalender kann h\xF6"
+      "chstens 10 Jahre (3653 Tage) umfassen. Bitte w\xE4hlen Sie ein fr\xFC"
+      "heres Endedatum.";
 
   // "Mo" ... "So" from the string table, loaded once per program run.
   static const std::array<std::string, 7>& Wochentage();
@@ -46,12 +53,13 @@ class CSchichtkalender {
   static CKalenderSpalten Spalten(int gezeigt, bool alleGruppen, int gruppe, int wochen);
 
   // The message for "Anzeigen" with these values, or an empty text when
-  // the calendar can be shown.
+  // the calendar can be shown (at most kHoechstensTage days).
   static std::string Pruefe(const CCivilDate& beginn, const CCivilDate& ende, int plan);
 
   // The rows from beginn to ende inclusive. The week holding beginn is plan
   // week g for group g; group gruppe (1 .. W) alone, or all for 0. Without
-  // weeks there are no group cells.
+  // weeks there are no group cells. A range of more than kHoechstensTage
+  // days gives no rows.
   static std::vector<CKalenderZeile> Zeilen(const CSchichtplan& plan, int wochen, int gruppe, const CCivilDate& beginn,
                                             const CCivilDate& ende, const CFeiertagListe& feiertage);
 };

@@ -45,10 +45,16 @@ bool CCivilDate::FromText(std::string_view text, CCivilDate& date) {
       if (i >= text.size() || text[i] != '.') return false;
       ++i;
     }
+    // Day and month have one or two digits, the year four: a longer run is
+    // refused before its next digit is taken.
+    const std::size_t most = p < 2 ? 2 : 4;
     const std::size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') parts[p] = parts[p] * 10 + (text[i++] - '0');
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (i - start == most) return false;
+      parts[p] = parts[p] * 10 + (text[i] - '0');
+    }
     const std::size_t length = i - start;
-    if (p < 2 ? (length < 1 || length > 2) : length != 4) return false;
+    if (p < 2 ? length < 1 : length != 4) return false;
   }
   if (i != text.size() || parts[2] == 0) return false;
   const CCivilDate read(parts[2], parts[1], parts[0]);

@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include <locale.h>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -188,5 +189,38 @@ double ParseLeadingDouble(std::string_view text) {
   double value = strtod_l(number.c_str(), nullptr, CLocale());
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
   if (std::isnan(value)) value = 0.0;
+  return value;
+}
+
+std::optional<double> ParseDecimalInput(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (text.empty()) return 0.0;
+  // The number rebuilt with a point, for from_chars.
+  std::string number;
+  std::size_t i = 0;
+  if (text[i] == '+' || text[i] == '-') {
+    if (text[i] == '-') number += '-';
+    ++i;
+  }
+  std::size_t digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) number += text[i];
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    number += '.';
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) number += text[i];
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    number += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+    std::size_t exponent = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponent) number += text[i];
+    if (exponent == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

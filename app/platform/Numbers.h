@@ -2,6 +2,7 @@
 // never "nan" or "inf".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,13 @@ int ParseLeadingInt(std::string_view text);
 // optional exponent. "nan", "inf" and hexadecimal forms read as 0; a value
 // beyond double is clamped to the largest finite one.
 double ParseLeadingDouble(std::string_view text);
+
+// A decimal number typed into an input field: blanks around it, an optional
+// sign, digits with a point or a comma as the decimal point ("38,5",
+// "38.5", ",5", "38,"), an optional exponent ("1e3"). A blank text reads as
+// 0. Anything else is no number: a second separator ("1.234,5"), text
+// around the number, "nan", "inf", hexadecimal forms, a value beyond double.
+std::optional<double> ParseDecimalInput(std::string_view text);
+
+// What an input field says of a text that is no number (Windows-1252).
+inline constexpr const char* kMeldungKeineZahl = "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.";

@@ -27,17 +27,31 @@ void CBedarfSeite::LeseText(wxTextCtrl* feld, std::string& ziel) {
   if (!ToCp1252(feld->GetValue(), ziel)) m_zeichenFehler = true;
 }
 
-void CBedarfSeite::Nachher(wxWindow* fokus) {
+namespace {
+
+void Melde(bool zeichen, const std::string& meldung) {
+  if (zeichen)
+    Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
+                        PromptIcon::Exclamation);
+  if (!meldung.empty()) Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Exclamation);
+}
+
+}  // namespace
+
+void CBedarfSeite::Nachher(wxWindow* fokus, const std::string& meldung) {
   const bool zeichen = std::exchange(m_zeichenFehler, false);
-  if (fokus == nullptr && !zeichen) return;
+  if (fokus == nullptr && !zeichen && meldung.empty()) return;
   wxWeakRef<wxWindow> ziel(fokus);
-  CallAfter([ziel, zeichen] {
-    if (zeichen)
-      Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
-                          PromptIcon::Exclamation);
-    if (ziel && ziel->IsEnabled() && ziel->IsShownOnScreen()) ziel->SetFocus();
+  CallAfter([ziel, zeichen, meldung] {
+    Melde(zeichen, meldung);
+    if (ziel && ziel->IsEnabled() && ziel->IsShownOnScreen()) {
+      ziel->SetFocus();
+      if (auto* text = dynamic_cast<wxTextCtrl*>(ziel.get()); text != nullptr && !meldung.empty()) text->SelectAll();
+    }
   });
 }
+
+void CBedarfSeite::MeldeJetzt(const std::string& meldung) { Melde(std::exchange(m_zeichenFehler, false), meldung); }
 
 wxSizer* CBedarfSeite::ErzeugeKnoepfe() {
   auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);

@@ -38,9 +38,12 @@ class CBedarfSeite : public wxPanel {
   // The control's Windows-1252 text into ziel; a text Windows-1252 cannot
   // write leaves ziel unchanged and is reported once the handler returns.
   void LeseText(wxTextCtrl* feld, std::string& ziel);
-  // After the running handler: the character message (if any), then the
-  // focus to fokus (if any).
-  void Nachher(wxWindow* fokus);
+  // After the running handler: the character message (if any), then
+  // meldung (if any), then the focus to fokus (if any).
+  void Nachher(wxWindow* fokus, const std::string& meldung = {});
+  // A field check's message now (outside a focus change), with the
+  // character message before it.
+  void MeldeJetzt(const std::string& meldung);
   // The row "Neu", "Laden...", "Speichern..." (and the hidden "Drucken...").
   wxSizer* ErzeugeKnoepfe();
   // haupt inside the page's margin becomes the page's sizer.

@@ -106,8 +106,7 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
         [this, f] {
           Lese();
           m_modell.VerlasseFeld(f);
-          Zeige();
-          Nachher(nullptr);
+          Fertig();
         });
   }
   Bind(wxEVT_BUTTON, &CBedarfSollPage::OnNeu, this, IDC_NEU);
@@ -139,6 +138,9 @@ void CBedarfSollPage::Verlasse() {
   Lese();
   m_modell.VerlasseFokus();
   Zeige();
+  // The sheet changes the page or closes: the message cannot wait.
+  m_modell.NimmFokusWunsch();
+  MeldeJetzt(m_modell.NimmMeldung());
 }
 
 void CBedarfSollPage::OnNeu(wxCommandEvent&) { Fuehre(&CBedarfSollModell::Neu); }
@@ -146,7 +148,13 @@ void CBedarfSollPage::OnNeu(wxCommandEvent&) { Fuehre(&CBedarfSollModell::Neu); 
 void CBedarfSollPage::Fuehre(void (CBedarfSollModell::*aktion)()) {
   Lese();
   (m_modell.*aktion)();
+  Fertig();
+}
+
+void CBedarfSollPage::Fertig() {
   Zeige();
+  const std::optional<int> wunsch = m_modell.NimmFokusWunsch();
+  Nachher(wunsch ? GetFeld(*wunsch) : nullptr, m_modell.NimmMeldung());
 }
 
 void CBedarfSollPage::Lese() {

@@ -43,6 +43,8 @@ class CBedarfSollPage : public CBedarfSeite {
   // The fields read, the model's aktion run, the page shown.
   void Fuehre(void (CBedarfSollModell::*aktion)());
   void Zeige();
+  // Zeige, then the model's message and focus wish after the handler.
+  void Fertig();
   void OnNeu(wxCommandEvent& event);
 
   CBedarfSollModell m_modell;

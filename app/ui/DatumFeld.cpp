@@ -1,5 +1,6 @@
 #include "DatumFeld.h"
 
+#include "DatumEingabe.h"
 #include "PromptService.h"
 #include "WxText.h"
 
@@ -12,16 +13,23 @@ CDatumFeld::CDatumFeld(wxWindow* parent, int id) : wxTextCtrl(parent, id) {
 
 void CDatumFeld::SetDatum(const CCivilDate& datum) { ChangeValue(FromCp1252(datum.ToText())); }
 
+bool CDatumFeld::Text(std::string& text) const { return ToCp1252(GetValue(), text); }
+
 bool CDatumFeld::GetDatum(CCivilDate& datum) const {
   std::string text;
-  return ToCp1252(GetValue(), text) && CCivilDate::FromText(text, datum);
+  return Text(text) && CCivilDate::FromText(text, datum);
 }
 
 bool CDatumFeld::LiesDatum(CCivilDate& datum) {
-  if (GetDatum(datum)) return true;
-  Prompt().MessageBox(
-      "Das Datum ist ung\xFCltig. Bitte geben Sie es in der Form TT.MM.JJJJ ein, zum Beispiel 24.12.2026.",
-      PromptButtons::Ok, PromptIcon::Exclamation);
+  std::string text;
+  std::string meldung = CDatumEingabe::kMeldungUngueltig;
+  if (Text(text)) {
+    if (const auto gelesen = CDatumEingabe::Lies(text, meldung)) {
+      datum = *gelesen;
+      return true;
+    }
+  }
+  Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Exclamation);
   SetFocus();
   SelectAll();
   return false;
@@ -29,12 +37,14 @@ bool CDatumFeld::LiesDatum(CCivilDate& datum) {
 
 void CDatumFeld::OnKeyDown(wxKeyEvent& event) {
   const int schritt = event.GetKeyCode() == WXK_UP ? 1 : event.GetKeyCode() == WXK_DOWN ? -1 : 0;
-  CCivilDate datum;
-  if (schritt == 0 || event.HasAnyModifiers() || !GetDatum(datum)) {
+  std::string text;
+  const auto datum =
+      schritt != 0 && !event.HasAnyModifiers() && Text(text) ? CDatumEingabe::Schritt(text, schritt) : std::nullopt;
+  if (!datum) {
     event.Skip();
     return;
   }
-  SetDatum(datum.AddDays(schritt));
+  SetDatum(*datum);
   SetInsertionPointEnd();
 }
 

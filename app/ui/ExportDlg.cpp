@@ -97,8 +97,11 @@ void CExportDlg::SetKalender(CSchichtkalenderDlg* kalender) {
   m_angaben->Hide();
   m_bewertung->Hide();
   m_wochenarbeitszeit->Hide();
-  Layout();
-  GetSizer()->Fit(this);
+  // The size the dialog was built with is its minimum: without the hidden
+  // group it is smaller.
+  SetMinSize(wxDefaultSize);
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
 }
 
 void CExportDlg::Zeige() {

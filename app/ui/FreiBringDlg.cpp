@@ -1,5 +1,7 @@
 #include "FreiBringDlg.h"
 
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -7,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "DialogBausteine.h"
 #include "KelvaranDoc.h"
@@ -16,17 +19,6 @@
 namespace {
 
 wxString Text(const char* utf8) { return wxString::FromUTF8(utf8); }
-
-// The field's text in Windows-1252; a text that cannot be written so keeps
-// the value before and is reported.
-void Nimm(const wxString& text, std::string& wert, bool& fehler) {
-  std::string neu;
-  if (ToCp1252(text, neu)) {
-    wert = std::move(neu);
-  } else {
-    fehler = true;
-  }
-}
 
 }  // namespace
 
@@ -123,23 +115,57 @@ void CFreiBringDlg::Berechne() {
   Zeige();
 }
 
+wxWindow* CFreiBringDlg::Feld(CFreiBringRechner::Feld feld) const {
+  switch (feld) {
+    case CFreiBringRechner::kPlanStunden:
+      return m_planStunden;
+    case CFreiBringRechner::kTarifStunden:
+      return m_tarifStunden;
+    case CFreiBringRechner::kWochen:
+      return m_wochen;
+    case CFreiBringRechner::kSchichtlaenge:
+      break;
+  }
+  return m_schichtlaenge;
+}
+
+void CFreiBringDlg::Nimm(CFreiBringRechner::Feld feld, const wxString& text) {
+  // A text that Windows-1252 cannot write, or that is no number, keeps the
+  // value before and is reported.
+  std::string neu;
+  if (!ToCp1252(text, neu)) {
+    m_zeichenFehler = true;
+    return;
+  }
+  m_rechner.Uebernimm(feld, neu);
+}
+
 void CFreiBringDlg::Lese() {
   CFreiBringWerte& w = m_rechner.Werte();
-  Nimm(m_planStunden->GetValue(), w.planStunden, m_zeichenFehler);
+  Nimm(CFreiBringRechner::kPlanStunden, m_planStunden->GetValue());
   for (int m = 0; m < 3; ++m) {
     if (m_modus[static_cast<std::size_t>(m)]->GetValue()) w.modus = m;
   }
-  Nimm(m_tarifStunden->GetValue(), w.tarifStunden, m_zeichenFehler);
-  Nimm(m_wochen->GetValue(), w.wochen, m_zeichenFehler);
-  Nimm(m_schichtlaenge->GetValue(), w.schichtlaenge, m_zeichenFehler);
-  if (m_zeichenFehler) {
-    // Not inside the focus change that read the fields.
-    m_zeichenFehler = false;
-    CallAfter([] {
+  Nimm(CFreiBringRechner::kTarifStunden, m_tarifStunden->GetValue());
+  Nimm(CFreiBringRechner::kWochen, m_wochen->GetValue());
+  Nimm(CFreiBringRechner::kSchichtlaenge, m_schichtlaenge->GetValue());
+  const bool zeichen = std::exchange(m_zeichenFehler, false);
+  const std::string meldung = m_rechner.NimmMeldung();
+  const std::optional<CFreiBringRechner::Feld> wunsch = m_rechner.NimmFokusWunsch();
+  if (!zeichen && meldung.empty()) return;
+  // Not inside the focus change that read the fields.
+  wxWeakRef<wxWindow> ziel(wunsch ? Feld(*wunsch) : nullptr);
+  CallAfter([zeichen, meldung, ziel] {
+    if (zeichen)
       Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
                           PromptIcon::Exclamation);
-    });
-  }
+    if (!meldung.empty()) Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Exclamation);
+    if (ziel && ziel->IsEnabled()) {
+      ziel->SetFocus();
+      if (auto* text = dynamic_cast<wxTextCtrl*>(ziel.get())) text->SelectAll();
+      if (auto* box = dynamic_cast<wxComboBox*>(ziel.get())) box->SelectAll();
+    }
+  });
 }
 
 void CFreiBringDlg::Zeige() {

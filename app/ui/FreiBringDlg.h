@@ -45,6 +45,8 @@ class CFreiBringDlg : public wxDialog {
  private:
   void OnInitDialog(wxInitDialogEvent& event);
   void OnVerlassen(wxFocusEvent& event);
+  wxWindow* Feld(CFreiBringRechner::Feld feld) const;
+  void Nimm(CFreiBringRechner::Feld feld, const wxString& text);
   void Lese();
   void Zeige();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include <wx/generic/statbmpg.h>
 #include <wx/image.h>
@@ -73,17 +74,33 @@ CGrunddatenPage::CGrunddatenPage(wxWizard* parent, CInfoWnd* info) : CWizardSeit
     gitter->Add(marker, 0, wxALIGN_CENTER_VERTICAL);
     for (int f = 0; f < M::kAnzahlFelder; ++f) {
       const int breite = f == M::kKurz ? 40 : f == M::kBeschreibung ? 180 : f == M::kDauer ? 60 : 36;
-      const long stil = f == M::kDauer ? wxTE_READONLY : 0;
+      const long stil = f == M::kDauer ? wxTE_READONLY : f == M::kKurz ? wxTE_PROCESS_ENTER : 0;
       auto* feld = new wxTextCtrl(rahmen, kFeldIds[i][f], "", wxDefaultPosition, wxSize(breite, -1), stil);
-      if (f == M::kKurz) {
-        feld->SetMaxLength(3);
-        ForceUpperCase(*feld);
-      }
       m_felder[static_cast<std::size_t>(i)][static_cast<std::size_t>(f)] = feld;
       gitter->Add(feld, 0, f == M::kBeschreibung ? wxEXPAND : 0);
       if (f == M::kDauer) continue;
+      if (f != M::kKurz) {
+        BindeFeld(
+            feld, [this, i, f] { m_modell.BetreteFeld(i, f); }, [this, i, f] { m_modell.VerlasseFeld(i, f); });
+        continue;
+      }
+      feld->SetMaxLength(3);
+      ForceUpperCase(*feld);
+      // Only Tab (forwards) and Enter move the focus on to the description;
+      // a click elsewhere leaves it where the planner clicked.
+      feld->Bind(wxEVT_KEY_DOWN, [this, i](wxKeyEvent& event) {
+        event.Skip();
+        m_tabZeile = event.GetKeyCode() == WXK_TAB && !event.HasAnyModifiers() ? i : -1;
+      });
+      feld->Bind(wxEVT_TEXT_ENTER,
+                 [this, i](wxCommandEvent&) { Bearbeite([this, i] { m_modell.BestaetigeFeld(i, M::kKurz); }); });
       BindeFeld(
-          feld, [this, i, f] { m_modell.BetreteFeld(i, f); }, [this, i, f] { m_modell.VerlasseFeld(i, f); });
+          feld,
+          [this, i] {
+            m_tabZeile = -1;
+            m_modell.BetreteFeld(i, M::kKurz);
+          },
+          [this, i] { m_modell.VerlasseFeld(i, M::kKurz, std::exchange(m_tabZeile, -1) == i); });
     }
   }
   box->Add(gitter, 1, wxALL, 4);

@@ -80,4 +80,6 @@ class CGrunddatenPage : public CWizardSeite {
   wxScrollBar* m_scroll = nullptr;
   std::array<std::array<wxTextCtrl*, CGrunddatenModell::kAnzahlFelder>, CGrunddatenModell::kSichtbar> m_felder{};
   std::array<wxGenericStaticBitmap*, CGrunddatenModell::kSichtbar> m_marker{};
+  // The visible row whose code field Tab is leaving, -1 for none.
+  int m_tabZeile = -1;
 };

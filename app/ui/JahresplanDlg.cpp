@@ -6,7 +6,6 @@
 #include <wx/textctrl.h>
 
 #include "DialogBausteine.h"
-#include "Numbers.h"
 #include "WxText.h"
 
 namespace {
@@ -41,10 +40,10 @@ CJahresplanDlg::CJahresplanDlg(wxWindow* parent)
     if (info.feld == Feld::kJahr) continue;
     text->Bind(wxEVT_KILL_FOCUS, [this, id = info.id](wxFocusEvent& event) {
       event.Skip();
-      // The year's range message waits until the focus change is done.
+      // A message (about the year or a target) waits until the focus change
+      // is done.
       LiesFelder();
-      const int jahr = ParseLeadingInt(m_eingabe.Text(Feld::kJahr));
-      if (jahr >= CJahresplanEingabe::kErstesJahr && jahr <= CJahresplanEingabe::kLetztesJahr) {
+      if (!m_eingabe.UngueltigesFeld()) {
         VerlasseFeld(id);
       } else {
         CallAfter([this, id] { VerlasseFeld(id); });
@@ -92,13 +91,19 @@ void CJahresplanDlg::VerlasseFeld(int id) {
   }
 }
 
+void CJahresplanDlg::ZeigeFehler(CJahresplanEingabe::Feld feld) {
+  Feld(feld)->SetFocus();
+  Feld(feld)->SelectAll();
+}
+
 void CJahresplanDlg::OnOK(wxCommandEvent&) {
   LiesFelder();
-  if (!m_eingabe.Uebernimm()) {
-    Feld(Feld::kJahr)->SetFocus();
-    Feld(Feld::kJahr)->SelectAll();
+  if (const std::optional<CJahresplanEingabe::Feld> ungueltig = m_eingabe.UngueltigesFeld()) {
+    m_eingabe.Uebernimm();
+    ZeigeFehler(*ungueltig);
     return;
   }
+  m_eingabe.Uebernimm();
   // OK through the default key leaves no field: the focused target's rule
   // runs first, as a click would have it.
   if (wxWindow* fokus = FindFocus(); fokus != nullptr && fokus->GetParent() == this) VerlasseFeld(fokus->GetId());

@@ -38,6 +38,8 @@ class CJahresplanDlg : public wxDialog {
   wxTextCtrl* Feld(CJahresplanEingabe::Feld feld) const { return m_felder[static_cast<std::size_t>(feld)]; }
   void LiesFelder();
   void ZeigeFelder();
+  // The field whose text was refused: focused, its text selected.
+  void ZeigeFehler(CJahresplanEingabe::Feld feld);
   void OnOK(wxCommandEvent& event);
 
   CJahresplanEingabe m_eingabe;

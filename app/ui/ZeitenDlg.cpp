@@ -34,7 +34,8 @@ void CZeitenDlg::Baue(const std::string* dokumentTitel) {
 }
 
 void CZeitenDlg::OnOK(wxCommandEvent&) {
-  m_werte = m_felder->Lies();
+  // A time that is no time keeps the dialog open.
+  if (!m_felder->Lies(m_werte)) return;
   if (!m_fuerDokument) CZeitKonfiguration::Speichere(m_werte);
   EndModal(wxID_OK);
 }

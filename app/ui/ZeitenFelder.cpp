@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/timectrl.h>
 
 #include "DialogBausteine.h"
+#include "UhrzeitFeld.h"
 #include "WxText.h"
 
 namespace {
@@ -17,14 +17,13 @@ wxChoice* Wochentage(wxWindow* parent, int id) {
   return choice;
 }
 
-void SetzeZeit(wxTimePickerCtrl* picker, const CTimeValue& zeit) {
-  picker->SetTime(zeit.GetHour(), zeit.GetMinute(), 0);
-}
+void SetzeZeit(CUhrzeitFeld* feld, const CTimeValue& zeit) { feld->SetUhrzeit({zeit.GetHour(), zeit.GetMinute()}); }
 
-CTimeValue LiesZeit(const wxTimePickerCtrl* picker) {
-  int stunde = 0, minute = 0, sekunde = 0;
-  picker->GetTime(&stunde, &minute, &sekunde);
-  return CZeitWerte::Uhrzeit(stunde, minute);
+bool LiesZeit(CUhrzeitFeld* feld, CTimeValue& zeit) {
+  CUhrzeit gelesen;
+  if (!feld->LiesUhrzeit(gelesen)) return false;
+  zeit = CZeitWerte::Uhrzeit(gelesen.m_stunden, gelesen.m_minuten);
+  return true;
 }
 
 void ZeigeTag(wxChoice* choice, int tag) {
@@ -37,8 +36,8 @@ CZeitenFelder::CZeitenFelder(wxWindow* parent, const CZeitenFelderIds& ids, wxSi
   auto* nacht = ErzeugeGruppe(parent, wxVERTICAL, "Nacharbeitszeit");
   wxWindow* nachtBox = nacht->GetStaticBox();
   auto* nachtGrid = new wxFlexGridSizer(2, wxSize(8, 6));
-  m_nachtBeginn = new wxTimePickerCtrl(nachtBox, ids.nachtBeginn);
-  m_nachtEnde = new wxTimePickerCtrl(nachtBox, ids.nachtEnde);
+  m_nachtBeginn = new CUhrzeitFeld(nachtBox, ids.nachtBeginn);
+  m_nachtEnde = new CUhrzeitFeld(nachtBox, ids.nachtEnde);
   nachtGrid->Add(new wxStaticText(nachtBox, wxID_ANY, "beginnt um"), 0, wxALIGN_CENTER_VERTICAL);
   nachtGrid->Add(m_nachtBeginn);
   nachtGrid->Add(new wxStaticText(nachtBox, wxID_ANY, "endet um"), 0, wxALIGN_CENTER_VERTICAL);
@@ -48,9 +47,9 @@ CZeitenFelder::CZeitenFelder(wxWindow* parent, const CZeitenFelderIds& ids, wxSi
   auto* wochenende = ErzeugeGruppe(parent, wxVERTICAL, "Wochenende");
   wxWindow* weBox = wochenende->GetStaticBox();
   auto* weGrid = new wxFlexGridSizer(4, wxSize(8, 6));
-  m_wochenendeBeginn = new wxTimePickerCtrl(weBox, ids.wochenendeBeginn);
+  m_wochenendeBeginn = new CUhrzeitFeld(weBox, ids.wochenendeBeginn);
   m_beginnTag = Wochentage(weBox, ids.wochenendeBeginnTag);
-  m_wochenendeEnde = new wxTimePickerCtrl(weBox, ids.wochenendeEnde);
+  m_wochenendeEnde = new CUhrzeitFeld(weBox, ids.wochenendeEnde);
   m_endeTag = Wochentage(weBox, ids.wochenendeEndeTag);
   weGrid->Add(new wxStaticText(weBox, wxID_ANY, "beginnt um"), 0, wxALIGN_CENTER_VERTICAL);
   weGrid->Add(m_wochenendeBeginn);
@@ -75,15 +74,15 @@ void CZeitenFelder::Zeige(const CZeitWerte& w) {
   ZeigeTag(m_endeTag, w.wochenendeEndeTag);
 }
 
-CZeitWerte CZeitenFelder::Lies() const {
+bool CZeitenFelder::Lies(CZeitWerte& werte) const {
   CZeitWerte w;
-  w.nachtBeginn = LiesZeit(m_nachtBeginn);
-  w.nachtEnde = LiesZeit(m_nachtEnde);
-  w.wochenendeBeginn = LiesZeit(m_wochenendeBeginn);
-  w.wochenendeEnde = LiesZeit(m_wochenendeEnde);
+  if (!LiesZeit(m_nachtBeginn, w.nachtBeginn) || !LiesZeit(m_nachtEnde, w.nachtEnde) ||
+      !LiesZeit(m_wochenendeBeginn, w.wochenendeBeginn) || !LiesZeit(m_wochenendeEnde, w.wochenendeEnde))
+    return false;
   w.wochenendeBeginnTag = m_beginnTag->GetSelection();
   w.wochenendeEndeTag = m_endeTag->GetSelection();
-  return w;
+  werte = w;
+  return true;
 }
 
 void CZeitenFelder::Sperre() {

@@ -1,14 +1,15 @@
 // The two groups of the time dialogs: "Nacharbeitszeit" (begin, end) and
-// "Wochenende" (begin and end, each a time and a weekday).
+// "Wochenende" (begin and end, each a time and a weekday). Times are shown
+// and typed as HH:MM.
 #pragma once
 
 #include <wx/string.h>
 
 #include "ZeitWerte.h"
 
+class CUhrzeitFeld;
 class wxChoice;
 class wxSizer;
-class wxTimePickerCtrl;
 class wxWindow;
 
 struct CZeitenFelderIds {
@@ -26,22 +27,23 @@ class CZeitenFelder {
   CZeitenFelder(wxWindow* parent, const CZeitenFelderIds& ids, wxSizer* sizer);
 
   void Zeige(const CZeitWerte& werte);
-  // Times as 1 January 2001 hh:mm local time.
-  CZeitWerte Lies() const;
+  // Times as 1 January 2001 hh:mm local time. A time field whose text is
+  // no time is reported and gets the focus; then false (werte unchanged).
+  bool Lies(CZeitWerte& werte) const;
   void Sperre();
 
-  wxTimePickerCtrl* NachtBeginn() const { return m_nachtBeginn; }
-  wxTimePickerCtrl* NachtEnde() const { return m_nachtEnde; }
-  wxTimePickerCtrl* WochenendeBeginn() const { return m_wochenendeBeginn; }
-  wxTimePickerCtrl* WochenendeEnde() const { return m_wochenendeEnde; }
+  CUhrzeitFeld* NachtBeginn() const { return m_nachtBeginn; }
+  CUhrzeitFeld* NachtEnde() const { return m_nachtEnde; }
+  CUhrzeitFeld* WochenendeBeginn() const { return m_wochenendeBeginn; }
+  CUhrzeitFeld* WochenendeEnde() const { return m_wochenendeEnde; }
   wxChoice* WochenendeBeginnTag() const { return m_beginnTag; }
   wxChoice* WochenendeEndeTag() const { return m_endeTag; }
 
  private:
-  wxTimePickerCtrl* m_nachtBeginn;
-  wxTimePickerCtrl* m_nachtEnde;
-  wxTimePickerCtrl* m_wochenendeBeginn;
-  wxTimePickerCtrl* m_wochenendeEnde;
+  CUhrzeitFeld* m_nachtBeginn;
+  CUhrzeitFeld* m_nachtEnde;
+  CUhrzeitFeld* m_wochenendeBeginn;
+  CUhrzeitFeld* m_wochenendeEnde;
   wxChoice* m_beginnTag;
   wxChoice* m_endeTag;
 };

@@ -246,11 +246,20 @@ TEST_F(BedarfIstTest, ForeignOrBrokenFilesChangeNothing) {
   m.OnSpeichern();
   ASSERT_EQ(m_prompt.GetFileRequests().size(), 1u);
   EXPECT_EQ(m_prompt.GetFileRequests()[0].defaultExtension, "BID");
-  EXPECT_EQ(m_prompt.GetFileRequests()[0].filter, "BID-Datei (*.BID)|*.BID|Alle Dateien (*.*)|*.*||");
+  EXPECT_EQ(m_prompt.GetFileRequests()[0].filter, "BID-Datei (*.BID)|*.BID;*.bid|Alle Dateien (*.*)|*.*||");
   EXPECT_TRUE(m_prompt.GetFileRequests()[0].overwritePrompt);
   m_prompt.QueueFile(ordner.Path() / "y.BID");
   m.Neu();
   m.OnLaden();
+  EXPECT_EQ(m.GetZeilen(), zeilen);
+  // "Laden..." shows a file saved as ist.bid as well as IST.BID.
+  ASSERT_EQ(m_prompt.GetFileRequests().size(), 2u);
+  EXPECT_FALSE(m_prompt.GetFileRequests()[1].save);
+  for (const char* name : {"ist.bid", "IST.BID"}) EXPECT_TRUE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, name));
+  EXPECT_FALSE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, "soll.bsd"));
+  std::filesystem::copy_file(ordner.Path() / "y.BID", ordner.Path() / "ist.bid");
+  m.Neu();
+  ASSERT_TRUE(m.LadeDatei(ordner.Path() / "ist.bid"));
   EXPECT_EQ(m.GetZeilen(), zeilen);
 }
 

@@ -11,6 +11,7 @@
 #include "Archive.h"
 #include "BedarfSollModell.h"
 #include "DokumentTestHilfe.h"
+#include "KelvaranDaten.h"
 #include "TempFolder.h"
 
 namespace {
@@ -59,13 +60,11 @@ TEST_F(BedarfSollTest, VariantsOfTheWorkedExample) {
 
 TEST_F(BedarfSollTest, FieldsAreNormalisedWhenLeft) {
   M m;
-  Tippe(m, M::kWochenstunden, "38,5");  // a comma ends the number
-  EXPECT_EQ(m.Feld(M::kWochenstunden), "38.00");
   Tippe(m, M::kMontag, "-5");
   Tippe(m, M::kMontag + 1, "3.5");
   EXPECT_EQ(m.Feld(M::kMontag), "5.00");
   EXPECT_EQ(m.Feld(M::kSumme), "8.50");
-  Tippe(m, M::kFehlwochen, "abc");
+  Tippe(m, M::kFehlwochen, "");  // an empty field reads as 0
   EXPECT_EQ(m.Feld(M::kFehlwochen), "0.00");
   Tippe(m, M::kArbeitsplaetze, " 3x");
   EXPECT_EQ(m.Feld(M::kArbeitsplaetze), "3");
@@ -73,6 +72,53 @@ TEST_F(BedarfSollTest, FieldsAreNormalisedWhenLeft) {
   m.Feld(M::kFehlwochen) = "7";
   m.VerlasseFeld(M::kFehlwochen);
   EXPECT_EQ(m.Feld(M::kFehlwochen), "7");
+}
+
+TEST_F(BedarfSollTest, DecimalFieldsTakeACommaAndRefuseWhatIsNoNumber) {
+  struct CFall {
+    const char* text;
+    const char* gezeigt;  // empty: refused
+  };
+  const CFall faelle[] = {{"38,5", "38.50"}, {"38.5", "38.50"}, {" 38,5 ", "38.50"}, {"38,", "38.00"},
+                          {",5", "0.50"},    {"", "0.00"},      {"1e3", "1000.00"},  {"1.234,5", ""},
+                          {"abc", ""},       {"nan", ""},       {"inf", ""},         {"38,5 h", ""}};
+  for (const int feld : {M::kMontag + 2, int{M::kFehlwochen}, int{M::kWochenstunden}, int{M::kBesetzung}}) {
+    for (const CFall& f : faelle) {
+      SCOPED_TRACE(std::to_string(feld) + " " + f.text);
+      M m;
+      Tippe(m, feld, "12,25");
+      ASSERT_EQ(m.Feld(feld), "12.25");
+      EXPECT_EQ(m.NimmMeldung(), "");
+      EXPECT_FALSE(m.NimmFokusWunsch().has_value());
+      Tippe(m, feld, f.text);
+      if (*f.gezeigt != '\0') {
+        EXPECT_EQ(m.Feld(feld), f.gezeigt);
+        EXPECT_EQ(m.NimmMeldung(), "");
+        EXPECT_FALSE(m.NimmFokusWunsch().has_value());
+      } else {
+        // The value before stays, with a German message, and the focus goes back.
+        EXPECT_EQ(m.Feld(feld), "12.25");
+        EXPECT_EQ(m.NimmMeldung(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+        EXPECT_EQ(m.NimmFokusWunsch(), std::optional<int>(feld));
+        EXPECT_EQ(m.NimmMeldung(), "");  // once
+      }
+    }
+  }
+  // The comma counts in the calculation: 80 hours over 38.5 weekly hours.
+  M m;
+  for (int t = 0; t < 5; ++t) Tippe(m, M::kMontag + t, "16");
+  Tippe(m, M::kWochenstunden, "38,5");
+  EXPECT_EQ(m.Feld(M::kNetto), "2.08");
+  // Leaving the page with a refused text keeps the value before, too.
+  m.BetreteFeld(M::kFehlwochen);
+  m.Feld(M::kFehlwochen) = "sechs";
+  m.VerlasseFokus();
+  EXPECT_EQ(m.Feld(M::kFehlwochen), "0.00");
+  EXPECT_FALSE(m.NimmMeldung().empty());
+  CKelvaranDaten daten;
+  m.UebergibDokument(daten);
+  EXPECT_DOUBLE_EQ(daten.GetBedarfWerte().wochenstunden, 38.5);
+  EXPECT_DOUBLE_EQ(M::LeseWert("38,5"), 38.5);
 }
 
 TEST_F(BedarfSollTest, StaffingFromDefinedNumberAndWorkplaces) {
@@ -250,8 +296,12 @@ TEST_F(BedarfSollTest, FileDialogsAndFailedSave) {
   EXPECT_TRUE(speichern.save);
   EXPECT_TRUE(speichern.overwritePrompt);
   EXPECT_EQ(speichern.defaultExtension, "BSD");
-  EXPECT_EQ(speichern.filter, "BSD-Datei (*.BSD)|*.BSD|Alle Dateien (*.*)|*.*||");
+  EXPECT_EQ(speichern.filter, "BSD-Datei (*.BSD)|*.BSD;*.bsd|Alle Dateien (*.*)|*.*||");
   EXPECT_FALSE(m_prompt.GetFileRequests()[1].save);
+  // "Laden..." shows a file of either spelling.
+  for (const char* name : {"soll.BSD", "soll.bsd"})
+    EXPECT_TRUE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, name));
+  EXPECT_FALSE(FilterZeigt(m_prompt.GetFileRequests()[1].filter, "ist.bid"));
   EXPECT_TRUE(std::filesystem::exists(ordner.Path() / "x.BSD"));
 
   // Into a folder that does not exist: a message, no file.

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "KelvaranDaten.h"
 #include "MemoryProfile.h"
@@ -33,6 +37,19 @@ void Tippe(Modell& m, int feld, const std::string& text) {
   m.BetreteFeld(feld);
   m.Feld(feld) = text;
   m.VerlasseFeld(feld);
+}
+
+// Whether the first entry of a file dialog's filter ("Name|*.A;*.b|...")
+// shows a file of that name, matched by case as the platform's dialog does.
+inline bool FilterZeigt(std::string_view filter, const std::string& name) {
+  const std::size_t von = filter.find('|') + 1;
+  const std::string muster(filter.substr(von, filter.find('|', von) - von));
+  for (std::size_t i = 0; i <= muster.size();) {
+    const std::size_t ende = std::min(muster.find(';', i), muster.size());
+    if (fnmatch(muster.substr(i, ende - i).c_str(), name.c_str(), 0) == 0) return true;
+    i = ende + 1;
+  }
+  return false;
 }
 
 // Little-endian bytes, built without the archive writer.

@@ -25,8 +25,8 @@ const CFall kFaelle[] = {
      "Anzahl Bringschichten: 0"},
     {"decimal comma in the hours", "38,5", "38,00", "52.18", "8",
      "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.", "Anzahl Freischichten: 3"},
-    {"a comma ends the weeks", "38.5", "38", "52,18", "8", "Ist: 2002.00 Std. - Soll: 1976.00 Std. -> 26.00 Std.",
-     "Anzahl Freischichten: 3"},
+    {"decimal comma in the weeks and the length", "38.5", "38", "52,18", "8,0",
+     "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.", "Anzahl Freischichten: 3"},
     {"a list entry reads as its length", "40", "38", "52", "7.50 (FR)",
      "Ist: 2080.00 Std. - Soll: 1976.00 Std. -> 104.00 Std.", "Anzahl Freischichten: 14"},
     {"a half rounds away from zero (free)", "40", "38", "1", "4", "Ist: 40.00 Std. - Soll: 38.00 Std. -> 2.00 Std.",
@@ -35,8 +35,11 @@ const CFall kFaelle[] = {
      "Anzahl Bringschichten: 1"},
     {"below a half of a free shift gives 0 free shifts", "39", "38", "1", "8",
      "Ist: 39.00 Std. - Soll: 38.00 Std. -> 1.00 Std.", "Anzahl Freischichten: 0"},
-    {"leading blanks and trailing text", "  38.5 Std", "38 h", "52.18 Wochen", " 8 Std.",
+    {"blanks around the numbers", "  38.5", "38 ", " 52.18 ", " 8",
      "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.", "Anzahl Freischichten: 3"},
+    {"text after a number is no number", "38.5 Std", "38", "52.18", "8", "", ""},
+    {"a length with text after it is no length", "38.5", "38", "52.18", "8 Std.",
+     "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.", ""},
     {"empty shift length", "38.5", "38", "52.18", "", "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.", ""},
     {"shift length below 0.1", "38.5", "38", "52.18", "0.09", "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.",
      ""},
@@ -88,6 +91,39 @@ class FreiBringRechnerTest : public DokumentTest {
     d.BerechneMittelwerte();
   }
 };
+
+TEST(FreiBringRechner, ANumberFieldTakesACommaAndKeepsItsValueForWhatIsNoNumber) {
+  using R = CFreiBringRechner;
+  struct CFall {
+    const char* text;
+    bool zahl;
+  };
+  const CFall faelle[] = {{"38,5", true}, {"38.5", true},    {" 38,5 ", true},    {"38,", true},  {",5", true},
+                          {"", true},     {"1e3", true},     {"1.234,5", false},  {"abc", false}, {"nan", false},
+                          {"inf", false}, {"38,5 h", false}, {"8.00 (FR)", false}};
+  for (const R::Feld feld : {R::kPlanStunden, R::kTarifStunden, R::kWochen, R::kSchichtlaenge}) {
+    for (const CFall& f : faelle) {
+      SCOPED_TRACE(std::to_string(feld) + " " + f.text);
+      // A list entry is a shift length.
+      const bool zahl = f.zahl || (feld == R::kSchichtlaenge && std::string(f.text) == "8.00 (FR)");
+      R r;
+      r.Text(feld) = "12.5";
+      EXPECT_EQ(r.Uebernimm(feld, f.text), zahl);
+      EXPECT_EQ(r.Text(feld), zahl ? f.text : "12.5");
+      EXPECT_EQ(r.NimmMeldung(), zahl ? "" : "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+      EXPECT_EQ(r.NimmFokusWunsch(), zahl ? std::nullopt : std::optional<R::Feld>(feld));
+    }
+  }
+  EXPECT_DOUBLE_EQ(*R::LiesZahl(R::kSchichtlaenge, "7,50 (FR)"), 7.5);
+  EXPECT_DOUBLE_EQ(*R::LiesZahl(R::kWochen, "52,18"), 52.18);
+  EXPECT_FALSE(R::LiesZahl(R::kSchichtlaenge, "(FR)").has_value());
+  // The first refused field gets the focus.
+  R r;
+  EXPECT_FALSE(r.Uebernimm(R::kWochen, "viele"));
+  EXPECT_FALSE(r.Uebernimm(R::kSchichtlaenge, "lang"));
+  EXPECT_EQ(r.NimmFokusWunsch(), std::optional<R::Feld>(R::kWochen));
+  EXPECT_EQ(r.Werte().wochen, "52.18");
+}
 
 TEST_F(FreiBringRechnerTest, WithoutADocumentOnlyManualEntryAndNoCalculation) {
   CFreiBringRechner r;

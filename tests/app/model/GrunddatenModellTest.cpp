@@ -15,10 +15,11 @@ CGrunddatenModell MitCodes(const Codes_t& codes) {
   return m;
 }
 
-void Tippe(CGrunddatenModell& m, int zeile, int feld, const std::string& text) {
+// perTaste: the field is left by Tab (else by a click elsewhere).
+void Tippe(CGrunddatenModell& m, int zeile, int feld, const std::string& text, bool perTaste = false) {
   m.BetreteFeld(zeile, feld);
   m.Felder(zeile).text[static_cast<std::size_t>(feld)] = text;
-  m.VerlasseFeld(zeile, feld);
+  m.VerlasseFeld(zeile, feld, perTaste);
 }
 
 struct CKurzFall {
@@ -53,7 +54,7 @@ TEST(GrunddatenModell, CodeCheckNormalisesRefusesAndGivesTheDefaultDescription) 
   for (const CKurzFall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
     CGrunddatenModell m = MitCodes({});
-    Tippe(m, 0, M::kKurz, fall.eingabe);
+    Tippe(m, 0, M::kKurz, fall.eingabe, true);
     const bool gueltig = *fall.kurz != '\0';
     EXPECT_EQ(m.Felder(0).text[M::kKurz], fall.kurz);
     EXPECT_EQ(m.Felder(0).text[M::kBeschreibung], fall.beschreibung);
@@ -66,6 +67,51 @@ TEST(GrunddatenModell, CodeCheckNormalisesRefusesAndGivesTheDefaultDescription) 
       EXPECT_EQ(m.Felder(0).text[M::kZeit], "00");
     }
   }
+}
+
+TEST(GrunddatenModell, OnlyTabOrEnterSendTheFocusOnToTheDescription) {
+  // Left by a click elsewhere: checked alike, but the focus stays where the
+  // planner clicked.
+  CGrunddatenModell m = MitCodes({"A1", "B1"});
+  Tippe(m, 2, M::kKurz, "s");
+  EXPECT_EQ(m.Felder(2).text[M::kKurz], "S ");
+  EXPECT_EQ(m.Felder(2).text[M::kBeschreibung], "Sp\xE4tschicht");
+  EXPECT_TRUE(m.Felder(2).aktiv);
+  EXPECT_EQ(m.GetAngezeigteZeilen(), 3);
+  EXPECT_FALSE(m.NimmFokusWunsch().has_value());
+  Tippe(m, 0, M::kKurz, "A2");
+  EXPECT_FALSE(m.NimmFokusWunsch().has_value());
+  Tippe(m, 0, M::kKurz, "A3", true);
+  EXPECT_EQ(m.NimmFokusWunsch(), (CFeldPos{0, M::kBeschreibung}));
+
+  // Enter checks the code and sends the focus on; the field is checked again
+  // by the next store, as it still has the focus.
+  m.BetreteFeld(1, M::kKurz);
+  m.Felder(1).text[M::kKurz] = "n";
+  m.BestaetigeFeld(1, M::kKurz);
+  EXPECT_EQ(m.Felder(1).text[M::kKurz], "N ");
+  EXPECT_EQ(m.NimmFokusWunsch(), (CFeldPos{1, M::kBeschreibung}));
+  m.Felder(1).text[M::kKurz] = "Z9";
+  m.SpeichereZeilen();
+  EXPECT_EQ(Codes(m), (Codes_t{"A3", "S "}));
+  // A refused code keeps the focus in its field.
+  m.BetreteFeld(1, M::kKurz);
+  m.Felder(1).text[M::kKurz] = "1x";
+  m.BestaetigeFeld(1, M::kKurz);
+  EXPECT_EQ(m.Felder(1).text[M::kKurz], "");
+  EXPECT_FALSE(m.NimmFokusWunsch().has_value());
+
+  // A row command while a code field has the focus checks it without
+  // moving the focus to the description.
+  CGrunddatenModell n = MitCodes({"A1", "B1"});
+  n.BetreteFeld(0, M::kKurz);
+  n.Felder(0).text[M::kKurz] = "c1";
+  M::CMenueZustand z;
+  ASSERT_TRUE(n.OeffneMenue(1, z));
+  EXPECT_FALSE(n.NimmFokusWunsch().has_value());
+  n.FuehreAus(M::Befehl::NachOben);
+  EXPECT_EQ(Codes(n), (Codes_t{"B1", "C1"}));
+  EXPECT_EQ(n.NimmFokusWunsch(), (CFeldPos{1, M::kKurz}));
 }
 
 TEST(GrunddatenModell, DescriptionAlreadyEnteredIsKept) {

@@ -108,11 +108,61 @@ TEST_F(JahresplanEingabeTest, YearOutsideItsRangeIsRefusedAlsoWhenATargetIsLeft)
   } grenzen[] = {{"2000", 2000}, {"2099", 2099}, {" 2040", 2040}};
   for (const auto& g : grenzen) {
     e.Text(Feld::kJahr) = g.text;
-    e.Text(Feld::kWochenSoll) = "38,5";  // read up to the comma
-    e.Text(Feld::kMonatsSoll) = "x";     // unreadable: 0
+    e.Text(Feld::kWochenSoll) = "38,5";  // a German decimal comma
+    e.Text(Feld::kMonatsSoll) = "";      // empty: 0
     ASSERT_TRUE(e.Uebernimm());
-    EXPECT_EQ(e.GetWerte(), (CJahresplanWerte{g.jahr, 0.0, 0.0, 38.0}));
+    EXPECT_EQ(e.GetWerte(), (CJahresplanWerte{g.jahr, 0.0, 0.0, 38.5}));
   }
+}
+
+TEST_F(JahresplanEingabeTest, TargetsTakeACommaAndRefuseWhatIsNoNumber) {
+  const struct {
+    const char* text;
+    double wert;  // -1: refused
+  } faelle[] = {{"38,5", 38.5}, {"38.5", 38.5},  {" 38,5 ", 38.5}, {"38,", 38.0}, {",5", 0.5}, {"", 0.0},
+                {"1e3", 1000},  {"1.234,5", -1}, {"abc", -1},      {"nan", -1},   {"inf", -1}, {"38,5 h", -1}};
+  for (const Feld feld : {Feld::kJahresSoll, Feld::kWochenSoll, Feld::kMonatsSoll}) {
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::to_string(feld) + " " + f.text);
+      CJahresplanEingabe e;
+      e.SetWerte({2025, 2002.0, 166.833, 38.5});
+      e.Text(feld) = f.text;
+      if (f.wert >= 0) {
+        EXPECT_FALSE(e.UngueltigesFeld().has_value());
+        ASSERT_TRUE(e.Uebernimm());
+        const CJahresplanWerte& w = e.GetWerte();
+        EXPECT_DOUBLE_EQ(feld == Feld::kJahresSoll   ? w.jahresSoll
+                         : feld == Feld::kWochenSoll ? w.wochenSoll
+                                                     : w.monatsSoll,
+                         f.wert);
+        continue;
+      }
+      EXPECT_EQ(e.UngueltigesFeld(), std::optional<Feld>(feld));
+      const std::size_t vorher = m_prompt.GetMessages().size();
+      m_prompt.QueueAnswer(PromptAnswer::Ok);
+      EXPECT_FALSE(e.Uebernimm());
+      ASSERT_EQ(m_prompt.GetMessages().size(), vorher + 1);
+      EXPECT_EQ(m_prompt.GetMessages().back().text, "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+      // Nothing is taken, and leaving fills nothing in.
+      EXPECT_EQ(e.GetWerte(), (CJahresplanWerte{2025, 2002.0, 166.833, 38.5}));
+      m_prompt.QueueAnswer(PromptAnswer::Ok);
+      EXPECT_FALSE(e.VerlasseFeld(feld));
+      EXPECT_EQ(e.Text(feld), f.text);
+    }
+  }
+  // The year is checked first.
+  CJahresplanEingabe e;
+  e.SetWerte({2025, 0.0, 0.0, 0.0});
+  e.Text(Feld::kJahr) = "1999";
+  e.Text(Feld::kWochenSoll) = "viel";
+  EXPECT_EQ(e.UngueltigesFeld(), std::optional<Feld>(Feld::kJahr));
+  // A comma in the year's place is no year.
+  e.Text(Feld::kJahr) = "2025";
+  EXPECT_EQ(e.UngueltigesFeld(), std::optional<Feld>(Feld::kWochenSoll));
+  e.Text(Feld::kWochenSoll) = "38,5";
+  ASSERT_TRUE(e.VerlasseFeld(Feld::kWochenSoll));
+  EXPECT_EQ(e.Text(Feld::kJahresSoll), "2002");
+  EXPECT_EQ(e.Text(Feld::kWochenSoll), "38.5");
 }
 
 TEST_F(JahresplanEingabeTest, HugeTargetsGiveNoInfinity) {

@@ -145,3 +145,21 @@ TEST(Schichtkalender, ShowingNeedsAnOrderedRangeAndAPlan) {
             "Fehler: Das Anfangsdatum muss vor dem Endedatum liegen.");
   EXPECT_EQ(CSchichtkalender::Pruefe({2025, 1, 1}, {2025, 1, 1}, 0), "");
 }
+
+TEST(Schichtkalender, AtMostTenYearsAreShown) {
+  const CCivilDate beginn(2026, 3, 1);
+  const CCivilDate letzter = beginn.AddDays(CSchichtkalender::kHoechstensTage - 1);
+  EXPECT_EQ(letzter, CCivilDate(2036, 2, 29));
+  EXPECT_EQ(CSchichtkalender::Pruefe(beginn, letzter, 0), "");
+  EXPECT_EQ(CSchichtkalender::Zeilen(Plan(2), 2, 0, beginn, letzter, kKeine).size(),
+            static_cast<std::size_t>(CSchichtkalender::kHoechstensTage));
+  // One day more is refused, and saying why; the message names the limit.
+  const std::string meldung = CSchichtkalender::Pruefe(beginn, letzter.AddDays(1), 0);
+  EXPECT_EQ(meldung, CSchichtkalender::kMeldungZuLang);
+  EXPECT_NE(meldung.find("10 Jahre"), std::string::npos);
+  EXPECT_EQ(CSchichtkalender::Pruefe(beginn, letzter.AddDays(1), -1), CSchichtkalender::kMeldungZuLang);
+  // Asked for anyway, the rows are not built at all.
+  EXPECT_TRUE(CSchichtkalender::Zeilen(Plan(2), 2, 0, beginn, letzter.AddDays(1), kKeine).empty());
+  EXPECT_TRUE(
+      CSchichtkalender::Zeilen(Plan(2), 2, 0, CCivilDate(1000, 1, 1), CCivilDate(9999, 12, 31), kKeine).empty());
+}

@@ -78,7 +78,10 @@ TEST(CivilDate, ShownAndTypedAsDayMonthYear) {
   }
   for (const char* schlecht : {"", "12/19/2026", "2026-12-19", "19.12.26", "19.12.20261", "019.12.2026", "19..2026",
                                "29.02.2023", "31.04.2026", "0.1.2026", "1.13.2026", "1.1.0000", "1.1.2026x",
-                               "1. 1.2026", "+1.1.2026", "19.12.2026.", "TT.MM.JJJJ"}) {
+                               "1. 1.2026", "+1.1.2026", "19.12.2026.", "TT.MM.JJJJ",
+                               // Digit runs too long for any part, never accumulated.
+                               "9999999999", "99999999999999999999", "1.1.99999999999", "1.99999999999.2026",
+                               "0000000000001.1.2026", "19.12.202600000000000"}) {
     CCivilDate datum(2000, 5, 5);
     EXPECT_FALSE(CCivilDate::FromText(schlecht, datum)) << schlecht;
     EXPECT_EQ(datum, CCivilDate(2000, 5, 5)) << schlecht;

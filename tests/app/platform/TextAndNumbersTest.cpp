@@ -120,3 +120,23 @@ TEST(Numbers, ParsesTheLeadingNumber) {
   EXPECT_EQ(ParseLeadingDouble("-1e999"), -std::numeric_limits<double>::max());
   EXPECT_EQ(ParseLeadingDouble("1e-999"), 0.0);
 }
+
+TEST(Numbers, InputFieldsTakeAPointOrAGermanComma) {
+  // Whatever the process locale says.
+  const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  const std::pair<const char*, double> zahlen[] = {
+      {"38,5", 38.5}, {"38.5", 38.5},  {" 38,5 ", 38.5}, {"\t38,5\n", 38.5}, {"38,", 38.0},   {",5", 0.5},
+      {"38.", 38.0},  {".5", 0.5},     {"-5", -5.0},     {"+2,25", 2.25},    {"0", 0.0},      {"", 0.0},
+      {"   ", 0.0},   {"1e3", 1000.0}, {"1,5E-1", 0.15}, {"007", 7.0},       {"2002", 2002.0}};
+  for (const auto& [text, wert] : zahlen) {
+    const std::optional<double> gelesen = ParseDecimalInput(text);
+    ASSERT_TRUE(gelesen.has_value()) << text;
+    EXPECT_DOUBLE_EQ(*gelesen, wert) << text;
+  }
+  for (const char* keine : {"1.234,5", "1,234.5", "38,5,",    "38..5", "abc",    "38,5 h", "38 5", "nan", "NaN",
+                            "inf",     "-inf",    "infinity", "0x10",  "1e",     "1e+",    "e3",   ",",   ".",
+                            "-",       "+",       "- 5",      "1e999", "-1e999", "38;5",   "\xBD"}) {
+    EXPECT_FALSE(ParseDecimalInput(keine).has_value()) << keine;
+  }
+  if (german) std::setlocale(LC_NUMERIC, "C");
+}

@@ -16,6 +16,7 @@
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
 #include "StringIds.h"
 #include "StringTable.h"
@@ -280,4 +281,50 @@ TEST_F(BedarfSheetTest, TargetPageLoadsAFileAndRefusesAForeignOne) {
   ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
   EXPECT_EQ(m_prompt.GetMessages()[0].text, "Ung\xFCltiges Dateiformat.");
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
+}
+
+TEST_F(BedarfSheetTest, AGermanCommaIsTakenAndAWordIsRefusedWithAMessage) {
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), nullptr);
+  sheet.LadeAusDokument(m_doc->GetDaten());
+  RunModal(sheet, [this](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    // The info panel is not what is tested: out of the way of the clicks.
+    Sheet(d).GetInfo().Verberge();
+    ASSERT_TRUE(ShowActive(d));
+    CBedarfSollPage& soll = Sheet(d).GetSollPage();
+    wxTextCtrl& stunden = *soll.GetFeld(S::kWochenstunden);
+    wxTextCtrl& fehlwochen = *soll.GetFeld(S::kFehlwochen);
+    const auto tippe = [](wxTextCtrl& feld, const char* text) {
+      ClickAt(feld);
+      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
+      PressKey('a', wxMOD_CONTROL);
+      TypeKeys(text);
+      PressKey(WXK_TAB);
+    };
+    EXPECT_EQ(Text(&stunden), "38.50");
+    tippe(stunden, "40");
+    EXPECT_EQ(Text(&stunden), "40.00");
+    EXPECT_EQ(Text(soll.GetFeld(S::kNetto)), "2.00");
+    // 38,5 as a German planner types it.
+    tippe(stunden, "38,5");
+    EXPECT_TRUE(SettleUntil([&] { return Text(&stunden) == "38.50"; }));
+    EXPECT_EQ(Text(soll.GetFeld(S::kNetto)), "2.08");
+    EXPECT_TRUE(m_prompt.GetMessages().empty());
+    tippe(fehlwochen, "6,5");
+    EXPECT_EQ(Text(&fehlwochen), "6.50");
+
+    // A word: the message, the value before, the focus back in the field.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    tippe(stunden, "viel");
+    ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+    EXPECT_EQ(Text(&stunden), "38.50");
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &stunden; }));
+    EXPECT_EQ(stunden.GetStringSelection(), "38.50");
+    EXPECT_EQ(Text(soll.GetFeld(S::kNetto)), "2.08");
+    ClickButton(d, wxID_OK);
+  });
+  sheet.GetSollPage().UebergibDokument(m_doc->GetDaten());
+  EXPECT_DOUBLE_EQ(m_doc->GetDaten().GetBedarfWerte().wochenstunden, 38.5);
+  EXPECT_DOUBLE_EQ(m_doc->GetDaten().GetBedarfWerte().fehlwochen, 6.5);
 }

@@ -12,6 +12,7 @@
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "ScriptedPrompt.h"
 #include "ZeitKonfiguration.h"
 
@@ -122,11 +123,11 @@ TEST_F(FreiBringDlgTest, WithoutADocumentOnlyManualEntry) {
     Tippe(d, D::IDC_WOCHEN, "0");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "");
     EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
-    // "Berechnen" does the same.
+    // "Berechnen" does the same; the weeks take a decimal comma too.
     FindControl<wxTextCtrl>(d, D::IDC_WOCHEN)->ChangeValue("52,18");
     wxCommandEvent berechnen(wxEVT_BUTTON, D::IDC_BERECHNEN);
     d.ProcessWindowEvent(berechnen);
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2002.00 Std. - Soll: 2080.00 Std. -> -78.00 Std.");
+    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 2087.20 Std. -> -78.27 Std.");
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -206,4 +207,41 @@ TEST_F(FreiBringDlgTest, TheDocumentsCommandOpensItWithTheDocument) {
   wxCommandEvent event(wxEVT_MENU, ID_FREI_BRING_RECHNER);
   EXPECT_TRUE(doc.ProcessEvent(event));
   EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FreiBringDlgTest, TypedDecimalCommasCountAndAWordIsRefused) {
+  CFreiBringDlg dlg(nullptr);
+  RunModal(dlg, [this](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    const auto tippe = [](wxWindow& feld, const char* text) {
+      ClickAt(feld);
+      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
+      PressKey('a', wxMOD_CONTROL);
+      TypeKeys(text);
+      PressKey(WXK_TAB);
+    };
+    auto& plan = *FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN);
+    auto& tarif = *FindControl<wxTextCtrl>(d, D::IDC_TARIF_STUNDEN);
+    auto& wochen = *FindControl<wxTextCtrl>(d, D::IDC_WOCHEN);
+    tippe(plan, "38,5");
+    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
+    tippe(tarif, "36,5");
+    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
+    tippe(wochen, "52,18");
+    tippe(*Box(d), "8,5");
+    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 12");  // 104.36 / 8.5 = 12.28
+    EXPECT_TRUE(m_prompt.GetMessages().empty());
+
+    // A word in the weeks: the message, the weeks before, the focus back.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    tippe(wochen, "viele");
+    ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+    EXPECT_EQ(Wert(d, D::IDC_WOCHEN), "52,18");
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &wochen; }));
+    EXPECT_EQ(wochen.GetStringSelection(), "52,18");
+    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
+    ClickButton(d, wxID_OK);
+  });
+  EXPECT_EQ(dlg.GetWerte().wochen, "52,18");
 }

@@ -17,6 +17,7 @@
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "SchichttypDlg.h"
 #include "SchichttypenDlg.h"
 #include "ScriptedPrompt.h"
@@ -124,6 +125,44 @@ TEST_F(JahresplanDlgTest, ReleaseDialogRefusesAYearOutsideItsRange) {
   });
   ASSERT_EQ(ergebnis, wxID_OK);
   EXPECT_EQ(dlg.GetWerte(), (CJahresplanWerte{2099, 1800.0, 150.0, 0.0}));
+}
+
+TEST_F(JahresplanDlgTest, TargetsTakeADecimalCommaAndRefuseAWord) {
+  CJahresplanDlg dlg(nullptr);
+  dlg.SetWerte({2030, 0.0, 0.0, 0.0});
+  const int ergebnis = RunModal(dlg, [this](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    const auto tippe = [](wxDialog& dialog, int id, const char* text) {
+      wxTextCtrl& feld = *FindControl<wxTextCtrl>(dialog, id);
+      ClickAt(feld);
+      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
+      PressKey('a', wxMOD_CONTROL);
+      TypeKeys(text);
+      PressKey(WXK_TAB);
+    };
+    tippe(d, CJahresplanDlg::IDC_WOCHEN_SOLL, "38,5");
+    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
+    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833333333333");
+    EXPECT_TRUE(m_prompt.GetMessages().empty());
+
+    // A word: a message on leaving, and OK refuses it with the field selected.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    tippe(d, CJahresplanDlg::IDC_MONATS_SOLL, "viel");
+    ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickAt(*d.FindWindow(wxID_OK));
+    ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 2; }));
+    EXPECT_TRUE(d.IsModal());
+    auto& monat = *FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_MONATS_SOLL);
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &monat; }));
+    EXPECT_EQ(monat.GetStringSelection(), "viel");
+    TypeKeys("160,5");
+    ClickButton(d, wxID_OK);
+  });
+  ASSERT_EQ(ergebnis, wxID_OK);
+  EXPECT_EQ(dlg.GetWerte(), (CJahresplanWerte{2030, 2002.0, 160.5, 38.5}));
 }
 
 // The year-plan shift dialog on a document with a view in a frame.

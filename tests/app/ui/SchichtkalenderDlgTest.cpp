@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
@@ -16,6 +17,7 @@
 #include "KalenderPrintout.h"
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "SchichtkalenderDlg.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
@@ -63,6 +65,17 @@ void Waehle(wxDialog& d, int id, const char* text) {
   const int i = auswahl->FindString(text);
   ASSERT_NE(i, wxNOT_FOUND) << text;
   auswahl->SetSelection(i);
+}
+
+// The shown controls fill the dialog: below the last one there is only the
+// dialog's margin.
+void FuelltDenDialog(wxDialog& d) {
+  ASSERT_TRUE(ShowActive(d));
+  int unten = 0;
+  for (wxWindow* kind : d.GetChildren())
+    if (kind->IsShown()) unten = std::max(unten, kind->GetRect().GetBottom() + 1);
+  EXPECT_EQ(d.GetClientSize().y, d.GetSizer()->GetMinSize().y);
+  EXPECT_LE(d.GetClientSize().y - unten, 8);
 }
 
 std::string Heute() { return wxDateTime::Today().Format("%d.%m.%Y").utf8_string(); }
@@ -170,6 +183,73 @@ TEST_F(SchichtkalenderDlgTest, ShowsThePlanOverTheRangeAndSwitchesGroups) {
   });
 }
 
+TEST_F(SchichtkalenderDlgTest, TypedDatesStayWithinTheRangeTheProgramCanKeep) {
+  CSchichtkalenderDlg dlg(nullptr, &m_doc, m_feiertage);
+  RunModal(dlg, [this](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    Waehle(d, CSchichtkalenderDlg::IDC_PLAN, " 1");
+    CDatumFeld& beginn = *FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_BEGINN);
+    CDatumFeld& ende = *FindControl<CDatumFeld>(d, CSchichtkalenderDlg::IDC_ENDE);
+    wxWindow& anzeigen = *d.FindWindow(CSchichtkalenderDlg::IDC_ANZEIGEN);
+    const auto tippe = [](CDatumFeld& feld, const char* text) {
+      ClickAt(feld);
+      PressKey('a', wxMOD_CONTROL);
+      TypeKeys(text);
+    };
+    const auto zeige = [this, &anzeigen](std::size_t meldungen) {
+      ClickAt(anzeigen);
+      return SettleUntil([&] { return m_prompt.GetMessages().size() == meldungen; });
+    };
+
+    // A long run of digits fits the field; it is no date, Up leaves it.
+    tippe(beginn, "9999999999");
+    EXPECT_EQ(beginn.GetValue(), "9999999999");
+    PressKey(WXK_UP);
+    EXPECT_EQ(beginn.GetValue(), "9999999999");
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ASSERT_TRUE(zeige(1));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(),
+              "Das Datum ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein, zum Beispiel 24.12.2026.");
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &beginn; }));
+    EXPECT_EQ(beginn.GetStringSelection(), "9999999999");
+
+    // A date the files cannot keep.
+    tippe(beginn, "1.1.2026");
+    tippe(ende, "31.12.9999");
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    ASSERT_TRUE(zeige(2));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Das Datum muss zwischen dem 01.01.1970 und dem 31.12.2037 liegen.");
+    EXPECT_EQ(Liste(d)->GetItemCount(), 0);
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &ende; }));
+    // Up brings it to the last date and stops there.
+    PressKey(WXK_UP);
+    EXPECT_EQ(ende.GetValue(), "31.12.2037");
+    PressKey(WXK_UP);
+    EXPECT_EQ(ende.GetValue(), "31.12.2037");
+    PressKey(WXK_DOWN);
+    EXPECT_EQ(ende.GetValue(), "30.12.2037");
+    tippe(beginn, "01.01.1970");
+    PressKey(WXK_DOWN);
+    EXPECT_EQ(beginn.GetValue(), "01.01.1970");
+
+    // Twelve years are more than the calendar shows.
+    m_prompt.QueueAnswer(PromptAnswer::Ok);
+    tippe(beginn, "01.01.2026");
+    ASSERT_TRUE(zeige(3));
+    EXPECT_EQ(m_prompt.GetLastTextUtf8(),
+              "Fehler: Der Schichtkalender kann höchstens 10 Jahre (3653 Tage) umfassen. Bitte wählen Sie ein früheres "
+              "Endedatum.");
+    EXPECT_EQ(m_prompt.GetMessages().back().icon, PromptIcon::Stop);
+    EXPECT_EQ(Liste(d)->GetItemCount(), 0);
+    // Ten years are shown.
+    tippe(ende, "31.12.2035");
+    ClickAt(anzeigen);
+    EXPECT_TRUE(SettleUntil([&] { return Liste(d)->GetItemCount() == 3652; }));
+    EXPECT_EQ(m_prompt.GetMessages().size(), 3u);
+    ClickButton(d, wxID_OK);
+  });
+}
+
 TEST_F(SchichtkalenderDlgTest, PlansKeptAfterTheWeeksChangedShowTheirOwnGroups) {
   // The planning data now has 3 weeks; the plans computed before keep 5.
   m_doc.GetDaten().SetWochenZeilen(std::vector<CWochenZeile>(3, CWochenZeile("FRFRFRFRFR* * ")));
@@ -200,6 +280,7 @@ TEST_F(SchichtkalenderDlgTest, ExportsTheShownCalendar) {
     ClickButton(d, CSchichtkalenderDlg::IDC_ANZEIGEN);
     ExpectModal([&](wxDialog& e) {
       EXPECT_EQ(e.GetTitle(), "Dargestellten Schichtkalender exportieren");
+      FuelltDenDialog(e);
       EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_BEWERTUNG)->IsShown());
       EXPECT_FALSE(FindControl<wxCheckBox>(e, CExportDlg::IDC_WOCHENARBEITSZEIT)->IsShown());
       EXPECT_FALSE(FindControl<wxStaticBox>(e, CExportDlg::IDC_ANGABEN)->IsShown());
@@ -318,6 +399,7 @@ TEST_F(SchichtkalenderDlgTest, DocumentCommandsOpenTheCalendarAndExportThePlans)
   m_doc.SetDocumentSaved(true);  // as opening or saving it does
   ExpectModal([&](wxDialog& e) {
     EXPECT_EQ(e.GetTitle(), wxString::FromUTF8("Schichtpläne exportieren"));
+    FuelltDenDialog(e);
     EXPECT_EQ(FindControl<wxTextCtrl>(e, CExportDlg::IDC_DATEINAME)->GetValue(), Wx(m_ordner.Path() / "Schichten.csv"));
     EXPECT_EQ(FindControl<wxChoice>(e, CExportDlg::IDC_TYP)->GetSelection(), 0);
     EXPECT_EQ(FindControl<wxChoice>(e, CExportDlg::IDC_TRENNSYMBOL)->GetSelection(), 2);

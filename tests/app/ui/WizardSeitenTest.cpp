@@ -27,6 +27,8 @@
 #include "InfoWnd.h"
 #include "MemoryProfile.h"
 #include "ProgramPath.h"
+#include "RealInput.h"
+#include "RealMenu.h"
 #include "SchichtbedarfPage.h"
 #include "ScriptedPrompt.h"
 #include "StringIds.h"
@@ -169,7 +171,8 @@ TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
     EXPECT_EQ(Text(s, 1057), "Sp\xE4tschicht");
     EXPECT_TRUE(FindControl<wxTextCtrl>(*s, 1057)->IsEnabled());
     EXPECT_EQ(Text(s, 1062), "00");
-    EXPECT_EQ(FokusIn(d), s->FindWindow(1057));
+    // Left otherwise than by Tab or Enter: the focus is not moved.
+    EXPECT_NE(FokusIn(d), s->FindWindow(1057));
     Tippe(s, 1062, "6");
     Tippe(s, 1070, "14");
     Tippe(s, 1066, "45");
@@ -208,6 +211,80 @@ TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
   ASSERT_EQ(m_grunddaten->GetAnzahlZeilen(), 2);
   EXPECT_EQ(m_grunddaten->GetKurzbezeichnung(0), "S ");
   EXPECT_EQ(m_grunddaten->GetModell().GetZeilen()[0].zeiten, (std::array<std::int32_t, 6>{6, 45, 14, 0, 0, 30}));
+}
+
+TEST_F(WizardSeiten, AfterARowCommandTheFocusGoesWhereThePlannerClicks) {
+  for (const char* c : {"F1 Frueh", "S1 Spaet", "N1 Nacht"})
+    m_grunddaten->AddZeile(CSchichttyp(CSchichtZeit(std::string(c, 2), c + 3, 6, 0, 14, 0, 0, 30)));
+  Starte([&](wxDialog& d) {
+    ASSERT_TRUE(SettleUntil([&d] { return d.IsActive(); }));
+    // The info panel is not what is tested: out of the way of the clicks.
+    m_info.Verberge();
+    ASSERT_TRUE(SettleUntil([&d] { return d.IsActive(); }));
+    wxWindow& seite = *m_grunddaten;
+    auto feld = [&seite](int zeile, int spalte) {
+      return FindControl<wxTextCtrl>(seite, CGrunddatenPage::kFeldIds[zeile][spalte]);
+    };
+    auto fokus = [](wxWindow* w) { return SettleUntil([w] { return wxWindow::FindFocus() == w; }); };
+    ASSERT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[1][M::kBeschreibung]), "Spaet");
+
+    // "Nach oben" on the second row, through its real context menu.
+    wxWindow* marke = seite.FindWindow(CGrunddatenPage::kMarkerIds[1]);
+    ASSERT_NE(marke, nullptr);
+    CMenuWatch watch;
+    const wxPoint zeiger = marke->ClientToScreen(wxPoint(marke->GetClientSize().x / 2, marke->GetClientSize().y / 2));
+    const bool offen = WithPopupMenu(
+        watch, [marke] { RightClickAt(*marke); },
+        [&] {
+          for (const CMenuRow& z : SweepMenu(watch, zeiger.x + 30, zeiger.y + 2, zeiger.y + 200)) {
+            if (z.id == CGrunddatenPage::ID_NACH_OBEN) {
+              ClickAt(seite, seite.ScreenToClient(wxPoint(zeiger.x + 30, z.Middle())));
+              return;
+            }
+          }
+          PressKey(WXK_ESCAPE);
+        });
+    ASSERT_TRUE(offen) << "no menu opened";
+    ASSERT_EQ(watch.Commands(), std::vector<int>{CGrunddatenPage::ID_NACH_OBEN});
+    ASSERT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[0][M::kKurz]), "S1");
+    ASSERT_TRUE(fokus(feld(1, M::kKurz)));
+
+    // A click into the third row's code field: the typing lands there.
+    ClickAt(*feld(2, M::kKurz));
+    EXPECT_TRUE(fokus(feld(2, M::kKurz)));
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("t2");
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[2][M::kKurz]), "T2");
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[1][M::kBeschreibung]), "Frueh");
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[1][M::kKurz]), "F1");
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[2][M::kBeschreibung]), "Nacht");
+
+    // Tab from a new row's code goes on to its description, once enabled.
+    ClickAt(*feld(3, M::kKurz));
+    ASSERT_TRUE(fokus(feld(3, M::kKurz)));
+    TypeKeys("s");
+    PressKey(WXK_TAB);
+    EXPECT_TRUE(fokus(feld(3, M::kBeschreibung)));
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[3][M::kKurz]), "S ");
+    EXPECT_EQ(feld(3, M::kBeschreibung)->GetStringSelection(), wxString::FromUTF8("Spätschicht"));
+    // Enter does the same, and the wizard stays on its page.
+    ClickAt(*feld(4, M::kKurz));
+    ASSERT_TRUE(fokus(feld(4, M::kKurz)));
+    TypeKeys("m");
+    PressKey(WXK_RETURN);
+    EXPECT_TRUE(fokus(feld(4, M::kBeschreibung)));
+    EXPECT_EQ(Text(&seite, CGrunddatenPage::kFeldIds[4][M::kKurz]), "M ");
+    EXPECT_EQ(m_wizard->GetCurrentPage(), m_grunddaten);
+    // Clicking from a valid code into another row's time field keeps the
+    // focus there.
+    ClickAt(*feld(3, M::kKurz));
+    ASSERT_TRUE(fokus(feld(3, M::kKurz)));
+    ClickAt(*feld(4, M::kZeit));
+    EXPECT_TRUE(fokus(feld(4, M::kZeit)));
+    Settle(100);
+    EXPECT_EQ(wxWindow::FindFocus(), feld(4, M::kZeit));
+    d.EndModal(wxID_CANCEL);
+  });
 }
 
 TEST_F(WizardSeiten, DemandPageFixesTheWeeks) {

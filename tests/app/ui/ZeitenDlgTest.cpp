@@ -3,14 +3,15 @@
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
-#include <wx/timectrl.h>
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
 #include "GuiTest.h"
 #include "RealInput.h"
+#include "ScriptedPrompt.h"
 #include "TempFolder.h"
+#include "UhrzeitFeld.h"
 #include "WxProfile.h"
 #include "ZeitKonfiguration.h"
 #include "ZeitenAbweichungDlg.h"
@@ -19,10 +20,12 @@
 
 namespace {
 
-std::pair<int, int> Zeit(wxTimePickerCtrl* picker) {
-  int h = -1, m = -1, s = -1;
-  picker->GetTime(&h, &m, &s);
-  return {h, m};
+// What a time field shows, read as hours and minutes; the text is HH:MM.
+std::pair<int, int> Zeit(CUhrzeitFeld* feld) {
+  CUhrzeit zeit{-1, -1};
+  EXPECT_TRUE(feld->GetUhrzeit(zeit)) << feld->GetValue();
+  EXPECT_EQ(feld->GetValue().size(), 5u) << feld->GetValue();
+  return {zeit.m_stunden, zeit.m_minuten};
 }
 
 class ZeitenDlgTest : public ::testing::Test {
@@ -39,6 +42,18 @@ class ZeitenDlgTest : public ::testing::Test {
   CWxProfile m_profil;
   CProfileScope m_scope{m_profil};
 };
+
+// Real keys for a time: the colon is Shift and the semicolon key, as on the
+// display's keyboard.
+void TippeZeit(const std::string& text) {
+  for (char c : text) {
+    if (c == ':') {
+      PressKey(';', wxMOD_SHIFT);
+    } else {
+      TypeKeys(std::string(1, c));
+    }
+  }
+}
 
 CZeitWerte Werte(int nb, int ne, int wbTag, int wb, int weTag, int we) {
   CZeitWerte w;
@@ -59,13 +74,13 @@ TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
   CZeitenDlg dlg(nullptr);
   const int result = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), "Zeiten festlegen");
-    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(21, 15));
-    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_ENDE)), std::make_pair(6, 0));
-    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(0, 0));
+    EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(21, 15));
+    EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_ENDE)), std::make_pair(6, 0));
+    EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(0, 0));
     EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Samstag");
     EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetStringSelection(), "Montag");
     EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->GetCount(), 7u);
-    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_ENDE)->SetTime(5, 30, 0);
+    FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_ENDE)->SetUhrzeit({5, 30});
     FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE_TAG)->SetSelection(4);
     ClickButton(d, wxID_OK);
   });
@@ -87,7 +102,7 @@ TEST_F(ZeitenDlgTest, ShowsTheProfileAndWritesWhatWasChanged) {
 TEST_F(ZeitenDlgTest, CancelWritesNothing) {
   CZeitenDlg dlg(nullptr);
   const int result = RunModal(dlg, [](wxDialog& d) {
-    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)->SetTime(20, 0, 0);
+    FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_BEGINN)->SetUhrzeit({20, 0});
     ClickButton(d, wxID_CANCEL);
   });
   EXPECT_EQ(result, wxID_CANCEL);
@@ -100,10 +115,10 @@ TEST_F(ZeitenDlgTest, DocumentValuesStayInTheDocument) {
   CZeitenDlg dlg(nullptr, dokument, "Plan1");
   const int result = RunModal(dlg, [](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), wxString::FromUTF8("Zeiten festlegen für Plan1"));
-    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(23, 0));
-    EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(18, 0));
+    EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_BEGINN)), std::make_pair(23, 0));
+    EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN)), std::make_pair(18, 0));
     EXPECT_EQ(FindControl<wxChoice>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN_TAG)->GetStringSelection(), "Freitag");
-    FindControl<wxTimePickerCtrl>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE)->SetTime(8, 0, 0);
+    FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_WOCHENENDE_ENDE)->SetUhrzeit({8, 0});
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -120,13 +135,13 @@ TEST_F(ZeitenDlgTest, DeviationDialogShowsBothSetsAndDecides) {
   for (const bool ok : {false, true}) {
     CZeitWerte dokument = datei;
     ExpectModal([ok](wxDialog& d) {
-      auto* picker = FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN);
+      auto* picker = FindControl<CUhrzeitFeld>(d, CZeitenAbweichungDlg::IDC_KONFIG_NACHT_BEGINN);
       ASSERT_NE(picker, nullptr);
       EXPECT_EQ(Zeit(picker), std::make_pair(22, 0));
       EXPECT_FALSE(picker->IsEnabled());
-      EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_DATEI_NACHT_BEGINN)),
+      EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenAbweichungDlg::IDC_DATEI_NACHT_BEGINN)),
                 std::make_pair(21, 0));
-      EXPECT_EQ(Zeit(FindControl<wxTimePickerCtrl>(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN)),
+      EXPECT_EQ(Zeit(FindControl<CUhrzeitFeld>(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN)),
                 std::make_pair(12, 0));
       EXPECT_EQ(FindControl<wxChoice>(d, CZeitenAbweichungDlg::IDC_DATEI_WOCHENENDE_BEGINN_TAG)->GetStringSelection(),
                 "Sonntag");
@@ -145,6 +160,64 @@ TEST_F(ZeitenDlgTest, DeviationDialogShowsBothSetsAndDecides) {
   // Equal values open no dialog.
   CZeitWerte gleich = CZeitKonfiguration::Get();
   EXPECT_FALSE(CZeitKonfiguration::PruefeAbweichung(gleich));
+}
+
+TEST_F(ZeitenDlgTest, TimesAreShownAndTypedAsHoursAndMinutes) {
+  CScriptedPrompt prompt;
+  CZeitenDlg dlg(nullptr);
+  const int result = RunModal(dlg, [&prompt](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    CUhrzeitFeld& beginn = *FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_BEGINN);
+    CUhrzeitFeld& ende = *FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_NACHT_ENDE);
+    CUhrzeitFeld& wochenende = *FindControl<CUhrzeitFeld>(d, CZeitenDlg::IDC_WOCHENENDE_BEGINN);
+    EXPECT_EQ(beginn.GetValue(), "22:00");
+    EXPECT_EQ(ende.GetValue(), "06:00");
+    const auto tippe = [](CUhrzeitFeld& feld, const std::string& text) {
+      ClickAt(feld);
+      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
+      PressKey('a', wxMOD_CONTROL);
+      TippeZeit(text);
+    };
+    tippe(beginn, "21:45");
+    PressKey(WXK_TAB);
+    EXPECT_EQ(beginn.GetValue(), "21:45");
+    tippe(beginn, "7:5");  // typed short: written in full when left
+    TippeZeit("0");
+    PressKey(WXK_TAB);
+    EXPECT_EQ(beginn.GetValue(), "07:50");
+    tippe(beginn, "21:45");
+
+    // Up and Down step the part the caret stands in, round the clock.
+    ClickAt(ende);
+    ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &ende; }));
+    PressKey(WXK_HOME);
+    PressKey(WXK_UP);
+    EXPECT_EQ(ende.GetValue(), "07:00");
+    PressKey(WXK_END);
+    PressKey(WXK_DOWN);
+    EXPECT_EQ(ende.GetValue(), "07:59");
+    PressKey(WXK_UP);
+    EXPECT_EQ(ende.GetValue(), "07:00");
+
+    // A time that does not exist: a German message, the dialog stays, the
+    // field is focused with its text selected.
+    tippe(wochenende, "24:00");
+    prompt.QueueAnswer(PromptAnswer::Ok);
+    ClickAt(*d.FindWindow(wxID_OK));
+    ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(prompt.GetLastTextUtf8(),
+              "Die Uhrzeit ist ungültig. Bitte geben Sie sie in der Form HH:MM ein, zum Beispiel 22:00.");
+    EXPECT_TRUE(d.IsModal());
+    EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &wochenende; }));
+    EXPECT_EQ(wochenende.GetStringSelection(), "24:00");
+    TippeZeit("6");
+    PressKey(WXK_TAB);
+    EXPECT_EQ(wochenende.GetValue(), "06:00");
+    ClickAt(*d.FindWindow(wxID_OK));
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dlg.GetWerte(), Werte(2145, 700, 1, 600, 3, 0));
+  EXPECT_EQ(CZeitenDlg::GetNachtBeginn(), CZeitWerte::Uhrzeit(21, 45));
 }
 
 TEST(GuiTestHarness, UnexpectedDialogFailsTheTest) {
