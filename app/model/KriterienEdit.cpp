@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "Numbers.h"
 #include "PromptService.h"
@@ -186,7 +187,14 @@ double CKriterienEdit::LeseStunden(const std::string& text) {
 bool CKriterienEdit::PruefeStunden(int id) {
   const std::string text = GetDlgItemText(id);
   if (text.empty()) return true;
-  SetDlgItemText(id, FormatC("%5.2f", LeseStunden(text)));
+  // A text that is no number is kept, with a message, instead of being read as 0.
+  const std::optional<double> stunden = ParseDecimalInput(text);
+  if (!stunden) {
+    Melde(kMeldungKeineZahl);
+    GotoDlgCtrl(id, 0, static_cast<int>(text.size()));
+    return false;
+  }
+  SetDlgItemText(id, FormatC("%5.2f", *stunden));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "Archive.h"
 #include "Cp1252.h"
 #include "KriterienEdit.h"
+#include "Numbers.h"
 #include "KriterienVorgaben.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
@@ -113,6 +114,20 @@ TEST(KriterienEdit, HoursCheckTakesCommaOrPoint) {
   EXPECT_DOUBLE_EQ(E::LeseStunden("38,5"), 38.5);
   EXPECT_DOUBLE_EQ(E::LeseStunden("-3,5"), -3.5);
   EXPECT_DOUBLE_EQ(E::LeseStunden("x"), 0.0);
+}
+
+TEST(KriterienEdit, HoursCheckKeepsWhatIsNoNumberAndSaysSo) {
+  CScriptedPrompt prompt;
+  for (const char* ein : {"abc", "38 h", "nan", "1.234,5"}) {
+    CFelder felder;
+    felder.text[E::IDC_WA] = ein;
+    const std::size_t vorher = prompt.GetMessages().size();
+    prompt.QueueAnswer(PromptAnswer::Ok);
+    EXPECT_FALSE(felder.PruefeFeld(E::IDC_WA)) << ein;
+    EXPECT_EQ(felder.text[E::IDC_WA], ein);
+    ASSERT_EQ(prompt.GetMessages().size(), vorher + 1) << ein;
+    EXPECT_EQ(prompt.GetMessages().back().text, kMeldungKeineZahl);
+  }
 }
 
 TEST(KriterienEdit, LetterChecks) {
