@@ -4,11 +4,13 @@
 function(turnora_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  if(NOT T_GUI)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  # A GUI test brings its own main (tests/support/gui).
+  set(main GTest::gtest_main)
+  if(T_GUI)
+    set(main)
   endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
   include(GoogleTest)
   # The test presets set the environment (TZ, LSAN_OPTIONS, GDK_BACKEND, NO_AT_BRIDGE).
   # A hung test fails after its timeout instead of holding up the run.
