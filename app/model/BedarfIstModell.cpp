@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kTage = 7;
-
 // Upper case of a Windows-1252 letter.
 char Gross(char c) {
   const auto b = static_cast<unsigned char>(c);
@@ -117,7 +115,8 @@ void CBedarfIstModell::FuelleListe() {
     zeile[kEnde] = Zeit(typ.GetEnde().m_stunden, typ.GetEnde().m_minuten);
     zeile[kPause] = Zeit(typ.GetPause().m_stunden, typ.GetPause().m_minuten);
     zeile[kDauer] = Zeit(typ.GetDauerStunden(), typ.GetDauerMinuten());
-    for (int t = 0; t < kTage; ++t) zeile[static_cast<std::size_t>(kMontag + t)] = FormatC("%d", typ.GetBedarf(t));
+    for (int t = 0; t < kTageProWoche; ++t)
+      zeile[static_cast<std::size_t>(kMontag + t)] = FormatC("%d", typ.GetBedarf(t));
     m_zeilen.push_back(std::move(zeile));
   }
 }
@@ -241,7 +240,8 @@ void CBedarfIstModell::UebernimmZeilen() {
     typ.SetBeginn(uhrzeit(zeile[kBeginn]));
     typ.SetEnde(uhrzeit(zeile[kEnde]));
     typ.SetPause(uhrzeit(zeile[kPause]));
-    for (int t = 0; t < kTage; ++t) typ.SetBedarf(t, ParseLeadingInt(zeile[static_cast<std::size_t>(kMontag + t)]));
+    for (int t = 0; t < kTageProWoche; ++t)
+      typ.SetBedarf(t, ParseLeadingInt(zeile[static_cast<std::size_t>(kMontag + t)]));
     m_schichttypen.push_back(std::move(typ));
   }
 }

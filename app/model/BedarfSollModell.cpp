@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kTage = 7;
 constexpr const char* kNull = "0.00";
 constexpr double kZehntel = static_cast<double>(0.1f);
 
@@ -53,7 +52,7 @@ void CBedarfSollModell::Normiere(int feld) { Feld(feld) = Text(Wert(feld)); }
 void CBedarfSollModell::LadeAusDokument(const CKelvaranDaten& daten) {
   const CBedarfWerte& werte = daten.GetBedarfWerte();
   Feld(kBeschreibung) = daten.GetHinweise();
-  for (int t = 0; t < kTage; ++t) Feld(kMontag + t) = Text(werte.betriebsstunden[static_cast<std::size_t>(t)]);
+  for (int t = 0; t < kTageProWoche; ++t) Feld(kMontag + t) = Text(werte.betriebsstunden[static_cast<std::size_t>(t)]);
   Feld(kSumme) = Text(daten.GetBetriebszeit());
   Feld(kFehlwochen) = Text(werte.fehlwochen);
   Feld(kWochenstunden) = Text(werte.wochenstunden);
@@ -64,7 +63,7 @@ void CBedarfSollModell::LadeAusDokument(const CKelvaranDaten& daten) {
 
 void CBedarfSollModell::UebergibDokument(CKelvaranDaten& daten) const {
   CBedarfWerte werte;
-  for (int t = 0; t < kTage; ++t) werte.betriebsstunden[static_cast<std::size_t>(t)] = Wert(kMontag + t);
+  for (int t = 0; t < kTageProWoche; ++t) werte.betriebsstunden[static_cast<std::size_t>(t)] = Wert(kMontag + t);
   werte.fehlwochen = Wert(kFehlwochen);
   werte.wochenstunden = Wert(kWochenstunden);
   werte.besetzung = Wert(kBesetzung);
@@ -96,7 +95,7 @@ void CBedarfSollModell::VerlasseFokus() {
 void CBedarfSollModell::VerlasseFeld(int feld) {
   if (m_fokus != feld) return;
   m_fokus.reset();
-  const bool zahl = (feld >= kMontag && feld < kMontag + kTage) || feld == kFehlwochen || feld == kWochenstunden ||
+  const bool zahl = (feld >= kMontag && feld < kMontag + kTageProWoche) || feld == kFehlwochen || feld == kWochenstunden ||
                     feld == kBesetzung;
   if (zahl && !ParseDecimalInput(Feld(feld))) {
     Feld(feld) = m_textBeimBetreten;
@@ -104,10 +103,10 @@ void CBedarfSollModell::VerlasseFeld(int feld) {
     m_fokusWunsch = feld;
     return;
   }
-  if (feld >= kMontag && feld < kMontag + kTage) {
+  if (feld >= kMontag && feld < kMontag + kTageProWoche) {
     Normiere(feld);
     double summe = 0.0;
-    for (int t = 0; t < kTage; ++t) summe += Wert(kMontag + t);
+    for (int t = 0; t < kTageProWoche; ++t) summe += Wert(kMontag + t);
     Feld(kSumme) = Text(summe);
     BerechneVarianten();
   } else if (feld == kFehlwochen || feld == kWochenstunden) {
@@ -124,7 +123,7 @@ void CBedarfSollModell::VerlasseFeld(int feld) {
 
 void CBedarfSollModell::Neu() {
   Feld(kBeschreibung).clear();
-  for (int t = 0; t < kTage; ++t) Feld(kMontag + t).clear();
+  for (int t = 0; t < kTageProWoche; ++t) Feld(kMontag + t).clear();
   for (int f : {kSumme, kFehlwochen, kWochenstunden, kBesetzung, kBrutto, kNetto}) Feld(f).clear();
   Feld(kArbeitsplaetze) = "0";
   m_varianten.clear();

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Wochenzeit.h"
+
 class CArchive;
 class CKelvaranDaten;
 
@@ -25,7 +27,7 @@ class CBedarfSollModell {
   enum Feld : int {
     kBeschreibung = 0,
     kMontag = 1,  // .. kMontag + 6 = Sunday
-    kSumme = 8,
+    kSumme = kMontag + kTageProWoche,
     kFehlwochen = 9,
     kWochenstunden = 10,
     kBrutto = 11,

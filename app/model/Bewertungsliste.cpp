@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "StringIds.h"
 #include "StringTable.h"
+#include "Wochenzeit.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::array<int, 12> CBewertungsliste::ZaehleFehler(const CSchichtplan& plan) {
   std::array<int, 12> zaehler{};
   for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
     const CSchichtplanWoche woche = plan.GetWoche(w);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       for (int j = 0; j < 12; ++j) {
         if (woche.GetFehler().IstVerletzt(d, j)) ++zaehler[static_cast<std::size_t>(j)];
       }
@@ -88,7 +89,7 @@ std::vector<CBewertungsZeile> CBewertungsliste::FuerSchicht(const CKelvaranDaten
 }
 
 std::string CBewertungsliste::Wochentag(int tag) {
-  if (tag < 0 || tag > 6) return {};
+  if (tag < 0 || tag >= kTageProWoche) return {};
   return LoadString(IDS_MONTAG + tag);
 }
 

@@ -168,7 +168,7 @@ std::string CExport::PlanText(const CKelvaranDaten& daten, const CExportEinstell
     for (int w = 0; w < plan.GetAnzahlWochen(); ++w) {
       const CSchichtplanWoche woche = plan.GetWoche(w);
       std::vector<CFeld> satz{{FormatC("%d", p + 1), kBreitePlan}, {FormatC("%d", w + 1), kBreiteWoche}};
-      for (int d = 0; d < 7; ++d) satz.push_back({woche.GetSchicht(d), kBreiteCode});
+      for (int d = 0; d < kTageProWoche; ++d) satz.push_back({woche.GetSchicht(d), kBreiteCode});
       if (e.mitWochenarbeitszeit) {
         satz.push_back({FormatC("%.2f", woche.GetStatistik().GetArbeitsstunden()), kBreiteStunden});
       }

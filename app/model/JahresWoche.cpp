@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "ArchiveException.h"
 #include "JahresBereich.h"
+#include "Wochenzeit.h"
 
 void CJahresWoche::Init(const std::vector<CJahresZeile>* zeilen, int gruppen, double soll, int ersterTag,
                         int anzahlTage, const CJahresWoche* vorige) {
@@ -45,7 +46,7 @@ bool CJahresWoche::Serialize(CArchive& ar, int gruppen) {
   std::int32_t ersterTag = 0, anzahlTage = 0, n = 0, vorige = 0;
   double soll = 0.0;
   ar >> ersterTag >> anzahlTage >> soll >> n;
-  if (!BereichPasst(ersterTag, anzahlTage, 366) || anzahlTage > 7 || n != (anzahlTage > 0 ? gruppen : 0))
+  if (!BereichPasst(ersterTag, anzahlTage, 366) || anzahlTage > kTageProWoche || n != (anzahlTage > 0 ? gruppen : 0))
     throw CArchiveException(CArchiveException::Kind::BadFormat, "year plan: bad week record");
   std::vector<double> stunden(static_cast<std::size_t>(n));
   std::vector<double> kumuliert(static_cast<std::size_t>(n));

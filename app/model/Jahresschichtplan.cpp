@@ -5,6 +5,7 @@
 #include "CivilDate.h"
 #include "PromptService.h"
 #include "Schichttyp.h"
+#include "Wochenzeit.h"
 
 #include <stdexcept>
 
@@ -51,13 +52,13 @@ void CJahresschichtplan::BaueKalender() {
   // to 31 December when that is not a Sunday.
   int anzahl = 0;
   int erster = 0;
-  int laenge = 7 - w1;
+  int laenge = kTageProWoche - w1;
   while (erster < tage) {
     if (erster + laenge > tage) laenge = tage - erster;
     m_wochen[static_cast<std::size_t>(anzahl)].Init(&m_zeilen, m_gruppen, m_wochenSoll, erster, laenge, nullptr);
     ++anzahl;
     erster += laenge;
-    laenge = 7;
+    laenge = kTageProWoche;
   }
 
   int woche = 0;

@@ -9,13 +9,14 @@
 #include "KelvaranException.h"
 #include "LoadVersion.h"
 #include "Numbers.h"
+#include "Wochenzeit.h"
 
 namespace {
 
 // Smallest records, for checking counts against the bytes left: a shift type
 // (two empty texts, seven demands, three times), a week row, a plan (week
 // count and an empty title).
-constexpr std::size_t kMinSchichttyp = 2 + 7 * 4 + 3 * 8;
+constexpr std::size_t kMinSchichttyp = 2 + kTageProWoche * 4 + 3 * 8;
 constexpr std::size_t kMinWochenZeile = CWochenZeile::kZeichen;
 constexpr std::size_t kMinPlan = 4 + 1;
 

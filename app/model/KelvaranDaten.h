@@ -19,6 +19,7 @@
 #include "Schichttyp.h"
 #include "WochenStatistik.h"
 #include "WochenZeile.h"
+#include "Wochenzeit.h"
 #include "ZeitKonfiguration.h"
 #include "ZeitWerte.h"
 
@@ -28,7 +29,7 @@ class CArchiveWriter;
 
 // The values of the personnel-demand tool.
 struct CBedarfWerte {
-  std::array<double, 7> betriebsstunden{};  // Monday .. Sunday
+  std::array<double, kTageProWoche> betriebsstunden{};  // Monday .. Sunday
   double fehlwochen = 0.0;
   double wochenstunden = 0.0;
   double besetzung = 0.0;

@@ -19,10 +19,10 @@ using L = CBerichtLayout;
 namespace {
 
 // The first two characters of the short weekday names, Monday first.
-const std::array<std::string, L::kWochentage>& Wochentage() {
-  static const std::array<std::string, L::kWochentage> tage = [] {
-    std::array<std::string, L::kWochentage> t;
-    for (int d = 0; d < L::kWochentage; ++d) t[static_cast<std::size_t>(d)] = LoadString(IDS_MO + d).substr(0, 2);
+const std::array<std::string, kTageProWoche>& Wochentage() {
+  static const std::array<std::string, kTageProWoche> tage = [] {
+    std::array<std::string, kTageProWoche> t;
+    for (int d = 0; d < kTageProWoche; ++d) t[static_cast<std::size_t>(d)] = LoadString(IDS_MO + d).substr(0, 2);
     return t;
   }();
   return tage;
@@ -187,9 +187,9 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
   flaeche.Line(L::kLinks, y - L::kKopfUnten, L::kRechts, y - L::kKopfUnten);
   for (int k = 1; k <= wochen + 1; ++k)
     flaeche.Line(L::kLinks, y - L::kKopfUnten - L::kZeile * k, L::kRechts, y - L::kKopfUnten - L::kZeile * k);
-  for (int d = 0; d <= L::kWochentage; ++d) {
+  for (int d = 0; d <= kTageProWoche; ++d) {
     const int x = L::kTagLinks + L::kTagBreite * d;
-    const bool innen = d >= 1 && d < L::kWochentage;  // the last row's weekday cells are one cell
+    const bool innen = d >= 1 && d < kTageProWoche;  // the last row's weekday cells are one cell
     flaeche.Line(x, y - L::kTitelUnten, x, innen ? letzteZeile : unten);
   }
   for (int s = 1; s < L::kStatistiken; ++s) {
@@ -221,7 +221,7 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
 
   flaeche.SetFont(kNormal);
   const int kopf = y - L::kTitelUnten;
-  for (int d = 0; d < L::kWochentage; ++d)
+  for (int d = 0; d < kTageProWoche; ++d)
     flaeche.TextCentred(tagZelle(d, kopf), Wochentage()[static_cast<std::size_t>(d)]);
   for (int s = 0; s < L::kStatistiken; ++s) flaeche.TextCentred(statZelle(s, kopf), LoadString(IDS_ARBEITSZEIT_H + s));
   const std::string& wocheFormat = LoadString(IDS_BERICHT_WOCHE);
@@ -238,7 +238,7 @@ int CPlanBericht::ZeichnePlan(CReportSurface& flaeche, const CKelvaranDaten& dat
     const int oben = y - L::kKopfUnten - L::kZeile * w;
     if (!flaeche.IsVisible(oben, oben - L::kZeile)) continue;
     const CSchichtplanWoche woche = plan.GetWoche(w);
-    for (int d = 0; d < L::kWochentage; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       if (m_planAuswahl.plan == i && m_planAuswahl.woche == w && m_planAuswahl.tag == d) {
         flaeche.SetPen(kAuswahl);
         flaeche.SetBrush(kHintergrund);
@@ -392,7 +392,7 @@ CPlanAuswahl CBerichtGeometrie::PlanBei(const CKelvaranDaten& daten, CBerichtPun
   // the statistic columns select the plan alone.
   const double d = std::floor((punkt.x - L::kTagLinks) / L::kTagBreite);
   const double r = planAnfang[static_cast<std::size_t>(a.plan)] - L::kKopfUnten - punkt.y;
-  if (d >= L::kWochentage || r < 0) return a;
+  if (d >= kTageProWoche || r < 0) return a;
   const double w = std::floor(r / L::kZeile);
   if (w < daten.GetAnzahlPlanWochen(a.plan)) {
     a.woche = static_cast<int>(w);
@@ -447,7 +447,7 @@ std::vector<CReportRect> CPlanBericht::GetAuswahlRahmen(const CKelvaranDaten& da
     const int y = g.planAnfang[static_cast<std::size_t>(p.plan)];
     const int wochen = daten.GetAnzahlPlanWochen(p.plan);
     rahmen.push_back({L::kLinks, y - L::kPlanAbstand, L::kRechts, y - L::PlanHoehe(wochen) + L::kPlanAbstandUnten});
-    if (p.woche >= 0 && p.woche < wochen && p.tag >= 0 && p.tag < L::kWochentage) {
+    if (p.woche >= 0 && p.woche < wochen && p.tag >= 0 && p.tag < kTageProWoche) {
       const int oben = y - L::kKopfUnten - L::kZeile * p.woche;
       const int links = L::kTagLinks + L::kTagBreite * p.tag;
       rahmen.push_back({links, oben, links + L::kTagBreite, oben - L::kZeile});
@@ -482,7 +482,7 @@ bool CPlanBericht::BegrenzeAuswahl(const CKelvaranDaten& daten) {
   const CPlanAuswahl& p = m_planAuswahl;
   const bool zelle = p.woche >= 0 || p.tag >= 0;
   if (p.plan < -1 || p.plan >= daten.GetAnzahlPlaene() || (p.plan < 0 && zelle) ||
-      (zelle && (p.woche < 0 || p.woche >= daten.GetAnzahlPlanWochen(p.plan) || p.tag < 0 || p.tag > 6)))
+      (zelle && (p.woche < 0 || p.woche >= daten.GetAnzahlPlanWochen(p.plan) || p.tag < 0 || p.tag >= kTageProWoche)))
     m_planAuswahl = {};
 
   const CJahresAuswahl& j = m_jahresAuswahl;

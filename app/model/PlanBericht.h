@@ -11,6 +11,7 @@
 #include "Jahresschichtplan.h"
 #include "Kriterien.h"
 #include "ReportSurface.h"
+#include "Wochenzeit.h"
 
 class CKelvaranDaten;
 
@@ -39,13 +40,12 @@ struct CBerichtLayout {
   static constexpr int kPlanRest = kKopfUnten + kZeile + kPlanAbstandUnten;
 
   // Plan table: columns.
-  static constexpr int kWochentage = 7;
   static constexpr int kStatistiken = 5;
   static constexpr int kWochenspalte = 97;  // "%d. Woche"
   static constexpr int kTagBreite = 32;
   static constexpr int kStatBreite = 81;
   static constexpr int kTagLinks = kLinks + kWochenspalte;
-  static constexpr int kStatLinks = kTagLinks + kWochentage * kTagBreite;
+  static constexpr int kStatLinks = kTagLinks + kTageProWoche * kTagBreite;
   static constexpr int kRechts = kStatLinks + kStatistiken * kStatBreite;
 
   // Month block: the title bar kMonatAbstand below the top, then rows of

@@ -4,6 +4,7 @@
 
 #include "Schichtplan.h"
 #include "Schichttyp.h"
+#include "Wochenzeit.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ CSchichtplan ErzeugePlanAusText(std::string_view text, int wochen, int kriterien
     woche.GetFehler().Loesche();
     for (int k = 0; k < kriterien; ++k) {
       const std::size_t marken = 64 + 8 * static_cast<std::size_t>(k);
-      if (marken + 7 > kPlanWochenblock) break;
-      woche.GetFehler().Setze(k, Ausschnitt(text, block + marken, 7));
+      if (marken + kTageProWoche > kPlanWochenblock) break;
+      woche.GetFehler().Setze(k, Ausschnitt(text, block + marken, kTageProWoche));
     }
     plan.SetWoche(w, woche);
   }

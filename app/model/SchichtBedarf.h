@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Schichttyp.h"
+#include "Wochenzeit.h"
 
 struct CZeitWerte;
 
@@ -25,6 +26,6 @@ class CSchichtBedarf : public CSchichttyp {
  private:
   double m_dauer = 0;
   double m_nacht = 0;
-  std::array<double, 7> m_wochenende{};
-  std::array<double, 7> m_sonntag{};
+  std::array<double, kTageProWoche> m_wochenende{};
+  std::array<double, kTageProWoche> m_sonntag{};
 };

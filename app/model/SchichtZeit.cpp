@@ -77,8 +77,8 @@ std::string CSchichtZeit::GetDauerText() const {
 
 double CSchichtZeit::GetUeberlappung(int d, CWochenzeit U, CWochenzeit V) const {
   CWochenzeit E = V;
-  if (V <= U) E.m_tag += 7;  // the window wraps over the end of the week
-  const int sd = d < U.m_tag - 1 ? d + 7 : d;
+  if (V <= U) E.m_tag += kTageProWoche;  // the window wraps over the end of the week
+  const int sd = d < U.m_tag - 1 ? d + kTageProWoche : d;
   const CWochenzeit S{sd, m_beginn.m_stunden, m_beginn.m_minuten};
   CWochenzeit T{sd, m_ende.m_stunden, m_ende.m_minuten};
   if (T <= S) T.m_tag += 1;
@@ -112,5 +112,6 @@ double CSchichtZeit::GetWochenendstunden(const CZeitWerte& zeiten, int d) const 
 }
 
 double CSchichtZeit::GetSonntagsstunden(int d) const {
-  return GetUeberlappung(d, CWochenzeit{6, 0, 0}, CWochenzeit{0, 0, 0});
+  // Sunday, the last day of the week, 00:00 to Monday 00:00.
+  return GetUeberlappung(d, CWochenzeit{kTageProWoche - 1, 0, 0}, CWochenzeit{0, 0, 0});
 }

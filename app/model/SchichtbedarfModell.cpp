@@ -62,11 +62,11 @@ void CSchichtbedarfModell::SetGruppenzahl(int n) {
   ZeigeKandidaten();
 }
 
-bool CSchichtbedarfModell::GetBedarf(std::string_view kurz, std::array<std::int32_t, 7>& bedarf) const {
+bool CSchichtbedarfModell::GetBedarf(std::string_view kurz, std::array<std::int32_t, kTageProWoche>& bedarf) const {
   bedarf.fill(0);
   for (const CSchichtBedarf& zeile : m_zeilen) {
     if (zeile.GetKurzbezeichnung() != kurz) continue;
-    for (int d = 0; d < 7; ++d) bedarf[static_cast<std::size_t>(d)] = zeile.GetBedarf(d);
+    for (int d = 0; d < kTageProWoche; ++d) bedarf[static_cast<std::size_t>(d)] = zeile.GetBedarf(d);
     return true;
   }
   return false;
@@ -119,7 +119,7 @@ void CSchichtbedarfModell::ZeigeZeilen() {
     if (f.aktiv) {
       const CSchichtBedarf& zeile = m_zeilen[static_cast<std::size_t>(index)];
       f.titel = zeile.GetBeschreibung() + " (" + zeile.GetKurzbezeichnung() + ")";
-      for (int d = 0; d < 7; ++d) f.bedarf[static_cast<std::size_t>(d)] = FormatC("%d", zeile.GetBedarf(d));
+      for (int d = 0; d < kTageProWoche; ++d) f.bedarf[static_cast<std::size_t>(d)] = FormatC("%d", zeile.GetBedarf(d));
     } else {
       f.titel.clear();
       for (std::string& text : f.bedarf) text.clear();
@@ -154,7 +154,7 @@ void CSchichtbedarfModell::LeseZeilen() {
     const int index = m_erste + i;
     if (index >= static_cast<int>(m_zeilen.size())) break;
     CSchichtBedarf& zeile = m_zeilen[static_cast<std::size_t>(index)];
-    for (int d = 0; d < 7; ++d) zeile.SetBedarf(d, LeseBedarf(i, d));
+    for (int d = 0; d < kTageProWoche; ++d) zeile.SetBedarf(d, LeseBedarf(i, d));
     m_map[zeile.GetKurzbezeichnung()] = zeile;
   }
 }
@@ -163,10 +163,10 @@ void CSchichtbedarfModell::Summen() {
   LeseZeilen();
   m_schichten = 0;
   m_gesamt = m_nacht = m_wochenende = m_sonntag = 0;
-  std::array<int, 7> tage{};
+  std::array<int, kTageProWoche> tage{};
   for (const CSchichtBedarf& zeile : m_zeilen) {
     int woche = 0;
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       const int n = zeile.GetBedarf(d);
       m_schichten += n;
       tage[static_cast<std::size_t>(d)] += n;
@@ -202,12 +202,12 @@ void CSchichtbedarfModell::WendeRegelAn() {
 }
 
 void CSchichtbedarfModell::BetreteFeld(int zeile, int tag) {
-  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
+  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= kTageProWoche) return;
   m_fokus.Betrete(CFeldPos{zeile, tag});
 }
 
 void CSchichtbedarfModell::VerlasseFeld(int zeile, int tag) {
-  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
+  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= kTageProWoche) return;
   m_fokus.Verlasse(CFeldPos{zeile, tag});
   const int index = m_erste + zeile;
   if (index >= static_cast<int>(m_zeilen.size())) return;

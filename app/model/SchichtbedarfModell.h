@@ -22,6 +22,7 @@
 #include "SchichtBedarf.h"
 #include "SeitenFeld.h"
 #include "SeitenFokus.h"
+#include "Wochenzeit.h"
 #include "ZeitWerte.h"
 
 class CGrunddatenModell;
@@ -38,7 +39,7 @@ class CSchichtbedarfModell {
 
   struct CZeilenFelder {
     std::string titel;
-    std::array<std::string, 7> bedarf;
+    std::array<std::string, kTageProWoche> bedarf;
     bool aktiv = false;
   };
   struct CKandidatFelder {
@@ -60,7 +61,7 @@ class CSchichtbedarfModell {
   int GetGruppenzahl() const { return m_wochen; }
   // The demand of the first row with exactly that code; all seven 0 and
   // false when there is none.
-  bool GetBedarf(std::string_view kurz, std::array<std::int32_t, 7>& bedarf) const;
+  bool GetBedarf(std::string_view kurz, std::array<std::int32_t, kTageProWoche>& bedarf) const;
   const std::vector<CSchichtBedarf>& GetZeilen() const { return m_zeilen; }
   const CLaufzeitParameter& GetParameter() const { return m_parameter; }
 

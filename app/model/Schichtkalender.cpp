@@ -8,10 +8,10 @@
 #include "StringIds.h"
 #include "StringTable.h"
 
-const std::array<std::string, 7>& CSchichtkalender::Wochentage() {
-  static const std::array<std::string, 7> namen = [] {
-    std::array<std::string, 7> n;
-    for (int i = 0; i < 7; ++i) n[static_cast<std::size_t>(i)] = LoadString(IDS_MO + i);
+const std::array<std::string, kTageProWoche>& CSchichtkalender::Wochentage() {
+  static const std::array<std::string, kTageProWoche> namen = [] {
+    std::array<std::string, kTageProWoche> n;
+    for (int i = 0; i < kTageProWoche; ++i) n[static_cast<std::size_t>(i)] = LoadString(IDS_MO + i);
     return n;
   }();
   return namen;
@@ -71,7 +71,7 @@ std::vector<CKalenderZeile> CSchichtkalender::Zeilen(const CSchichtplan& plan, i
       zeile.gruppen.push_back(zelle(gruppe - 1 + k));
     }
     zeilen.push_back(std::move(zeile));
-    if (++wochentag == 7) {
+    if (++wochentag == kTageProWoche) {
       wochentag = 0;
       ++k;
     }

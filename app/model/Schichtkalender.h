@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CivilDate.h"
+#include "Wochenzeit.h"
 
 class CFeiertagListe;
 class CSchichtplan;
@@ -41,7 +42,7 @@ class CSchichtkalender {
       "heres Endedatum.";
 
   // "Mo" ... "So" from the string table, loaded once per program run.
-  static const std::array<std::string, 7>& Wochentage();
+  static const std::array<std::string, kTageProWoche>& Wochentage();
   // "%2d" of n.
   static std::string Nummer(int n);
 

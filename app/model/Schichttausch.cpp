@@ -2,10 +2,11 @@
 
 #include "KelvaranDaten.h"
 #include "Schichtplan.h"
+#include "Wochenzeit.h"
 
 bool CSchichttausch::Anwenden(CSchichtplan& ziel) const {
   const int wochen = ziel.GetAnzahlWochen();
-  if (neuerCode.empty() || tag < 0 || tag > 6) return false;
+  if (neuerCode.empty() || tag < 0 || tag >= kTageProWoche) return false;
   if (woche < 0 || woche >= wochen || ausgleichswoche < 0 || ausgleichswoche >= wochen) return false;
   CSchichtplanWoche zelle = ziel.GetWoche(woche);
   CSchichtplanWoche ausgleich = ziel.GetWoche(ausgleichswoche);

@@ -48,7 +48,7 @@ std::string CSchichttyp::ErzeugeShiftString() const {
   for (std::size_t i = 0; i < U::kNamenBreite && i < m_kurzbezeichnung.size(); ++i)
     record[U::kKurzbezeichnung + i] = m_kurzbezeichnung[i];
   char feld[8];
-  for (int d = 0; d < 7; ++d) {
+  for (int d = 0; d < kTageProWoche; ++d) {
     std::snprintf(feld, sizeof feld, "%02d", Zweistellig(m_bedarf[static_cast<std::size_t>(d)]));
     record.replace(U::Bedarf(d), U::kBedarfBreite, feld, U::kBedarfBreite);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SchichtZeit.h"
+#include "Wochenzeit.h"
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,7 @@ class CSchichttyp : public CSchichtZeit {
   std::string ErzeugeShiftString() const;
 
  private:
-  std::array<std::int32_t, 7> m_bedarf{};
+  std::array<std::int32_t, kTageProWoche> m_bedarf{};
 };
 
 // The first shift type whose short name equals the code, or null.

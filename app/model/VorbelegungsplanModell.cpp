@@ -38,7 +38,7 @@ std::string CVorbelegungsplanModell::NormiereZelle(const std::string& text) {
 
 void CVorbelegungsplanModell::Aktiviere() {
   const int w = GetGruppenzahl();
-  std::array<std::int32_t, 7> frei;
+  std::array<std::int32_t, kTageProWoche> frei;
   frei.fill(w);
   m_liste.clear();
   m_fokus.Vergiss();
@@ -47,7 +47,8 @@ void CVorbelegungsplanModell::Aktiviere() {
     eintrag.kurz = m_grunddaten.GetKurzbezeichnung(i);
     eintrag.beschreibung = m_grunddaten.GetBeschreibung(i);
     m_bedarf.GetBedarf(eintrag.kurz, eintrag.anzahl);
-    for (int d = 0; d < 7; ++d) frei[static_cast<std::size_t>(d)] -= eintrag.anzahl[static_cast<std::size_t>(d)];
+    for (int d = 0; d < kTageProWoche; ++d)
+      frei[static_cast<std::size_t>(d)] -= eintrag.anzahl[static_cast<std::size_t>(d)];
     m_liste.push_back(std::move(eintrag));
   }
   m_liste.push_back(CVerfuegbareSchicht{"* ", LoadString(IDS_FREISCHICHT), frei});
@@ -66,7 +67,7 @@ void CVorbelegungsplanModell::ZeigeZellen() {
     f.aktiv = woche < w;
     if (f.aktiv) {
       f.titel = FormatC(LoadString(IDS_VORBELEGUNG_WOCHE).c_str(), woche + 1);
-      for (int d = 0; d < 7; ++d)
+      for (int d = 0; d < kTageProWoche; ++d)
         f.zellen[static_cast<std::size_t>(d)] = m_wochen[static_cast<std::size_t>(woche)].GetSchicht(d);
     } else {
       f.titel.clear();
@@ -81,7 +82,7 @@ void CVorbelegungsplanModell::SpeichereZellen() {
     const int woche = m_ersteWoche + i;
     if (woche >= w) break;
     while (static_cast<int>(m_wochen.size()) <= woche) m_wochen.emplace_back();
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       const std::string& text = m_felder[static_cast<std::size_t>(i)].zellen[static_cast<std::size_t>(d)];
       m_wochen[static_cast<std::size_t>(woche)].SetSchicht(d, text.empty() ? std::string("  ") : text);
     }
@@ -103,7 +104,7 @@ void CVorbelegungsplanModell::ZeigeAnzahlen() {
     if (e < static_cast<int>(m_liste.size())) {
       const CVerfuegbareSchicht& eintrag = m_liste[static_cast<std::size_t>(e)];
       f.titel = eintrag.beschreibung + " (" + eintrag.kurz + ")";
-      for (int d = 0; d < 7; ++d)
+      for (int d = 0; d < kTageProWoche; ++d)
         f.anzahl[static_cast<std::size_t>(d)] =
             FormatC("%d", eintrag.anzahl[static_cast<std::size_t>(d)] - ZaehleZuweisungen(eintrag.kurz, d));
     } else {
@@ -114,7 +115,7 @@ void CVorbelegungsplanModell::ZeigeAnzahlen() {
 }
 
 void CVorbelegungsplanModell::BetreteFeld(int zeile, int tag) {
-  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
+  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= kTageProWoche) return;
   m_fokus.Betrete(CFeldPos{zeile, tag});
 }
 
@@ -126,7 +127,7 @@ void CVorbelegungsplanModell::Lehne(int zeile, int tag, int meldung) {
 }
 
 void CVorbelegungsplanModell::VerlasseFeld(int zeile, int tag) {
-  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= 7) return;
+  if (zeile < 0 || zeile >= kSichtbar || tag < 0 || tag >= kTageProWoche) return;
   m_fokus.Verlasse(CFeldPos{zeile, tag});
   if (m_ersteWoche + zeile >= GetGruppenzahl()) return;
   std::string& text = m_felder[static_cast<std::size_t>(zeile)].zellen[static_cast<std::size_t>(tag)];

@@ -16,6 +16,7 @@
 #include "SeitenFokus.h"
 #include "VerfuegbareSchicht.h"
 #include "WochenZeile.h"
+#include "Wochenzeit.h"
 
 class CGrunddatenModell;
 class CSchichtbedarfModell;
@@ -27,12 +28,12 @@ class CVorbelegungsplanModell {
 
   struct CZeilenFelder {
     std::string titel;
-    std::array<std::string, 7> zellen;
+    std::array<std::string, kTageProWoche> zellen;
     bool aktiv = false;
   };
   struct CListenFelder {
     std::string titel;
-    std::array<std::string, 7> anzahl;
+    std::array<std::string, kTageProWoche> anzahl;
   };
 
   CVorbelegungsplanModell(const CGrunddatenModell& grunddaten, const CSchichtbedarfModell& bedarf);

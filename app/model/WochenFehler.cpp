@@ -1,20 +1,21 @@
 #include "WochenFehler.h"
 
 #include "Archive.h"
+#include "Wochenzeit.h"
 
 void CWochenFehler::Loesche() { m_masken.fill(0); }
 
 bool CWochenFehler::Setze(int k, std::string_view tage) {
   if (k < 0 || k >= kMasken) return false;
   std::uint32_t maske = kGesetzt;
-  for (std::size_t d = 0; d < 7 && d < tage.size(); ++d)
+  for (std::size_t d = 0; d < kTageProWoche && d < tage.size(); ++d)
     if (tage[d] != ' ') maske |= 1u << d;
   m_masken[static_cast<std::size_t>(k)] = maske;
   return true;
 }
 
 bool CWochenFehler::IstVerletzt(int d, int k) const {
-  if (k < 0 || k >= kMasken || d < 0 || d > 6) return false;
+  if (k < 0 || k >= kMasken || d < 0 || d >= kTageProWoche) return false;
   const std::uint32_t maske = m_masken[static_cast<std::size_t>(k)];
   return maske != 0 && (maske & (1u << d)) != 0;
 }

@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "Schichttyp.h"
 #include "WochenZeile.h"
+#include "Wochenzeit.h"
 #include "ZeitWerte.h"
 
 CWochenStatistik::CWochenStatistik()
@@ -13,7 +14,7 @@ CWochenStatistik::CWochenStatistik()
 void CWochenStatistik::Berechne(const CWochenZeile& zeile, const std::vector<CSchichttyp>& typen,
                                 const CZeitWerte& zeiten) {
   m_arbeit = m_nacht = m_wochenende = m_sonntag = m_anzahl = 0.0;
-  for (int d = 0; d < 7; ++d) {
+  for (int d = 0; d < kTageProWoche; ++d) {
     const std::string code = zeile.GetSchicht(d);
     if (code == "* ") continue;
     const CSchichttyp* typ = FindeSchichttyp(typen, code);

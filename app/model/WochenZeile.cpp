@@ -12,12 +12,12 @@ CWochenZeile::CWochenZeile(std::string_view text) {
 }
 
 std::string CWochenZeile::GetSchicht(int d) const {
-  if (d < 0 || d > 6) return "  ";
+  if (d < 0 || d >= kTageProWoche) return "  ";
   return std::string(m_tage.data() + 2 * d, 2);
 }
 
 void CWochenZeile::SetSchicht(int d, std::string_view code) {
-  if (d < 0 || d > 6) return;
+  if (d < 0 || d >= kTageProWoche) return;
   m_tage[static_cast<std::size_t>(2 * d)] = code.size() > 0 ? code[0] : ' ';
   m_tage[static_cast<std::size_t>(2 * d + 1)] = code.size() > 1 ? code[1] : ' ';
 }

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "Wochenzeit.h"
+
 class CArchive;
 
 // One plan week: the two-character codes of Monday .. Sunday (14 characters).
 class CWochenZeile {
  public:
-  static constexpr int kZeichen = 14;
+  static constexpr int kZeichen = 2 * kTageProWoche;
 
   CWochenZeile();
   // The first 14 characters of the text, blank-filled when it is shorter.

@@ -20,4 +20,4 @@ std::string GetWochentagName(int index) {
   return kNamen[index];
 }
 
-int WochentagMontagNull(int index) { return ((index % 7) + 7 + 4) % 7; }
+int WochentagMontagNull(int index) { return ((index % kTageProWoche) + kTageProWoche + 4) % kTageProWoche; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TimeValue.h"
+#include "Wochenzeit.h"
 
 class CArchive;
 
@@ -28,7 +29,8 @@ struct CZeitWerte {
   static CTimeValue Uhrzeit(int stunde, int minute);
 };
 
-inline constexpr int kAnzahlWochentage = 7;
+// The weekday list below holds each day of a week once.
+inline constexpr int kAnzahlWochentage = kTageProWoche;
 
 // "Freitag", "Samstag", "Sonntag", "Montag", "Dienstag", "Mittwoch",
 // "Donnerstag" for 0 to 6; empty for any other index.

@@ -43,10 +43,10 @@ CBedarfSollPage::CBedarfSollPage(wxWindow* parent) : CBedarfSeite(parent, 6) {
   haupt->Add(beschreibung, 0, wxEXPAND | wxBOTTOM, 4);
 
   auto* betrieb = box("Effekt.. Betriebszeit nach Pausenabzug in Std. pro Wochentag/Arbeitsplatz");
-  auto* tage = new wxFlexGridSizer(8, 2, 4);
+  auto* tage = new wxFlexGridSizer(kTageProWoche + 1, 2, 4);
   const char* kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So", "Betriebszeit"};
   for (const char* tag : kTage) tage->Add(new wxStaticText(betrieb->GetStaticBox(), wxID_ANY, tag));
-  for (int t = 0; t < 7; ++t) tage->Add(feld(betrieb->GetStaticBox(), M::kMontag + t, 56));
+  for (int t = 0; t < kTageProWoche; ++t) tage->Add(feld(betrieb->GetStaticBox(), M::kMontag + t, 56));
   tage->Add(feld(betrieb->GetStaticBox(), M::kSumme, 72));
   betrieb->Add(tage, 0, wxALL, 4);
   haupt->Add(betrieb, 0, wxEXPAND | wxBOTTOM, 4);

@@ -19,7 +19,7 @@ const char* const kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 }  // namespace
 
 const int CSchichtbedarfPage::kTitelIds[B::kSichtbar] = {1089, 1090, 1091, 1092, 1093};
-const int CSchichtbedarfPage::kBedarfIds[B::kSichtbar][7] = {
+const int CSchichtbedarfPage::kBedarfIds[B::kSichtbar][kTageProWoche] = {
     {1094, 1095, 1096, 1097, 1098, 1099, 1100}, {1110, 1109, 1108, 1107, 1106, 1105, 1101},
     {1116, 1115, 1114, 1113, 1112, 1111, 1102}, {1122, 1121, 1120, 1119, 1118, 1117, 1103},
     {1128, 1127, 1126, 1125, 1124, 1123, 1104},
@@ -38,7 +38,7 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
   // The demand rows.
   auto* bedarfBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Schichtbedarf eingeben");
   wxWindow* bedarfRahmen = bedarfBox->GetStaticBox();
-  auto* gitter = new wxFlexGridSizer(8, 3, 4);
+  auto* gitter = new wxFlexGridSizer(1 + kTageProWoche, 3, 4);
   gitter->AddGrowableCol(0);
   gitter->Add(new wxStaticText(bedarfRahmen, wxID_ANY, ""));
   for (const char* tag : kTage) gitter->Add(new wxStaticText(bedarfRahmen, wxID_ANY, tag), 0, wxALIGN_CENTER);
@@ -46,7 +46,7 @@ CSchichtbedarfPage::CSchichtbedarfPage(wxWizard* parent, const CGrunddatenPage& 
     m_titel[static_cast<std::size_t>(i)] =
         new wxStaticText(bedarfRahmen, kTitelIds[i], "", wxDefaultPosition, wxSize(190, -1), wxST_NO_AUTORESIZE);
     gitter->Add(m_titel[static_cast<std::size_t>(i)], 0, wxALIGN_CENTER_VERTICAL | wxEXPAND);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       auto* feld = new wxTextCtrl(bedarfRahmen, kBedarfIds[i][d], "", wxDefaultPosition, wxSize(40, -1));
       feld->SetMaxLength(3);
       m_bedarf[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = feld;
@@ -144,7 +144,7 @@ bool CSchichtbedarfPage::Verlassen() {
 
 void CSchichtbedarfPage::Lese() {
   for (int i = 0; i < B::kSichtbar; ++i)
-    for (int d = 0; d < 7; ++d)
+    for (int d = 0; d < kTageProWoche; ++d)
       LeseText(m_bedarf[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)],
                m_modell.m_felder[static_cast<std::size_t>(i)].bedarf[static_cast<std::size_t>(d)]);
   m_modell.m_radio = -1;
@@ -158,7 +158,7 @@ void CSchichtbedarfPage::Zeige() {
   for (int i = 0; i < B::kSichtbar; ++i) {
     const B::CZeilenFelder& zeile = m_modell.m_felder[static_cast<std::size_t>(i)];
     ZeigeText(m_titel[static_cast<std::size_t>(i)], zeile.titel);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < kTageProWoche; ++d) {
       wxTextCtrl* feld = m_bedarf[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)];
       ZeigeText(feld, zeile.bedarf[static_cast<std::size_t>(d)]);
       if (feld->IsEnabled() != zeile.aktiv) feld->Enable(zeile.aktiv);

@@ -30,7 +30,7 @@ class CSchichtbedarfPage : public CWizardSeite {
     IDC_FAKTOR = 1244,
   };
   static const int kTitelIds[CSchichtbedarfModell::kSichtbar];
-  static const int kBedarfIds[CSchichtbedarfModell::kSichtbar][7];
+  static const int kBedarfIds[CSchichtbedarfModell::kSichtbar][kTageProWoche];
   static const int kRadioIds[CSchichtbedarfModell::kKandidaten];
   static const int kWertIds[CSchichtbedarfModell::kAnzahlWerte][CSchichtbedarfModell::kKandidaten];
   static const int kAnteilIds[3];
@@ -41,7 +41,7 @@ class CSchichtbedarfPage : public CWizardSeite {
   bool AddSchichttyp(const CSchichttyp& typ) { return m_modell.AddSchichttyp(typ); }
   void SetGruppenzahl(int n);
   int GetGruppenzahl() const { return m_modell.GetGruppenzahl(); }
-  bool GetBedarf(std::string_view kurz, std::array<std::int32_t, 7>& bedarf) const {
+  bool GetBedarf(std::string_view kurz, std::array<std::int32_t, kTageProWoche>& bedarf) const {
     return m_modell.GetBedarf(kurz, bedarf);
   }
   const std::vector<CSchichtBedarf>& GetZeilen() const { return m_modell.GetZeilen(); }
@@ -65,7 +65,7 @@ class CSchichtbedarfPage : public CWizardSeite {
 
   CSchichtbedarfModell m_modell;
   std::array<wxStaticText*, CSchichtbedarfModell::kSichtbar> m_titel{};
-  std::array<std::array<wxTextCtrl*, 7>, CSchichtbedarfModell::kSichtbar> m_bedarf{};
+  std::array<std::array<wxTextCtrl*, kTageProWoche>, CSchichtbedarfModell::kSichtbar> m_bedarf{};
   std::array<wxRadioButton*, CSchichtbedarfModell::kKandidaten> m_radio{};
   wxRadioButton* m_keinKandidat = nullptr;
   std::array<std::array<wxStaticText*, CSchichtbedarfModell::kKandidaten>, CSchichtbedarfModell::kAnzahlWerte>

@@ -21,9 +21,9 @@ class CVorbelegungsplanPage : public CWizardSeite {
  public:
   enum : int { IDC_WOCHEN_SCROLL = 1154, IDC_LISTEN_SCROLL = 1055 };
   static const int kTitelIds[CVorbelegungsplanModell::kSichtbar];
-  static const int kZellenIds[CVorbelegungsplanModell::kSichtbar][7];
+  static const int kZellenIds[CVorbelegungsplanModell::kSichtbar][kTageProWoche];
   static const int kListenTitelIds[CVorbelegungsplanModell::kSichtbarListe];
-  static const int kAnzahlIds[CVorbelegungsplanModell::kSichtbarListe][7];
+  static const int kAnzahlIds[CVorbelegungsplanModell::kSichtbarListe][kTageProWoche];
 
   CVorbelegungsplanPage(wxWizard* parent, const CGrunddatenPage& grunddaten, const CSchichtbedarfPage& bedarf,
                         CInfoWnd* info);
@@ -51,9 +51,9 @@ class CVorbelegungsplanPage : public CWizardSeite {
 
   CVorbelegungsplanModell m_modell;
   std::array<wxStaticText*, CVorbelegungsplanModell::kSichtbar> m_titel{};
-  std::array<std::array<wxTextCtrl*, 7>, CVorbelegungsplanModell::kSichtbar> m_zellen{};
+  std::array<std::array<wxTextCtrl*, kTageProWoche>, CVorbelegungsplanModell::kSichtbar> m_zellen{};
   std::array<wxStaticText*, CVorbelegungsplanModell::kSichtbarListe> m_listenTitel{};
-  std::array<std::array<wxStaticText*, 7>, CVorbelegungsplanModell::kSichtbarListe> m_anzahl{};
+  std::array<std::array<wxStaticText*, kTageProWoche>, CVorbelegungsplanModell::kSichtbarListe> m_anzahl{};
   wxScrollBar* m_wochenScroll = nullptr;
   wxScrollBar* m_listenScroll = nullptr;
 };

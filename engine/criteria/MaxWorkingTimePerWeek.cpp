@@ -13,6 +13,9 @@ Ref<ShiftDurationCache> NewCache() {
   return Ref<ShiftDurationCache>(cache);
 }
 
+// The days one sum covers.
+constexpr int WindowDays = Week_Day::DaysPerWeek;
+
 }  // namespace
 
 MaxWorkingTimePerWeek::MaxWorkingTimePerWeek(int id, int rank, const ShiftDuration& maximum)
@@ -39,8 +42,8 @@ void MaxWorkingTimePerWeek::Forward() {
   ++*m_Current;
   m_Last = m_Current->Current();
   // Before the push: top is day d - 1, top - 6 day d - 7, top - 7 day d - 8.
-  m_Sum -= m_Durations[-7].GetPartOnNextDay();
-  m_Sum -= m_Durations[-6].GetPartOnStartDay();
+  m_Sum -= m_Durations[-WindowDays].GetPartOnNextDay();
+  m_Sum -= m_Durations[-(WindowDays - 1)].GetPartOnStartDay();
   m_Sum += m_Durations[0].GetPartOnNextDay();
   m_Durations.Push(m_Cache->Of(m_Last));
   m_Sum += m_Durations[0].GetPartOnStartDay();
@@ -54,8 +57,8 @@ void MaxWorkingTimePerWeek::Backward() {
     // Top is day d, top - 1 day d - 1, top - 7 day d - 7, top - 8 day d - 8.
     m_Sum -= m_Durations[0].GetPartOnStartDay();
     m_Sum -= m_Durations[-1].GetPartOnNextDay();
-    m_Sum += m_Durations[-8].GetPartOnNextDay();
-    m_Sum += m_Durations[-7].GetPartOnStartDay();
+    m_Sum += m_Durations[-(WindowDays + 1)].GetPartOnNextDay();
+    m_Sum += m_Durations[-WindowDays].GetPartOnStartDay();
     m_Durations.Pop();
     m_Over.Pop();
   }
