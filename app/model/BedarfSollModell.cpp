@@ -95,8 +95,8 @@ void CBedarfSollModell::VerlasseFokus() {
 void CBedarfSollModell::VerlasseFeld(int feld) {
   if (m_fokus != feld) return;
   m_fokus.reset();
-  const bool zahl = (feld >= kMontag && feld < kMontag + kTageProWoche) || feld == kFehlwochen || feld == kWochenstunden ||
-                    feld == kBesetzung;
+  const bool zahl = (feld >= kMontag && feld < kMontag + kTageProWoche) || feld == kFehlwochen ||
+                    feld == kWochenstunden || feld == kBesetzung;
   if (zahl && !ParseDecimalInput(Feld(feld))) {
     Feld(feld) = m_textBeimBetreten;
     m_meldung = kMeldungKeineZahl;
