@@ -182,6 +182,18 @@ void KopiereDatei(CDateisystem& dateien, const fs::path& quelle, const fs::path&
   Pruefe(dateien.Schliesse(aus.Release(), ziel, modus), kSchreiben, gezeigt);
 }
 
+// The names in a folder, sorted; a folder that cannot be read fails with
+// `was`.
+std::vector<fs::path> SortierteNamen(const fs::path& ordner, const char* was) {
+  std::error_code fehler;
+  std::vector<fs::path> namen;
+  for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
+    namen.push_back(it->path().filename());
+  if (fehler) ScheitereBei(was, ordner, fehler.value());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
 // Removes `pfad` with everything below it (links are removed, not
 // followed); gives the first failure.
 int EntferneBaum(CDateisystem& dateien, const fs::path& pfad) {
@@ -285,13 +297,7 @@ void CInstallation::PruefeQuelle() {
 }
 
 void CInstallation::SammleQuelle(const fs::path& relativ) {
-  const fs::path ordner = m_quelle / relativ;
-  std::error_code fehler;
-  std::vector<fs::path> namen;
-  for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
-    namen.push_back(it->path().filename());
-  if (fehler) ScheitereBei(kLesen, ordner, fehler.value());
-  std::sort(namen.begin(), namen.end());
+  const std::vector<fs::path> namen = SortierteNamen(m_quelle / relativ, kLesen);
 
   for (const fs::path& name : namen) {
     const fs::path teil = relativ / name;
@@ -366,12 +372,7 @@ void CInstallation::PruefeZiele() {
 void CInstallation::SammleAlte(const fs::path& relativ) {
   const fs::path ordner = m_orte.programmOrdner / relativ;
   m_alteOrdner.push_back(ordner);
-  std::error_code fehler;
-  std::vector<fs::path> namen;
-  for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
-    namen.push_back(it->path().filename());
-  if (fehler) ScheitereBei(kLesen, ordner, fehler.value());
-  std::sort(namen.begin(), namen.end());
+  const std::vector<fs::path> namen = SortierteNamen(ordner, kLesen);
 
   for (const fs::path& name : namen) {
     const fs::path teil = relativ / name;

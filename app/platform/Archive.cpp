@@ -263,24 +263,9 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 // ---- reader -------------------------------------------------------------
 
 CArchiveReader CArchiveReader::FromFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowFileError(path, "cannot open", errno);
-  struct CloseFd {
-    int fd;
-    ~CloseFd() { ::close(fd); }
-  } closer{fd};
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(path, "cannot read", errno);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return CArchiveReader(std::move(bytes));
+  CFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) ThrowFileError(path, "cannot open", errno);
+  return CArchiveReader(ReadAll(file.Get(), path));
 }
 
 const char* CArchiveReader::Take(std::size_t count) {
