@@ -10,14 +10,18 @@
 #include <string>
 
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
+#include "Bildschirmfoto.h"
 #include "GrunddatenPage.h"
+#include "GtkAnzeige.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"
 #include "KelvaranApp.h"
@@ -26,14 +30,17 @@
 #include "KelvaranTestApp.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
+#include "ProfileKeys.h"
 #include "RealInput.h"
 #include "RealMenu.h"
 #include "SchichtSheet.h"
 #include "Schichttyp.h"
 #include "ScriptedPrompt.h"
+#include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
+#include "WxProfile.h"
 #include "XFenster.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
@@ -300,6 +307,196 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
   EXPECT_EQ(prompt.GetMessages().size(), 2u);
 }
 
+// The centre of a screen rectangle, in a window's client coordinates.
+wxPoint Mitte(wxWindow& fenster, const wxRect& schirm) {
+  return fenster.ScreenToClient(wxPoint(schirm.x + schirm.width / 2, schirm.y + schirm.height / 2));
+}
+
+TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOnItsTab) {
+  Starte();
+  Neu();
+  CKelvaranDoc* doc = Dokument();
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  wxMDIChildFrame* erstes = Kind();
+  wxFrame& haupt = *App().GetMainFrame();
+  // A second window of the document, with the keyboard in its view.
+  auto zweitesFenster = [&]() -> wxMDIChildFrame* {
+    Befehl(ID_NEUES_FENSTER);
+    EXPECT_TRUE(SettleUntil([&] { return Kind() != nullptr && Kind() != erstes; }));
+    wxMDIChildFrame* zweites = Kind();
+    EXPECT_TRUE(SettleUntil([zweites] { return zweites->IsDescendant(wxWindow::FindFocus()); }))
+        << (wxWindow::FindFocus() ? wxString(wxWindow::FindFocus()->GetClassInfo()->GetClassName()).utf8_string()
+                                  : "none");
+    EXPECT_EQ(doc->GetViewsVector().size(), 2u);
+    return zweites;
+  };
+  // The second window went alone: no question, the document open and still
+  // modified in its first window.
+  auto alleinGeschlossen = [&](CScriptedPrompt& prompt) {
+    EXPECT_TRUE(SettleUntil([&] { return doc->GetViewsVector().size() == 1 && Kind() == erstes; }));
+    EXPECT_TRUE(prompt.GetMessages().empty());
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(erstes->GetTitle(), "Plan1*");
+  };
+
+  {
+    SCOPED_TRACE("Ctrl+F4 in the second window");
+    zweitesFenster();
+    CScriptedPrompt prompt;  // nothing may be asked
+    PressKey(WXK_F4, wxMOD_CONTROL);
+    alleinGeschlossen(prompt);
+  }
+  {
+    SCOPED_TRACE("a click on the second window's tab's close control");
+    wxMDIChildFrame* zweites = zweitesFenster();
+    // Each tab has its close control, beside the document's name.
+    const wxRect knopf = GtkReiterKnopf(*zweites);
+    ASSERT_FALSE(knopf.IsEmpty()) << "no close control on the tab";
+    EXPECT_FALSE(GtkReiterKnopf(*erstes).IsEmpty());
+    EXPECT_GT(knopf.x, GtkReiterKnopf(*erstes).x);
+    CScriptedPrompt prompt;
+    ClickAt(haupt, Mitte(haupt, knopf));
+    alleinGeschlossen(prompt);
+    Bildschirmfoto(haupt, "zweites-fenster-geschlossen");
+  }
+  {
+    SCOPED_TRACE("the document's last window asks");
+    ASSERT_TRUE(SettleUntil([erstes] { return erstes->IsDescendant(wxWindow::FindFocus()); }));
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Cancel);
+    PressKey(WXK_F4, wxMOD_CONTROL);
+    ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
+    Settle(100);
+    EXPECT_EQ(Kind(), erstes);
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+    // Nein closes it.
+    prompt.QueueAnswer(PromptAnswer::No);
+    ClickAt(haupt, Mitte(haupt, GtkReiterKnopf(*erstes)));
+    EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().empty(); }));
+    EXPECT_EQ(prompt.GetMessages().size(), 2u);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The keys of the accelerator table
+
+// Notes the commands that keys send to the main frame, and stops them there
+// (so that Ctrl+N starts no wizard): those made in the main frame (by its
+// accelerators or its menus' shortcuts), and those the start dialog passes
+// on to it.
+class CBefehlsFalle : public wxEventFilter {
+ public:
+  CBefehlsFalle() { wxEvtHandler::AddFilter(this); }
+  ~CBefehlsFalle() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU) return Event_Skip;
+    wxWindow* haupt = App().GetMainFrame();
+    wxWindow* fokus = wxWindow::FindFocus();
+    const bool imHauptfenster = fokus != nullptr && wxGetTopLevelParent(fokus) == haupt;
+    if (event.GetEventObject() != haupt && dynamic_cast<wxMenu*>(event.GetEventObject()) == nullptr &&
+        !imHauptfenster) {
+      return Event_Skip;
+    }
+    befehle.push_back(event.GetId());
+    return Event_Processed;
+  }
+
+  std::vector<int> befehle;
+};
+
+struct CTaste {
+  int code;
+  int modifiers;
+  int befehl;
+};
+
+// Table 128, and Ctrl+F4.
+const CTaste kTasten[] = {
+    {'N', wxMOD_CONTROL, wxID_NEW},
+    {'O', wxMOD_CONTROL, wxID_OPEN},
+    {'S', wxMOD_CONTROL, wxID_SAVE},
+    {'P', wxMOD_CONTROL, wxID_PRINT},
+    {'Z', wxMOD_CONTROL, wxID_UNDO},
+    {WXK_BACK, wxMOD_ALT, wxID_UNDO},
+    {'X', wxMOD_CONTROL, wxID_CUT},
+    {WXK_DELETE, wxMOD_SHIFT, wxID_CUT},
+    {'C', wxMOD_CONTROL, wxID_COPY},
+    {WXK_INSERT, wxMOD_CONTROL, wxID_COPY},
+    {'V', wxMOD_CONTROL, wxID_PASTE},
+    {WXK_INSERT, wxMOD_SHIFT, wxID_PASTE},
+    {WXK_F6, 0, wxID_MDI_WINDOW_NEXT},
+    {WXK_F6, wxMOD_SHIFT, wxID_MDI_WINDOW_PREV},
+    {WXK_F1, wxMOD_SHIFT, wxID_CONTEXT_HELP},
+    {WXK_F1, 0, wxID_HELP},
+    {WXK_F4, wxMOD_CONTROL, wxID_CLOSE_FRAME},
+};
+
+// Each key of the table, pressed where the keyboard is, reaches the main
+// frame as its command; and F1 opens the help book's window.
+void PruefeTasten() {
+  {
+    CBefehlsFalle falle;
+    for (const CTaste& t : kTasten) {
+      SCOPED_TRACE(t.befehl);
+      const std::size_t vorher = falle.befehle.size();
+      PressKey(t.code, t.modifiers);
+      ASSERT_TRUE(SettleUntil([&] { return falle.befehle.size() > vorher; }, 2000)) << "the key sent nothing";
+      EXPECT_EQ(falle.befehle.back(), t.befehl);
+    }
+  }
+  const std::size_t fenster = wxTopLevelWindows.GetCount();
+  PressKey(WXK_F1);
+  ASSERT_TRUE(SettleUntil([fenster] { return wxTopLevelWindows.GetCount() > fenster; })) << "no help window";
+  wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
+  EXPECT_TRUE(SettleUntil([hilfe] { return hilfe->IsShown(); }));
+  hilfe->Close(true);
+  EXPECT_TRUE(SettleUntil([fenster] { return wxTopLevelWindows.GetCount() == fenster; }));
+}
+
+TEST_F(AppFenster, TheKeysOfTheAcceleratorTableWorkInEveryStateOfTheMainWindow) {
+  Starte();
+  CMainFrame& haupt = *App().GetMainFrame();
+  wxDialog* start = App().GetStartDlg();
+  ASSERT_TRUE(SettleUntil([start] { return start->IsShown(); }));
+  {
+    SCOPED_TRACE("no document, the start dialog has the keyboard");
+    ClickAt(*start, wxPoint(4, 4));
+    ASSERT_TRUE(SettleUntil([start] { return start->IsActive(); }));
+    PruefeTasten();
+    // New, for real: the input wizard comes.
+    ClickAt(*start, wxPoint(4, 4));
+    ASSERT_TRUE(SettleUntil([start] { return start->IsActive(); }));
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ExpectModal([](wxDialog& d) {
+      EXPECT_NE(dynamic_cast<CSchichtSheet*>(&d), nullptr);
+      ClickButton(d, wxID_CANCEL);
+    });
+    PressKey('N', wxMOD_CONTROL);
+    EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().size() == 1; }));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  }
+  {
+    SCOPED_TRACE("no document, the main window has the keyboard");
+    ASSERT_TRUE(SettleUntil([start] { return start->IsShown(); }));
+    ClickAt(haupt, haupt.ScreenToClient(haupt.GetClientWindow()->GetScreenRect().GetBottomRight() - wxSize(20, 20)));
+    ASSERT_TRUE(SettleUntil([&haupt] { return haupt.IsActive(); }));
+    PruefeTasten();
+  }
+  {
+    SCOPED_TRACE("a document");
+    Neu();
+    ASSERT_NE(Kind(), nullptr);
+    ASSERT_TRUE(SettleUntil([this] { return Kind()->IsDescendant(wxWindow::FindFocus()); }));
+    PruefeTasten();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The info panel beside its sheet
 
@@ -378,6 +575,65 @@ TEST_F(AppFenster, WizardAndItsPanelStandSideBySideAndThePanelComesBackWithTheSh
       // A click on Abbrechen where the person sees it.
       ClickAt(*d.FindWindow(wxID_CANCEL));
       EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
+    });
+  }
+  Befehl(wxID_NEW);
+  EXPECT_EQ(prompt.GetMessages().size(), 2u);
+}
+
+// The showing and hiding of sheets and their info panels, in order.
+class CZeigeProtokoll : public wxEventFilter {
+ public:
+  CZeigeProtokoll() { wxEvtHandler::AddFilter(this); }
+  ~CZeigeProtokoll() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_SHOW) return Event_Skip;
+    auto* fenster = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+    const bool an = static_cast<wxShowEvent&>(event).IsShown();
+    if (dynamic_cast<CSchichtSheet*>(fenster) != nullptr || dynamic_cast<CBedarfSheet*>(fenster) != nullptr) {
+      eintraege.push_back(an ? "sheet an" : "sheet aus");
+    } else if (fenster != nullptr && fenster->GetTitle() == "Info") {
+      eintraege.push_back(an ? "panel an" : "panel aus");
+    }
+    return Event_Skip;
+  }
+
+  std::vector<std::string> eintraege;
+};
+
+TEST_F(AppFenster, OnASecondStartWithTheKeptWindowMaximisedTheWizardsPanelComesToo) {
+  Starte();
+  App().GetMainFrame()->Maximize(true);
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame()->IsMaximized(); })) << "no window manager maximised";
+  Beende();
+  {
+    CWxProfile profil;
+    CProfileScope scope(profil);
+    ASSERT_EQ(ProfileKeys::kPositionShow.Read(), 3);
+  }
+  Starte();
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame()->IsMaximized(); }));
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::No);   // not cancelled: the wizard again
+  prompt.QueueAnswer(PromptAnswer::Yes);  // cancelled
+  CZeigeProtokoll protokoll;
+  for (const char* runde : {"assistent-maximiert", "assistent-maximiert-nochmals"}) {
+    ExpectModal([runde, &protokoll](wxDialog& d) {
+      SCOPED_TRACE(runde);
+      auto& sheet = dynamic_cast<CSchichtSheet&>(d);
+      PruefeSheetUndPanel(sheet, sheet.GetInfo(), runde);
+      EXPECT_GE(XStapelPlatz("Info"), 0) << "the panel is not on the screen";
+      // The panel went on the screen once, after its sheet: a window that is
+      // hidden and shown again at once the window manager may lose.
+      const auto& e = protokoll.eintraege;
+      const auto sheetAn = std::find(e.begin(), e.end(), "sheet an");
+      ASSERT_NE(sheetAn, e.end());
+      EXPECT_EQ(std::count(e.begin(), sheetAn, "panel an"), 0) << "the panel came before its sheet";
+      EXPECT_EQ(std::vector<std::string>(sheetAn + 1, e.end()), std::vector<std::string>{"panel an"});
+      ClickAt(*d.FindWindow(wxID_CANCEL));
+      EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
+      protokoll.eintraege.clear();
     });
   }
   Befehl(wxID_NEW);

@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -107,6 +108,8 @@ TEST(WillkommenDlg, MissingPageSaysSo) {
   CWillkommenDlg dlg(nullptr, folder.Path());
   EXPECT_TRUE(dlg.GetSeite().empty());
   EXPECT_TRUE(dlg.GetBrowser()->ToText().Contains("nicht gefunden"));
+  // On the page only: no message box of the toolkit's own comes as well.
+  wxLog::FlushActive();
   CWillkommenDlg leer(nullptr, {});
   EXPECT_TRUE(leer.GetBrowser()->ToText().empty());
 }
