@@ -38,6 +38,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MOVE(CMainFrame::OnMove)
   EVT_SIZE(CMainFrame::OnSize)
   EVT_ICONIZE(CMainFrame::OnIconize)
+  EVT_MAXIMIZE(CMainFrame::OnMaximize)
   EVT_ACTIVATE(CMainFrame::OnActivate)
   EVT_SHOW(CMainFrame::OnShow)
   EVT_MENU(ID_SYMBOLLEISTE, CMainFrame::OnSymbolleiste)
@@ -259,6 +260,12 @@ void CMainFrame::OnSize(wxSizeEvent& event) {
     m_positionBekannt = true;
   }
   if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+  event.Skip();
+}
+
+void CMainFrame::OnMaximize(wxMaximizeEvent& event) {
+  // Maximised now, although the new size may not have come yet.
+  m_maximiert = true;
   event.Skip();
 }
 

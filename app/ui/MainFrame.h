@@ -47,6 +47,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnMove(wxMoveEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnIconize(wxIconizeEvent& event);
+  void OnMaximize(wxMaximizeEvent& event);
   void OnShow(wxShowEvent& event);
   void OnActivate(wxActivateEvent& event);
   void FokusInsDokument();

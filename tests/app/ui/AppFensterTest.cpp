@@ -77,7 +77,11 @@ class AppFenster : public ::testing::Test {
     });
     ASSERT_TRUE(App().InitInstance());
     ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }, 10000));
-    Settle(100);
+    // The main window on the screen, the start dialog over it, and the
+    // splash gone (it takes the first key or click).
+    ASSERT_TRUE(SettleUntil([] {
+      return XStapelPlatz("Turnora") >= 0 && App().GetStartDlg()->IsShown() && CStartbildWnd::GetStartbild() == nullptr;
+    }));
   }
   void Starte() {
     Starte(20, [](wxDialog& d) { ClickButton(d, wxID_OK); });
@@ -94,7 +98,10 @@ class AppFenster : public ::testing::Test {
     const size_t vorher = App().GetDocManager()->GetDocumentsVector().size();
     Befehl(wxID_NEW);
     ASSERT_TRUE(WaitFor([vorher] { return App().GetDocManager()->GetDocumentsVector().size() == vorher + 1; }));
-    Settle(200);
+    // Its window is the active one and has the keyboard.
+    wxDocument* neu = App().GetDocManager()->GetDocumentsVector().back();
+    ASSERT_TRUE(SettleUntil(
+        [this, neu] { return Dokument() == neu && Kind() != nullptr && Kind()->IsDescendant(wxWindow::FindFocus()); }));
   }
 
   wxMDIChildFrame* Kind() { return App().GetMainFrame()->GetActiveChild(); }
@@ -102,7 +109,13 @@ class AppFenster : public ::testing::Test {
 
   CTempConfigHome m_home;
   CTempFolder m_ordner;
+  wxRect m_gemerkt;  // the main window's position and size as kept
 };
+
+std::string Text(const wxRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -127,8 +140,10 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     probe.Start(40);
     Starte(2000, [&](wxDialog& d) {
       willkommenDa = true;
-      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive(); }, 3000));
-      // Time for a main window that the window manager raises late.
+      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive() && XAktivesFenster() == kWillkommen; }, 3000));
+      EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") >= 0; }));
+      // And so it stays: time for a main window that the window manager
+      // raises late.
       Settle(500);
       EXPECT_TRUE(d.IsActive());
       EXPECT_FALSE(App().GetMainFrame()->IsActive());
@@ -146,20 +161,25 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     EXPECT_GT(proben, 30);
     EXPECT_EQ(leer, 0) << "of " << proben << " samples showed neither the splash nor the main window";
     if (zweiter) {
-      // On the screen where it was, within its frame's decorations.
-      Settle(300);
-      const std::vector<CXFenster> stapel = XStapel();
-      const auto haupt =
-          std::find_if(stapel.begin(), stapel.end(), [](const CXFenster& f) { return f.titel == "Turnora"; });
-      ASSERT_NE(haupt, stapel.end());
-      EXPECT_NEAR(haupt->rahmen.x, gemerkt.x, 10);
-      EXPECT_NEAR(haupt->rahmen.y, gemerkt.y, 40);
-      EXPECT_NEAR(haupt->rahmen.width, gemerkt.width, 10);
+      // The window manager shows the main window, with its frame, where it
+      // was kept.
+      EXPECT_TRUE(SettleUntil([this] { return XFensterMitTitel("Turnora").aussen == m_gemerkt; }))
+          << Text(XFensterMitTitel("Turnora").aussen) << " instead of " << Text(m_gemerkt);
     } else {
+      // Put there by the program, within its frame's decorations.
       App().GetMainFrame()->SetSize(gemerkt);
-      Settle(300);
+      EXPECT_TRUE(SettleUntil([&gemerkt] {
+        const wxRect f = XFensterMitTitel("Turnora").aussen;
+        return std::abs(f.x - gemerkt.x) <= 10 && std::abs(f.y - gemerkt.y) <= 40 && f.GetSize() == gemerkt.GetSize();
+      })) << Text(XFensterMitTitel("Turnora").aussen);
     }
     Beende();
+    if (!zweiter) {
+      CWxProfile profil;
+      CProfileScope scope(profil);
+      m_gemerkt = wxRect(wxPoint(ProfileKeys::kPositionX1.Read(), ProfileKeys::kPositionY1.Read()),
+                         wxPoint(ProfileKeys::kPositionX2.Read() - 1, ProfileKeys::kPositionY2.Read() - 1));
+    }
   }
 }
 
@@ -173,13 +193,17 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
 void PruefeDateiMenue(wxFrame& rahmen) {
   wxMenuBar* leiste = rahmen.GetMenuBar();
   ASSERT_NE(leiste, nullptr);
+  // The frame's menu bar is the one shown (the main frame switches at idle
+  // time).
+  ASSERT_TRUE(SettleUntil([leiste] {
+    const wxRect ort = GtkAufDemSchirm(*leiste);
+    return leiste->IsShown() && !ort.IsEmpty() && ort.GetPosition() == leiste->ClientToScreen(wxPoint(0, 0));
+  }));
   CMenuWatch watch({wxID_EXIT});
-  ClickAt(*leiste, wxPoint(20, leiste->GetClientSize().y / 2));
+  ClickAt(*leiste, wxPoint(20, GtkAufDemSchirm(*leiste).height / 2));
   ASSERT_TRUE(SettleUntil([&watch] { return watch.IsOpen(); }));
-  Settle(150);
-  const std::vector<wxRect> popups = XPopups();
-  ASSERT_EQ(popups.size(), 1u);
-  const wxRect fenster = popups[0];
+  ASSERT_TRUE(SettleUntil([] { return XPopups().size() == 1; }));
+  const wxRect fenster = XPopups()[0];
 
   std::vector<int> erwartet;
   for (wxMenuItem* item : leiste->GetMenu(0)->GetMenuItems()) {
@@ -198,8 +222,7 @@ void PruefeDateiMenue(wxFrame& rahmen) {
   // The last row of the menu's window, one item high above its padding.
   const int hoehe = zeilen.front().bottom - zeilen.front().top;
   ClickAt(rahmen, rahmen.ScreenToClient(wxPoint(fenster.x + 40, fenster.GetBottom() - rand - hoehe / 2)));
-  SettleUntil([&watch] { return !watch.IsOpen(); }, 2000);
-  Settle(100);
+  SettleUntil([&watch] { return !watch.IsOpen() && !watch.Commands().empty(); }, 2000);
   EXPECT_EQ(watch.Commands(), std::vector<int>{wxID_EXIT});
 }
 
@@ -233,7 +256,6 @@ TEST_F(AppFenster, FileMenuAfterTheMenuBarChangedShowsEveryItemWhereItBelongs) {
   {
     SCOPED_TRACE("after closing the documents");
     ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
-    Settle(200);
     PruefeDateiMenue(*App().GetMainFrame());
   }
 }
@@ -284,7 +306,7 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
     // No message may come (the scripted prompt has no answer queued).
     CScriptedPrompt prompt;
     zweites->Close();
-    Settle(200);
+    EXPECT_TRUE(SettleUntil([doc] { return doc->GetViewsVector().size() == 1; }));
     EXPECT_TRUE(prompt.GetMessages().empty());
   }
   ASSERT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
@@ -298,8 +320,7 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
   prompt.QueueAnswer(PromptAnswer::Cancel);
   prompt.QueueAnswer(PromptAnswer::No);
   erstes->Close();
-  Settle(100);
-  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
   EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
   EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
   erstes->Close();
@@ -369,7 +390,6 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
     PressKey(WXK_F4, wxMOD_CONTROL);
     ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
     EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
-    Settle(100);
     EXPECT_EQ(Kind(), erstes);
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
     // Nein closes it.
@@ -503,10 +523,29 @@ TEST_F(AppFenster, TheKeysOfTheAcceleratorTableWorkInEveryStateOfTheMainWindow) 
 // What a person sees of a sheet and its panel: side by side, both on the
 // screen, the panel drawn and over the main window, nothing of it on the
 // sheet.
+// The bubble's blue at the panel's left and right margins, along its height:
+// how many samples show it, and how many should.
+std::pair<int, int> BlauAmRand(const wxImage& bild, const wxRect& p) {
+  int blau = 0;
+  for (int y = p.y + p.height / 8; y < p.y + p.height * 3 / 4; y += 8) {
+    blau += IstBlasenBlau(bild, wxPoint(p.x + 2, y)) + IstBlasenBlau(bild, wxPoint(p.GetRight() - 2, y));
+  }
+  return {blau, 2 * ((p.height * 5 / 8) / 8)};
+}
+
 void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
-  ASSERT_TRUE(
-      SettleUntil([&] { return sheet.IsActive() && info.GetFenster() != nullptr && info.GetFenster()->IsShown(); }));
-  Settle(300);
+  // The sheet with the keyboard in its first field, its panel shown.
+  ASSERT_TRUE(SettleUntil([&] {
+    return sheet.IsActive() && sheet.IsDescendant(wxWindow::FindFocus()) && info.GetFenster() != nullptr &&
+           info.GetFenster()->IsShown();
+  }));
+  // Once the window manager and GTK are done: the panel over the main window
+  // and drawn.
+  const std::string haupt = App().GetMainFrame()->GetTitle().utf8_string();
+  SettleUntil([&] {
+    const auto [blau, soll] = BlauAmRand(XBildschirm(), info.GetFenster()->GetScreenRect());
+    return XStapelPlatz("Info") > XStapelPlatz(haupt) && blau >= soll;
+  });
   const wxRect s = sheet.GetScreenRect();
   const wxRect p = info.GetFenster()->GetScreenRect();
   const wxRect schirm = wxDisplay(0u).GetGeometry();
@@ -514,15 +553,11 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
                                 << p.x << "," << p.y << " " << p.width << "x" << p.height;
   EXPECT_TRUE(schirm.Contains(s));
   EXPECT_TRUE(schirm.Contains(p));
-  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(App().GetMainFrame()->GetTitle().utf8_string()));
+  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(haupt));
 
   const wxImage bild = XBildschirm();
-  // The bubble's blue at its left and right margins, along its height.
-  int blau = 0;
-  for (int y = p.y + p.height / 8; y < p.y + p.height * 3 / 4; y += 8) {
-    blau += IstBlasenBlau(bild, wxPoint(p.x + 2, y)) + IstBlasenBlau(bild, wxPoint(p.GetRight() - 2, y));
-  }
-  EXPECT_GE(blau, 2 * ((p.height * 5 / 8) / 8)) << "the panel is not drawn";
+  const auto [blau, soll] = BlauAmRand(bild, p);
+  EXPECT_GE(blau, soll) << "the panel is not drawn";
   int aufDemSheet = 0;
   for (int y = s.y; y < s.GetBottom(); y += 10) {
     for (int x = s.x; x < s.GetRight(); x += 10) aufDemSheet += IstBlasenBlau(bild, wxPoint(x, y));
@@ -666,10 +701,10 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
       const std::vector<CXFenster> stapel = XStapel();
       return XAktivesFenster() == "Turnora" && !stapel.empty() && stapel.back().titel == "Turnora";
     };
-    EXPECT_TRUE(SettleUntil(oben, 3000));
-    Settle(300);
+    EXPECT_TRUE(SettleUntil([&oben] { return oben() && XStapelPlatz("Turnora") > XStapelPlatz("Info"); }, 3000));
     EXPECT_GT(XStapelPlatz("Turnora"), XStapelPlatz("Info"));
     ClickAt(darunter, wxPoint(10, darunter.GetClientSize().y - 10));
+    // And so it stays: time for the window manager to raise what was clicked.
     Settle(300);
     EXPECT_TRUE(oben());
     Foto(foto);
@@ -679,8 +714,8 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
   };
   ExpectModal([&](wxDialog& d) {
     auto& sheet = dynamic_cast<CSchichtSheet&>(d);
-    ASSERT_TRUE(SettleUntil([&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr; }));
-    Settle(300);
+    ASSERT_TRUE(SettleUntil(
+        [&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr && XStapelPlatz("Info") >= 0; }));
     ExpectModal([&](wxDialog&) { obenUndAktiv(sheet, "seitenmeldung"); });
     ClickAt(*d.FindWindow(wxID_FORWARD));
     EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
@@ -710,9 +745,11 @@ TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
   sheet.LadeAusDokument(daten);
   ExpectModal([](wxDialog& d) {
     auto& sheet = dynamic_cast<CSchichtSheet&>(d);
-    ASSERT_TRUE(SettleUntil([&sheet] { return sheet.IsActive(); }));
-    Settle(200);
     wxWindow& seite = sheet.GetGrunddatenPage();
+    ASSERT_TRUE(SettleUntil([&] {
+      const wxWindow* marke = seite.FindWindow(CGrunddatenPage::kMarkerIds[0]);
+      return sheet.IsActive() && marke != nullptr && marke->IsShownOnScreen();
+    }));
     auto code = [&seite](int zeile) {
       return FindControl<wxTextCtrl>(seite, CGrunddatenPage::kFeldIds[zeile][0])->GetValue();
     };
@@ -741,7 +778,7 @@ TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
     for (const CMenuRow& z : zeilen) gesehen.push_back(z.id);
     EXPECT_EQ(gesehen, (std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN, CGrunddatenPage::ID_LEEREN,
                                          CGrunddatenPage::ID_AUSSCHNEIDEN, CGrunddatenPage::ID_EINFUEGEN}));
-    Settle(100);
+    EXPECT_TRUE(SettleUntil([&watch] { return !watch.Commands().empty(); }));
     EXPECT_EQ(watch.Commands(), std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN});
     EXPECT_EQ(code(0), "S1");
     EXPECT_EQ(code(1), "F1");

@@ -699,8 +699,9 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
 
   // A picture of the screen, when asked for.
   if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
-    App().GetMainFrame()->SetSize(wxRect(40, 30, 1000, 700));
-    WaitFor([] { return false; }, 800);
+    const wxRect ort(40, 30, 1000, 700);
+    App().GetMainFrame()->SetSize(ort);
+    SettleUntil([&ort] { return XFensterMitTitel(App().GetMainFrame()->GetTitle().utf8_string()).aussen == ort; });
     wxScreenDC schirm;
     const wxSize groesse = schirm.GetSize();
     wxBitmap aufnahme(groesse.x, groesse.y);

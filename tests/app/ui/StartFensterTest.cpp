@@ -197,19 +197,17 @@ TEST(RahmenButton, PressAndReleaseSendsTheClick) {
   sim.MouseMove(button->ClientToScreen(wxPoint(50, 50)));
   Settle();
   sim.MouseDown();
-  Settle();
-  EXPECT_TRUE(button->IsGedrueckt());
+  EXPECT_TRUE(SettleUntil([button] { return button->IsGedrueckt(); }));
   sim.MouseUp();
-  Settle();
+  EXPECT_TRUE(SettleUntil([&] { return clicks == 1 && !button->HasCapture(); }));
   EXPECT_FALSE(button->IsGedrueckt());
-  EXPECT_EQ(clicks, 1);
   // Released outside the button: no click.
   sim.MouseDown();
-  Settle();
+  EXPECT_TRUE(SettleUntil([button] { return button->IsGedrueckt(); }));
   sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x + 30, 50)));
   Settle();
   sim.MouseUp();
-  Settle();
+  EXPECT_TRUE(SettleUntil([button] { return !button->HasCapture(); }));
   EXPECT_FALSE(button->IsGedrueckt());
   EXPECT_EQ(clicks, 1);
 }

@@ -80,23 +80,34 @@ void* ErsterKnopf(void* widget) {
 
 }  // namespace
 
-wxRect GtkReiterKnopf(const wxWindow& seite) {
-  void* notizbuch = seite.GetParent() != nullptr ? seite.GetParent()->GetHandle() : nullptr;
-  if (!IstTyp(notizbuch, "gtk_notebook_get_type")) return {};
-  void* reiter = Gtk<void* (*)(void*, void*)>("gtk_notebook_get_tab_label")(notizbuch, seite.GetHandle());
-  void* knopf = reiter != nullptr ? ErsterKnopf(reiter) : nullptr;
-  if (knopf == nullptr || Gtk<int (*)(void*)>("gtk_widget_get_mapped")(knopf) == 0) return {};
-  void* oben = Gtk<void* (*)(void*)>("gtk_widget_get_toplevel")(knopf);
+namespace {
+
+// Where GTK shows the widget on the screen; empty while it is not mapped.
+wxRect AufDemSchirm(void* widget) {
+  if (widget == nullptr || Gtk<int (*)(void*)>("gtk_widget_get_mapped")(widget) == 0) return {};
+  void* oben = Gtk<void* (*)(void*)>("gtk_widget_get_toplevel")(widget);
   int x = 0;
   int y = 0;
-  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(knopf, oben, 0, 0, &x, &y) ==
-      0) {
+  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(widget, oben, 0, 0, &x,
+                                                                                           &y) == 0) {
     return {};
   }
   int ox = 0;
   int oy = 0;
   Gtk<int (*)(void*, int*, int*)>("gdk_window_get_origin")(Gtk<void* (*)(void*)>("gtk_widget_get_window")(oben), &ox,
                                                            &oy);
-  return wxRect(ox + x, oy + y, Gtk<int (*)(void*)>("gtk_widget_get_allocated_width")(knopf),
-                Gtk<int (*)(void*)>("gtk_widget_get_allocated_height")(knopf));
+  const wxRect ort(ox + x, oy + y, Gtk<int (*)(void*)>("gtk_widget_get_allocated_width")(widget),
+                   Gtk<int (*)(void*)>("gtk_widget_get_allocated_height")(widget));
+  return ort.width > 1 && ort.height > 1 ? ort : wxRect();
+}
+
+}  // namespace
+
+wxRect GtkAufDemSchirm(const wxWindow& fenster) { return AufDemSchirm(fenster.GetHandle()); }
+
+wxRect GtkReiterKnopf(const wxWindow& seite) {
+  void* notizbuch = seite.GetParent() != nullptr ? seite.GetParent()->GetHandle() : nullptr;
+  if (!IstTyp(notizbuch, "gtk_notebook_get_type")) return {};
+  void* reiter = Gtk<void* (*)(void*, void*)>("gtk_notebook_get_tab_label")(notizbuch, seite.GetHandle());
+  return AufDemSchirm(reiter != nullptr ? ErsterKnopf(reiter) : nullptr);
 }

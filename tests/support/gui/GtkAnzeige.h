@@ -30,6 +30,10 @@ int GtkTextBreite(const wxWindow& feld);
 void* GtkDialogKnopf(void* gtkDialog, int antwort);
 void GtkDialogAntwort(void* gtkDialog, int antwort);
 
+// Where GTK shows the window's widget on the screen; empty while it is not
+// mapped or has no size yet.
+wxRect GtkAufDemSchirm(const wxWindow& fenster);
+
 // Where the button on the tab of a notebook page (a document window in the
 // MDI client) is drawn, on the screen; empty when the tab has none or it is
 // not on the screen.
