@@ -19,11 +19,9 @@ class CChildFrame : public wxDocMDIChildFrame {
 
   // The tab's text.
   void SetTitle(const wxString& title) override;
-  // Whether the tab has its close control.
-  bool HatSchliessKnopf() const { return m_schliessKnopf; }
 
  private:
   void OnClose(wxCloseEvent& event);
 
-  bool m_schliessKnopf = false;
+  bool m_schliessKnopf = false;  // the tab has its close control
 };
