@@ -192,6 +192,9 @@ inline constexpr CBefehl kSymboleAnordnen = Wx(
     {.text = "&Symbole anordnen", .status = "Ordnet Symbole am unteren Fensterrand an.", .tipp = "Symbole anordnen"});
 inline constexpr CBefehl kNaechstesFenster = Wx(wxID_MDI_WINDOW_NEXT, 57680, {});
 inline constexpr CBefehl kVorigesFenster = Wx(wxID_MDI_WINDOW_PREV, 57681, {});
+// Ctrl+F4 (and the tab's close control): the active document window closes.
+// The platform's own command, without a number or a menu item.
+inline constexpr CBefehl kFensterSchliessen = Wx(wxID_CLOSE_FRAME, 0, {});
 
 // Help.
 inline constexpr CBefehl kHilfethemen = Wx(

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "GtkFenster.h"
 #include "Menues.h"
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent)
@@ -12,6 +13,22 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
   if (const wxIconBundle icons = LadeProgrammIcons(); !icons.IsEmpty()) SetIcons(icons);
   // Before the document frame's own close handling, which closes the document.
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
+  // The tab's close control closes this window as Ctrl+F4 does.
+  m_schliessKnopf = CGtkReiter::Erzeuge(*this, GetTitle(), [this] {
+    CallAfter([this] {
+      if (!IsBeingDeleted()) Close();
+    });
+  });
+}
+
+void CChildFrame::SetTitle(const wxString& title) {
+  if (!m_schliessKnopf) {
+    wxDocMDIChildFrame::SetTitle(title);
+  } else if (title != m_title) {
+    // wx would put a plain label in place of the tab with its close control.
+    m_title = title;
+    CGtkReiter::SetzeText(*this, title);
+  }
 }
 
 CChildFrame* CChildFrame::Erzeuge(wxDocument* doc, wxView* view) {

@@ -1,6 +1,7 @@
-// The window of one document view: menu 129 with its accelerators. A
-// document may have several; closing one that is not the document's last
-// leaves the document as it is.
+// The window of one document view: menu 129 with its accelerators, a tab
+// with a close control. A document may have several; closing one that is not
+// the document's last leaves the document as it is, closing its last closes
+// the document (asking to save it when it is modified).
 #pragma once
 
 #include <wx/docmdi.h>
@@ -16,6 +17,11 @@ class CChildFrame : public wxDocMDIChildFrame {
   // The tab's text: the document's name, with "*" while it is modified.
   static wxString Titel(const wxDocument& doc);
 
+  // The tab's text.
+  void SetTitle(const wxString& title) override;
+
  private:
   void OnClose(wxCloseEvent& event);
+
+  bool m_schliessKnopf = false;  // the tab has its close control
 };

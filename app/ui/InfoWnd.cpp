@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 
 #include "BitmapDC.h"
+#include "GtkFenster.h"
 #include "ProgramPath.h"
 #include "PromptService.h"
 #include "WxText.h"
@@ -25,6 +26,12 @@ class CInfoFenster : public wxFrame {
   }
 
   void Trenne() { m_info = nullptr; }
+
+  // The first time: laid out at its size before it goes on the screen.
+  bool Show(bool show = true) override {
+    if (show) GibErsteGroesse(*this);
+    return wxFrame::Show(show);
+  }
 
  private:
   void OnPaint(wxPaintEvent&) {
@@ -62,6 +69,7 @@ CInfoWnd::CInfoWnd(std::filesystem::path ordner) : m_ordner(std::move(ordner)) {
 CInfoWnd::CInfoWnd() : CInfoWnd(ProgramFolder()) {}
 
 CInfoWnd::~CInfoWnd() {
+  if (m_sheet != nullptr) m_sheet->Unbind(wxEVT_SHOW, &CInfoWnd::OnSheetGezeigt, this);
   if (m_fenster) {
     m_fenster->Trenne();
     m_fenster->Destroy();
@@ -72,7 +80,11 @@ wxWindow* CInfoWnd::GetFenster() const { return m_fenster.get(); }
 
 bool CInfoWnd::ErzeugeInfo(int nummer, wxWindow* sheet) {
   m_nummer = nummer;
-  m_sheet = sheet;
+  if (sheet != m_sheet) {
+    if (m_sheet != nullptr) m_sheet->Unbind(wxEVT_SHOW, &CInfoWnd::OnSheetGezeigt, this);
+    m_sheet = sheet;
+    if (m_sheet != nullptr) m_sheet->Bind(wxEVT_SHOW, &CInfoWnd::OnSheetGezeigt, this);
+  }
   if (!LadeText()) return true;
   if (!m_fenster) m_fenster = new CInfoFenster(sheet, this);
   Zeige(true);
@@ -123,33 +135,45 @@ CInfoWnd::CPlatz CInfoWnd::BerechnePlatz(const wxRect& sheet, const wxSize& pane
 
 void CInfoWnd::Positioniere() { Platziere(false); }
 
-void CInfoWnd::PlatziereMitSheet() {
-  m_ueberSheet = false;
-  Platziere(true);
-}
+void CInfoWnd::PlatziereMitSheet() { Platziere(true); }
 
 void CInfoWnd::Zeige(bool zeigen) {
-  // The panel never takes the keyboard from its sheet.
+  m_wartetAufSheet = false;
   if (!zeigen) {
     m_fenster->Hide();
+  } else if (m_sheet != nullptr && !m_sheet->IsShown()) {
+    // Shown before its sheet, the window manager would put the panel beneath
+    // the sheet's owner; and hidden and shown again at once to come over the
+    // sheet, the window manager may lose it. It comes with the sheet.
+    m_wartetAufSheet = true;
   } else if (!m_fenster->IsShown()) {
+    // The panel never takes the keyboard from its sheet.
     m_fenster->ShowWithoutActivating();
   }
 }
 
+void CInfoWnd::ZeigeMitSheet() {
+  if (!m_wartetAufSheet || !m_fenster) return;
+  Zeige(true);
+  Platziere(false);
+  m_fenster->Refresh(true);
+}
+
+void CInfoWnd::OnSheetGezeigt(wxShowEvent& event) {
+  event.Skip();
+  // The sheet has asked to be mapped: the panel follows it, and the window
+  // manager puts it over the sheet it belongs to.
+  if (event.IsShown() && event.GetEventObject() == m_sheet) ZeigeMitSheet();
+}
+
 void CInfoWnd::Verberge() {
+  m_wartetAufSheet = false;
   if (m_fenster) m_fenster->Hide();
 }
 
 void CInfoWnd::SheetAktiviert() {
-  if (!m_fenster || !m_fenster->IsShown()) return;
-  if (!m_ueberSheet) {
-    m_ueberSheet = true;
-    m_fenster->Hide();
-    Zeige(true);
-    Platziere(false);
-  }
-  m_fenster->Refresh(true);
+  ZeigeMitSheet();
+  if (m_fenster && m_fenster->IsShown()) m_fenster->Refresh(true);
 }
 
 void CInfoWnd::Platziere(bool sheetVerschieben) {

@@ -6,7 +6,8 @@
 // GetNummer() is 0, every later activation ZeigeInfo; the sheet calls
 // PlatziereMitSheet before it shows itself, SheetAktiviert when it becomes
 // active, Positioniere when it moves and Verberge when it has ended. Sheet
-// and panel stand side by side, the panel never over the sheet.
+// and panel stand side by side, the panel never over the sheet; a panel
+// asked for while its sheet is hidden comes when the sheet is shown.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 class CBitmapDC;
 class CInfoFenster;
+class wxShowEvent;
 class wxWindow;
 
 class CInfoWnd {
@@ -32,7 +34,7 @@ class CInfoWnd {
   CInfoWnd& operator=(const CInfoWnd&) = delete;
 
   // Loads text nummer and, when that worked, makes the panel's window next
-  // to sheet. Returns true.
+  // to sheet (shown with it). Returns true.
   virtual bool ErzeugeInfo(int nummer, wxWindow* sheet);
   // Loads text nummer; the window is shown when that worked, hidden
   // otherwise, placed and repainted.
@@ -46,10 +48,8 @@ class CInfoWnd {
   void PlatziereMitSheet();
   // Hides the window: its sheet has ended. The next text shows it again.
   void Verberge();
-  // The sheet has become active: the panel is repainted, and the first
-  // time after the sheet was shown it is shown anew, over the sheet (shown
-  // before the sheet was on the screen, the window manager may have put it
-  // beneath the sheet's owner).
+  // The sheet has become active: the panel is repainted, and shown if it
+  // still waits for the sheet.
   void SheetAktiviert();
 
   // The placement: the sheet's new rectangle (moved only when
@@ -77,6 +77,8 @@ class CInfoWnd {
   void Rendere();
   void Platziere(bool sheetVerschieben);
   void Zeige(bool zeigen);
+  void ZeigeMitSheet();
+  void OnSheetGezeigt(wxShowEvent& event);
 
   std::filesystem::path m_ordner;
   wxWindow* m_sheet = nullptr;
@@ -85,6 +87,6 @@ class CInfoWnd {
   std::unique_ptr<CBitmapDC> m_bild;
   int m_cx = 0;
   int m_cy = 0;
-  bool m_ueberSheet = false;  // shown anew since the sheet was last shown
+  bool m_wartetAufSheet = false;  // to be shown once the sheet is
   wxWeakRef<CInfoFenster> m_fenster;
 };

@@ -1,11 +1,13 @@
 #include "KelvaranApp.h"
 
+#include <wx/bookctrl.h>
 #include <wx/cmdline.h>
 #include <wx/cshelp.h>
 #include <wx/dialog.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
@@ -15,6 +17,7 @@
 #include "BefehlsIds.h"
 #include "ChildFrame.h"
 #include "FeiertageDlg.h"
+#include "GtkFenster.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
 #include "KelvaranView.h"
@@ -38,6 +41,38 @@ constexpr int kZeigeTimerId = 2;
 // How long the start-up waits for the window manager to show the main window
 // and make it active (none may do so).
 constexpr int kZeigenHoechstensMs = 1500;
+
+// The pages of the notebooks inside a window, laid out at their notebook's
+// size.
+void LegeSeitenAus(wxWindow& fenster) {
+  if (auto* buch = dynamic_cast<wxBookCtrlBase*>(&fenster)) {
+    for (size_t i = 0; i < buch->GetPageCount(); ++i) {
+      buch->GetPage(i)->SetSize(buch->GetClientSize());
+      buch->GetPage(i)->Layout();
+    }
+  }
+  for (wxWindow* kind : fenster.GetChildren()) LegeSeitenAus(*kind);
+}
+
+// The help book's window, laid out at its size before it goes on the screen:
+// its notebook's pages would keep the 20 x 20 pixels they were made with
+// until GTK has shown them, and GTK would lay their lists out smaller than
+// their scroll bars.
+class CHilfeBuch : public wxHtmlHelpController {
+ public:
+  using wxHtmlHelpController::wxHtmlHelpController;
+
+ protected:
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+    wxHtmlHelpFrame* rahmen = wxHtmlHelpController::CreateHelpFrame(data);
+    if (rahmen != nullptr) {
+      rahmen->SendSizeEvent();
+      LegeSeitenAus(*rahmen);
+      GibErsteGroesse(*rahmen);
+    }
+    return rahmen;
+  }
+};
 
 }  // namespace
 
@@ -228,7 +263,7 @@ wxWindow* CKelvaranApp::GetMeldungsEltern() const {
 void CKelvaranApp::WinHelp(int data, int command) {
   if (command != kHilfeKontext && command != kHilfeFinder) return;
   if (!m_hilfe) {
-    m_hilfe = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    m_hilfe = std::make_unique<CHilfeBuch>(wxHF_DEFAULT_STYLE, nullptr);
     if (!m_hilfe->AddBook(wxFileName((ProgramFolder() / "Turnora.htb").string()))) {
       m_hilfe.reset();
       Prompt().MessageBox("Die Hilfedatei \"Turnora.htb\" wurde nicht gefunden.", PromptButtons::Ok,

@@ -14,6 +14,7 @@
 
 #include "BefehlsIds.h"
 #include "FreiBringDlg.h"
+#include "GtkFenster.h"
 #include "KelvaranApp.h"
 #include "Menues.h"
 #include "ProfileKeys.h"
@@ -37,7 +38,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MOVE(CMainFrame::OnMove)
   EVT_SIZE(CMainFrame::OnSize)
   EVT_ICONIZE(CMainFrame::OnIconize)
+  EVT_MAXIMIZE(CMainFrame::OnMaximize)
   EVT_ACTIVATE(CMainFrame::OnActivate)
+  EVT_SHOW(CMainFrame::OnShow)
   EVT_MENU(ID_SYMBOLLEISTE, CMainFrame::OnSymbolleiste)
   EVT_MENU(ID_STATUSLEISTE, CMainFrame::OnStatusleiste)
   EVT_UPDATE_UI(ID_SYMBOLLEISTE, CMainFrame::OnUpdateSymbolleiste)
@@ -46,6 +49,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_UPDATE_UI(ID_NEUES_FENSTER, CMainFrame::OnUpdateNeuesFenster)
   EVT_MENU(wxID_MDI_WINDOW_NEXT, CMainFrame::OnNaechstesFenster)
   EVT_MENU(wxID_MDI_WINDOW_PREV, CMainFrame::OnNaechstesFenster)
+  EVT_MENU(wxID_CLOSE_FRAME, CMainFrame::OnFensterSchliessen)
   EVT_MENU(wxID_HELP_CONTENTS, CMainFrame::OnHilfethemen)
   EVT_MENU(wxID_HELP, CMainFrame::OnHilfe)
   EVT_MENU(wxID_CONTEXT_HELP, CMainFrame::OnKontexthilfe)
@@ -86,9 +90,23 @@ const std::vector<CBefehl>& CMainFrame::GetWerkzeuge() {
 
 CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Turnora", wxDefaultPosition, wxSize(1000, 720),
-                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {}
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
+#ifdef __WXGTK__
+  // wx starts from the size of the window manager's frame that an earlier
+  // main frame of the process had when it was hidden, and adds what the
+  // frame then turns out to differ to this window's size. Starting from none,
+  // as at every start of the program, it waits for the window manager's
+  // answer before it shows the window, and the size stays as it was set.
+  m_decorSize = DecorSize();
+#endif
+}
 
 CMainFrame::~CMainFrame() { MerkePosition(); }
+
+bool CMainFrame::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxDocMDIParentFrame::Show(show);
+}
 
 bool CMainFrame::Erzeuge() {
   SetMenuBar(ErzeugeHauptMenue());
@@ -169,6 +187,8 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   if (dokumente != m_dokumente) {
     m_dokumente = dokumente;
     if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
+    // The last document window took the keyboard with it.
+    if (dokumente == 0) CallAfter(&CMainFrame::FokusInsDokument);
   }
   // Another document window became active, or the document was renamed.
   if (const wxString titel = Titel(GetAktivesDokument()); titel != GetTitle()) SetTitle(titel);
@@ -243,27 +263,48 @@ void CMainFrame::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
+void CMainFrame::OnMaximize(wxMaximizeEvent& event) {
+  // Maximised now, although the new size may not have come yet.
+  m_maximiert = true;
+  event.Skip();
+}
+
 void CMainFrame::OnIconize(wxIconizeEvent& event) {
   m_minimiert = event.IsIconized();
   if (CKelvaranApp* app = CKelvaranApp::Get()) app->ZeigeStartDialog(0);
   event.Skip();
 }
 
-void CMainFrame::OnActivate(wxActivateEvent& event) {
+void CMainFrame::OnShow(wxShowEvent& event) {
   event.Skip();
-  if (event.GetActive() && m_positionAnwenden) {
+  // On the screen at last: from here on the window is where the window
+  // manager shows it, made active or not.
+  if (event.IsShown() && m_positionAnwenden) {
     m_positionAnwenden = false;
     if (!IsMaximized() && GetRect() != m_normal) SetSize(m_normal);
   }
+}
+
+void CMainFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
   // Back from a dialog that a document window opened (the wizard of New,
   // say): the keyboard goes to the active document window again.
   if (event.GetActive()) CallAfter(&CMainFrame::FokusInsDokument);
 }
 
 void CMainFrame::FokusInsDokument() {
-  wxMDIChildFrame* kind = GetActiveChild();
+  if (!IsActive()) return;
   wxWindow* fokus = FindFocus();
-  if (kind == nullptr || !IsActive() || (fokus != nullptr && wxGetTopLevelParent(fokus) == this)) return;
+  wxWindow* client = GetClientWindow();
+  const bool hier = fokus != nullptr && wxGetTopLevelParent(fokus) == this && fokus != client;
+  wxMDIChildFrame* kind = GetActiveChild();
+  if (kind == nullptr) {
+    // No document window: the keys of the accelerator table need a window of
+    // this frame with the keyboard, the empty client area.
+    if (!hier && client != nullptr) client->SetFocus();
+    return;
+  }
+  if (hier) return;
   for (wxWindow* fenster : kind->GetChildren()) {
     if (fenster->IsShown() && fenster->AcceptsFocus()) {
       fenster->SetFocus();
@@ -317,6 +358,10 @@ void CMainFrame::OnNaechstesFenster(wxCommandEvent& event) {
   const std::size_t n = fenster.size();
   const std::size_t i = static_cast<std::size_t>(aktiv - fenster.begin());
   fenster[event.GetId() == wxID_MDI_WINDOW_NEXT ? (i + 1) % n : (i + n - 1) % n]->Activate();
+}
+
+void CMainFrame::OnFensterSchliessen(wxCommandEvent&) {
+  if (wxMDIChildFrame* kind = GetActiveChild()) kind->Close();
 }
 
 void CMainFrame::OnHilfethemen(wxCommandEvent&) {

@@ -22,6 +22,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   // Builds the bars, shows the splash and applies the kept position; false
   // when a bar cannot be built (the tool bar's picture is missing).
   bool Erzeuge();
+  // The first time: laid out at its size before it goes on the screen.
+  bool Show(bool show = true) override;
 
   // A rectangle that lies on no display is moved onto the primary one
   // (anzeigen[0]), and made to fit it.
@@ -45,6 +47,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnMove(wxMoveEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnIconize(wxIconizeEvent& event);
+  void OnMaximize(wxMaximizeEvent& event);
+  void OnShow(wxShowEvent& event);
   void OnActivate(wxActivateEvent& event);
   void FokusInsDokument();
   void OnSymbolleiste(wxCommandEvent& event);
@@ -54,6 +58,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnNeuesFenster(wxCommandEvent& event);
   void OnUpdateNeuesFenster(wxUpdateUIEvent& event);
   void OnNaechstesFenster(wxCommandEvent& event);
+  void OnFensterSchliessen(wxCommandEvent& event);
   void OnHilfethemen(wxCommandEvent& event);
   void OnHilfe(wxCommandEvent& event);
   void OnKontexthilfe(wxCommandEvent& event);
@@ -64,7 +69,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_minimiert = false;
   bool m_positionBekannt = false;
   // The kept position waits to be applied again once the window is on the
-  // screen: the window manager places a window that GTK shows late itself.
+  // screen (GTK shows it only when the window manager has told it the size
+  // of its frame); until then the window's moves are not its own.
   bool m_positionAnwenden = false;
   std::size_t m_dokumente = 0;  // open documents at the last idle time
 

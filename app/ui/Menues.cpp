@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/mdi.h>
 #include <wx/menu.h>
 
 #include "BefehlsIds.h"
@@ -106,6 +107,7 @@ wxAcceleratorTable ErzeugeTastenkuerzel() {
       {wxACCEL_SHIFT, WXK_INSERT, kEinfuegen.id},
       {wxACCEL_NORMAL, WXK_F6, kNaechstesFenster.id},
       {wxACCEL_SHIFT, WXK_F6, kVorigesFenster.id},
+      {wxACCEL_CTRL, WXK_F4, kFensterSchliessen.id},
       {wxACCEL_SHIFT, WXK_F1, kKontexthilfe.id},
       {wxACCEL_NORMAL, WXK_F1, kHilfe.id},
   };
@@ -149,7 +151,17 @@ void AktualisiereLetzteDateien(wxMenuBar* leiste) {
 
 void AktualisiereLetzteDateienUeberall() {
   for (wxWindow* fenster : wxTopLevelWindows) {
-    if (auto* rahmen = dynamic_cast<wxFrame*>(fenster)) AktualisiereLetzteDateien(rahmen->GetMenuBar());
+    auto* rahmen = dynamic_cast<wxFrame*>(fenster);
+    if (rahmen == nullptr) continue;
+    AktualisiereLetzteDateien(rahmen->GetMenuBar());
+    // The document windows inside it are no top-level windows, and each has
+    // a menu bar of its own.
+    auto* mdi = dynamic_cast<wxMDIParentFrame*>(rahmen);
+    wxWindow* client = mdi != nullptr ? mdi->GetClientWindow() : nullptr;
+    if (client == nullptr) continue;
+    for (wxWindow* kind : client->GetChildren()) {
+      if (auto* dokument = dynamic_cast<wxMDIChildFrame*>(kind)) AktualisiereLetzteDateien(dokument->GetMenuBar());
+    }
   }
 }
 

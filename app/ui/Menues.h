@@ -21,7 +21,7 @@ wxAcceleratorTable ErzeugeTastenkuerzel();
 // none). Called when a menu bar is made and whenever the list changes, never
 // while the menu opens: GTK has sized it by then.
 void AktualisiereLetzteDateien(wxMenuBar* menue);
-// The same for the menu bar of every frame.
+// The same for the menu bar of every frame and every document window.
 void AktualisiereLetzteDateienUeberall();
 
 // A command's status-line text and its tool tip; empty where it has none.

@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "GtkFenster.h"
+#include "Menues.h"
 #include "RahmenButton.h"
 
 namespace {
@@ -34,13 +36,25 @@ CStartDlg::CStartDlg(wxWindow* parent)
   SetSizerAndFit(haupt);
   Bind(wxEVT_BUTTON, &CStartDlg::OnButton, this, wxID_NEW);
   Bind(wxEVT_BUTTON, &CStartDlg::OnButton, this, wxID_OPEN);
+  // The main frame's keys work here too: they go to the main frame.
+  SetAcceleratorTable(ErzeugeTastenkuerzel());
+  Bind(wxEVT_MENU, &CStartDlg::OnTaste, this);
 }
 
-void CStartDlg::OnButton(wxCommandEvent& event) {
+bool CStartDlg::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxDialog::Show(show);
+}
+
+void CStartDlg::OnButton(wxCommandEvent& event) { AnDasHauptfenster(event.GetId()); }
+
+void CStartDlg::OnTaste(wxCommandEvent& event) { AnDasHauptfenster(event.GetId()); }
+
+void CStartDlg::AnDasHauptfenster(int id) {
   wxWindow* ziel = GetParent();
   if (ziel == nullptr) return;
-  wxCommandEvent befehl(wxEVT_MENU, event.GetId());
+  wxCommandEvent befehl(wxEVT_MENU, id);
   befehl.SetEventObject(ziel);
-  // After the click has been handled: New or Open may hide this dialog.
+  // After the click or key has been handled: New or Open may hide this dialog.
   ziel->GetEventHandler()->AddPendingEvent(befehl);
 }

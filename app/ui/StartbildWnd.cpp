@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
+#include "GtkFenster.h"
 #include "ProgramPath.h"
 
 CStartbildWnd* CStartbildWnd::s_startbild = nullptr;
@@ -77,6 +78,11 @@ CStartbildWnd::CStartbildWnd(wxWindow* parent, const wxBitmap& bitmap)
 
 CStartbildWnd::~CStartbildWnd() {
   if (s_startbild == this) s_startbild = nullptr;
+}
+
+bool CStartbildWnd::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxFrame::Show(show);
 }
 
 void CStartbildWnd::OnPaint(wxPaintEvent&) {

@@ -33,6 +33,8 @@ class CStartbildWnd : public wxFrame {
   static std::filesystem::path BildPfad();
 
   ~CStartbildWnd() override;
+  // The first time: laid out at its size before it goes on the screen.
+  bool Show(bool show = true) override;
 
   const wxBitmap& GetBitmap() const { return m_bitmap; }
 

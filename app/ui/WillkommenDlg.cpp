@@ -4,10 +4,12 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "DialogBausteine.h"
+#include "GtkFenster.h"
 
 namespace {
 
@@ -38,13 +40,25 @@ CWillkommenDlg::CWillkommenDlg(wxWindow* parent, const std::filesystem::path& or
   m_browser->Bind(wxEVT_HTML_LINK_CLICKED, &CWillkommenDlg::OnLink, this);
   if (!ordner.empty()) {
     const std::filesystem::path seite = ordner / "Lumbrix.html";
-    if (m_browser->LoadFile(wxFileName(seite.string()))) {
+    // A page that cannot be read says so on the page; wx would add a log
+    // message box of its own, in English.
+    bool geladen = false;
+    if (wxFileName::FileExists(seite.string())) {
+      wxLogNull still;
+      geladen = m_browser->LoadFile(wxFileName(seite.string()));
+    }
+    if (geladen) {
       m_seite = seite;
     } else {
       m_browser->SetPage(FehlerSeite(seite));
     }
   }
   ok->SetFocus();
+}
+
+bool CWillkommenDlg::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxDialog::Show(show);
 }
 
 void CWillkommenDlg::SetNichtMehrAnzeigen(bool wert) { m_nichtMehr->SetValue(wert); }

@@ -17,6 +17,9 @@ class CWillkommenDlg : public wxDialog {
   // ordner: where the page lies (the program's folder); empty shows nothing.
   explicit CWillkommenDlg(wxWindow* parent, const std::filesystem::path& ordner);
 
+  // The first time: laid out at its size before it goes on the screen.
+  bool Show(bool show = true) override;
+
   void SetNichtMehrAnzeigen(bool wert);
   bool GetNichtMehrAnzeigen() const;
 

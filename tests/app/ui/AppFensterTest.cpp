@@ -10,14 +10,18 @@
 #include <string>
 
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
+#include "Bildschirmfoto.h"
 #include "GrunddatenPage.h"
+#include "GtkAnzeige.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"
 #include "KelvaranApp.h"
@@ -26,14 +30,17 @@
 #include "KelvaranTestApp.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
+#include "ProfileKeys.h"
 #include "RealInput.h"
 #include "RealMenu.h"
 #include "SchichtSheet.h"
 #include "Schichttyp.h"
 #include "ScriptedPrompt.h"
+#include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
+#include "WxProfile.h"
 #include "XFenster.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
@@ -70,7 +77,11 @@ class AppFenster : public ::testing::Test {
     });
     ASSERT_TRUE(App().InitInstance());
     ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }, 10000));
-    Settle(100);
+    // The main window on the screen, the start dialog over it, and the
+    // splash gone (it takes the first key or click).
+    ASSERT_TRUE(SettleUntil([] {
+      return XStapelPlatz("Turnora") >= 0 && App().GetStartDlg()->IsShown() && CStartbildWnd::GetStartbild() == nullptr;
+    }));
   }
   void Starte() {
     Starte(20, [](wxDialog& d) { ClickButton(d, wxID_OK); });
@@ -87,7 +98,10 @@ class AppFenster : public ::testing::Test {
     const size_t vorher = App().GetDocManager()->GetDocumentsVector().size();
     Befehl(wxID_NEW);
     ASSERT_TRUE(WaitFor([vorher] { return App().GetDocManager()->GetDocumentsVector().size() == vorher + 1; }));
-    Settle(200);
+    // Its window is the active one and has the keyboard.
+    wxDocument* neu = App().GetDocManager()->GetDocumentsVector().back();
+    ASSERT_TRUE(SettleUntil(
+        [this, neu] { return Dokument() == neu && Kind() != nullptr && Kind()->IsDescendant(wxWindow::FindFocus()); }));
   }
 
   wxMDIChildFrame* Kind() { return App().GetMainFrame()->GetActiveChild(); }
@@ -95,7 +109,13 @@ class AppFenster : public ::testing::Test {
 
   CTempConfigHome m_home;
   CTempFolder m_ordner;
+  wxRect m_gemerkt;  // the main window's position and size as kept
 };
+
+std::string Text(const wxRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -120,8 +140,10 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     probe.Start(40);
     Starte(2000, [&](wxDialog& d) {
       willkommenDa = true;
-      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive(); }, 3000));
-      // Time for a main window that the window manager raises late.
+      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive() && XAktivesFenster() == kWillkommen; }, 3000));
+      EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") >= 0; }));
+      // And so it stays: time for a main window that the window manager
+      // raises late.
       Settle(500);
       EXPECT_TRUE(d.IsActive());
       EXPECT_FALSE(App().GetMainFrame()->IsActive());
@@ -139,20 +161,25 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     EXPECT_GT(proben, 30);
     EXPECT_EQ(leer, 0) << "of " << proben << " samples showed neither the splash nor the main window";
     if (zweiter) {
-      // On the screen where it was, within its frame's decorations.
-      Settle(300);
-      const std::vector<CXFenster> stapel = XStapel();
-      const auto haupt =
-          std::find_if(stapel.begin(), stapel.end(), [](const CXFenster& f) { return f.titel == "Turnora"; });
-      ASSERT_NE(haupt, stapel.end());
-      EXPECT_NEAR(haupt->rahmen.x, gemerkt.x, 10);
-      EXPECT_NEAR(haupt->rahmen.y, gemerkt.y, 40);
-      EXPECT_NEAR(haupt->rahmen.width, gemerkt.width, 10);
+      // The window manager shows the main window, with its frame, where it
+      // was kept.
+      EXPECT_TRUE(SettleUntil([this] { return XFensterMitTitel("Turnora").aussen == m_gemerkt; }))
+          << Text(XFensterMitTitel("Turnora").aussen) << " instead of " << Text(m_gemerkt);
     } else {
+      // Put there by the program, within its frame's decorations.
       App().GetMainFrame()->SetSize(gemerkt);
-      Settle(300);
+      EXPECT_TRUE(SettleUntil([&gemerkt] {
+        const wxRect f = XFensterMitTitel("Turnora").aussen;
+        return std::abs(f.x - gemerkt.x) <= 10 && std::abs(f.y - gemerkt.y) <= 40 && f.GetSize() == gemerkt.GetSize();
+      })) << Text(XFensterMitTitel("Turnora").aussen);
     }
     Beende();
+    if (!zweiter) {
+      CWxProfile profil;
+      CProfileScope scope(profil);
+      m_gemerkt = wxRect(wxPoint(ProfileKeys::kPositionX1.Read(), ProfileKeys::kPositionY1.Read()),
+                         wxPoint(ProfileKeys::kPositionX2.Read() - 1, ProfileKeys::kPositionY2.Read() - 1));
+    }
   }
 }
 
@@ -166,13 +193,17 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
 void PruefeDateiMenue(wxFrame& rahmen) {
   wxMenuBar* leiste = rahmen.GetMenuBar();
   ASSERT_NE(leiste, nullptr);
+  // The frame's menu bar is the one shown (the main frame switches at idle
+  // time).
+  ASSERT_TRUE(SettleUntil([leiste] {
+    const wxRect ort = GtkAufDemSchirm(*leiste);
+    return leiste->IsShown() && !ort.IsEmpty() && ort.GetPosition() == leiste->ClientToScreen(wxPoint(0, 0));
+  }));
   CMenuWatch watch({wxID_EXIT});
-  ClickAt(*leiste, wxPoint(20, leiste->GetClientSize().y / 2));
+  ClickAt(*leiste, wxPoint(20, GtkAufDemSchirm(*leiste).height / 2));
   ASSERT_TRUE(SettleUntil([&watch] { return watch.IsOpen(); }));
-  Settle(150);
-  const std::vector<wxRect> popups = XPopups();
-  ASSERT_EQ(popups.size(), 1u);
-  const wxRect fenster = popups[0];
+  ASSERT_TRUE(SettleUntil([] { return XPopups().size() == 1; }));
+  const wxRect fenster = XPopups()[0];
 
   std::vector<int> erwartet;
   for (wxMenuItem* item : leiste->GetMenu(0)->GetMenuItems()) {
@@ -191,8 +222,7 @@ void PruefeDateiMenue(wxFrame& rahmen) {
   // The last row of the menu's window, one item high above its padding.
   const int hoehe = zeilen.front().bottom - zeilen.front().top;
   ClickAt(rahmen, rahmen.ScreenToClient(wxPoint(fenster.x + 40, fenster.GetBottom() - rand - hoehe / 2)));
-  SettleUntil([&watch] { return !watch.IsOpen(); }, 2000);
-  Settle(100);
+  SettleUntil([&watch] { return !watch.IsOpen() && !watch.Commands().empty(); }, 2000);
   EXPECT_EQ(watch.Commands(), std::vector<int>{wxID_EXIT});
 }
 
@@ -226,7 +256,6 @@ TEST_F(AppFenster, FileMenuAfterTheMenuBarChangedShowsEveryItemWhereItBelongs) {
   {
     SCOPED_TRACE("after closing the documents");
     ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
-    Settle(200);
     PruefeDateiMenue(*App().GetMainFrame());
   }
 }
@@ -277,7 +306,7 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
     // No message may come (the scripted prompt has no answer queued).
     CScriptedPrompt prompt;
     zweites->Close();
-    Settle(200);
+    EXPECT_TRUE(SettleUntil([doc] { return doc->GetViewsVector().size() == 1; }));
     EXPECT_TRUE(prompt.GetMessages().empty());
   }
   ASSERT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
@@ -291,13 +320,201 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
   prompt.QueueAnswer(PromptAnswer::Cancel);
   prompt.QueueAnswer(PromptAnswer::No);
   erstes->Close();
-  Settle(100);
-  ASSERT_EQ(prompt.GetMessages().size(), 1u);
+  ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
   EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
   EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
   erstes->Close();
   EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().empty(); }));
   EXPECT_EQ(prompt.GetMessages().size(), 2u);
+}
+
+// The centre of a screen rectangle, in a window's client coordinates.
+wxPoint Mitte(wxWindow& fenster, const wxRect& schirm) {
+  return fenster.ScreenToClient(wxPoint(schirm.x + schirm.width / 2, schirm.y + schirm.height / 2));
+}
+
+TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOnItsTab) {
+  Starte();
+  Neu();
+  CKelvaranDoc* doc = Dokument();
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  wxMDIChildFrame* erstes = Kind();
+  wxFrame& haupt = *App().GetMainFrame();
+  // A second window of the document, with the keyboard in its view.
+  auto zweitesFenster = [&]() -> wxMDIChildFrame* {
+    Befehl(ID_NEUES_FENSTER);
+    EXPECT_TRUE(SettleUntil([&] { return Kind() != nullptr && Kind() != erstes; }));
+    wxMDIChildFrame* zweites = Kind();
+    EXPECT_TRUE(SettleUntil([zweites] { return zweites->IsDescendant(wxWindow::FindFocus()); }))
+        << (wxWindow::FindFocus() ? wxString(wxWindow::FindFocus()->GetClassInfo()->GetClassName()).utf8_string()
+                                  : "none");
+    EXPECT_EQ(doc->GetViewsVector().size(), 2u);
+    return zweites;
+  };
+  // The second window went alone: no question, the document open and still
+  // modified in its first window.
+  auto alleinGeschlossen = [&](CScriptedPrompt& prompt) {
+    EXPECT_TRUE(SettleUntil([&] { return doc->GetViewsVector().size() == 1 && Kind() == erstes; }));
+    EXPECT_TRUE(prompt.GetMessages().empty());
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(erstes->GetTitle(), "Plan1*");
+  };
+
+  {
+    SCOPED_TRACE("Ctrl+F4 in the second window");
+    zweitesFenster();
+    CScriptedPrompt prompt;  // nothing may be asked
+    PressKey(WXK_F4, wxMOD_CONTROL);
+    alleinGeschlossen(prompt);
+  }
+  {
+    SCOPED_TRACE("a click on the second window's tab's close control");
+    wxMDIChildFrame* zweites = zweitesFenster();
+    // Each tab has its close control, beside the document's name.
+    const wxRect knopf = GtkReiterKnopf(*zweites);
+    ASSERT_FALSE(knopf.IsEmpty()) << "no close control on the tab";
+    EXPECT_FALSE(GtkReiterKnopf(*erstes).IsEmpty());
+    EXPECT_GT(knopf.x, GtkReiterKnopf(*erstes).x);
+    CScriptedPrompt prompt;
+    ClickAt(haupt, Mitte(haupt, knopf));
+    alleinGeschlossen(prompt);
+    Bildschirmfoto(haupt, "zweites-fenster-geschlossen");
+  }
+  {
+    SCOPED_TRACE("the document's last window asks");
+    ASSERT_TRUE(SettleUntil([erstes] { return erstes->IsDescendant(wxWindow::FindFocus()); }));
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Cancel);
+    PressKey(WXK_F4, wxMOD_CONTROL);
+    ASSERT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }));
+    EXPECT_EQ(prompt.GetLastTextUtf8(), "\xC3\x84nderungen in Plan1 speichern?");
+    EXPECT_EQ(Kind(), erstes);
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+    // Nein closes it.
+    prompt.QueueAnswer(PromptAnswer::No);
+    ClickAt(haupt, Mitte(haupt, GtkReiterKnopf(*erstes)));
+    EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().empty(); }));
+    EXPECT_EQ(prompt.GetMessages().size(), 2u);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The keys of the accelerator table
+
+// Notes the commands that keys send to the main frame, and stops them there
+// (so that Ctrl+N starts no wizard): those made in the main frame (by its
+// accelerators or its menus' shortcuts), and those the start dialog passes
+// on to it.
+class CBefehlsFalle : public wxEventFilter {
+ public:
+  CBefehlsFalle() { wxEvtHandler::AddFilter(this); }
+  ~CBefehlsFalle() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU) return Event_Skip;
+    wxWindow* haupt = App().GetMainFrame();
+    wxWindow* fokus = wxWindow::FindFocus();
+    const bool imHauptfenster = fokus != nullptr && wxGetTopLevelParent(fokus) == haupt;
+    if (event.GetEventObject() != haupt && dynamic_cast<wxMenu*>(event.GetEventObject()) == nullptr &&
+        !imHauptfenster) {
+      return Event_Skip;
+    }
+    befehle.push_back(event.GetId());
+    return Event_Processed;
+  }
+
+  std::vector<int> befehle;
+};
+
+struct CTaste {
+  int code;
+  int modifiers;
+  int befehl;
+};
+
+// Table 128, and Ctrl+F4.
+const CTaste kTasten[] = {
+    {'N', wxMOD_CONTROL, wxID_NEW},
+    {'O', wxMOD_CONTROL, wxID_OPEN},
+    {'S', wxMOD_CONTROL, wxID_SAVE},
+    {'P', wxMOD_CONTROL, wxID_PRINT},
+    {'Z', wxMOD_CONTROL, wxID_UNDO},
+    {WXK_BACK, wxMOD_ALT, wxID_UNDO},
+    {'X', wxMOD_CONTROL, wxID_CUT},
+    {WXK_DELETE, wxMOD_SHIFT, wxID_CUT},
+    {'C', wxMOD_CONTROL, wxID_COPY},
+    {WXK_INSERT, wxMOD_CONTROL, wxID_COPY},
+    {'V', wxMOD_CONTROL, wxID_PASTE},
+    {WXK_INSERT, wxMOD_SHIFT, wxID_PASTE},
+    {WXK_F6, 0, wxID_MDI_WINDOW_NEXT},
+    {WXK_F6, wxMOD_SHIFT, wxID_MDI_WINDOW_PREV},
+    {WXK_F1, wxMOD_SHIFT, wxID_CONTEXT_HELP},
+    {WXK_F1, 0, wxID_HELP},
+    {WXK_F4, wxMOD_CONTROL, wxID_CLOSE_FRAME},
+};
+
+// Each key of the table, pressed where the keyboard is, reaches the main
+// frame as its command; and F1 opens the help book's window.
+void PruefeTasten() {
+  {
+    CBefehlsFalle falle;
+    for (const CTaste& t : kTasten) {
+      SCOPED_TRACE(t.befehl);
+      const std::size_t vorher = falle.befehle.size();
+      PressKey(t.code, t.modifiers);
+      ASSERT_TRUE(SettleUntil([&] { return falle.befehle.size() > vorher; }, 2000)) << "the key sent nothing";
+      EXPECT_EQ(falle.befehle.back(), t.befehl);
+    }
+  }
+  const std::size_t fenster = wxTopLevelWindows.GetCount();
+  PressKey(WXK_F1);
+  ASSERT_TRUE(SettleUntil([fenster] { return wxTopLevelWindows.GetCount() > fenster; })) << "no help window";
+  wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
+  EXPECT_TRUE(SettleUntil([hilfe] { return hilfe->IsShown(); }));
+  hilfe->Close(true);
+  EXPECT_TRUE(SettleUntil([fenster] { return wxTopLevelWindows.GetCount() == fenster; }));
+}
+
+TEST_F(AppFenster, TheKeysOfTheAcceleratorTableWorkInEveryStateOfTheMainWindow) {
+  Starte();
+  CMainFrame& haupt = *App().GetMainFrame();
+  wxDialog* start = App().GetStartDlg();
+  ASSERT_TRUE(SettleUntil([start] { return start->IsShown(); }));
+  {
+    SCOPED_TRACE("no document, the start dialog has the keyboard");
+    ClickAt(*start, wxPoint(4, 4));
+    ASSERT_TRUE(SettleUntil([start] { return start->IsActive(); }));
+    PruefeTasten();
+    // New, for real: the input wizard comes.
+    ClickAt(*start, wxPoint(4, 4));
+    ASSERT_TRUE(SettleUntil([start] { return start->IsActive(); }));
+    CScriptedPrompt prompt;
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ExpectModal([](wxDialog& d) {
+      EXPECT_NE(dynamic_cast<CSchichtSheet*>(&d), nullptr);
+      ClickButton(d, wxID_CANCEL);
+    });
+    PressKey('N', wxMOD_CONTROL);
+    EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().size() == 1; }));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  }
+  {
+    SCOPED_TRACE("no document, the main window has the keyboard");
+    ASSERT_TRUE(SettleUntil([start] { return start->IsShown(); }));
+    ClickAt(haupt, haupt.ScreenToClient(haupt.GetClientWindow()->GetScreenRect().GetBottomRight() - wxSize(20, 20)));
+    ASSERT_TRUE(SettleUntil([&haupt] { return haupt.IsActive(); }));
+    PruefeTasten();
+  }
+  {
+    SCOPED_TRACE("a document");
+    Neu();
+    ASSERT_NE(Kind(), nullptr);
+    ASSERT_TRUE(SettleUntil([this] { return Kind()->IsDescendant(wxWindow::FindFocus()); }));
+    PruefeTasten();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -306,10 +523,29 @@ TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModifie
 // What a person sees of a sheet and its panel: side by side, both on the
 // screen, the panel drawn and over the main window, nothing of it on the
 // sheet.
+// The bubble's blue at the panel's left and right margins, along its height:
+// how many samples show it, and how many should.
+std::pair<int, int> BlauAmRand(const wxImage& bild, const wxRect& p) {
+  int blau = 0;
+  for (int y = p.y + p.height / 8; y < p.y + p.height * 3 / 4; y += 8) {
+    blau += IstBlasenBlau(bild, wxPoint(p.x + 2, y)) + IstBlasenBlau(bild, wxPoint(p.GetRight() - 2, y));
+  }
+  return {blau, 2 * ((p.height * 5 / 8) / 8)};
+}
+
 void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
-  ASSERT_TRUE(
-      SettleUntil([&] { return sheet.IsActive() && info.GetFenster() != nullptr && info.GetFenster()->IsShown(); }));
-  Settle(300);
+  // The sheet with the keyboard in its first field, its panel shown.
+  ASSERT_TRUE(SettleUntil([&] {
+    return sheet.IsActive() && sheet.IsDescendant(wxWindow::FindFocus()) && info.GetFenster() != nullptr &&
+           info.GetFenster()->IsShown();
+  }));
+  // Once the window manager and GTK are done: the panel over the main window
+  // and drawn.
+  const std::string haupt = App().GetMainFrame()->GetTitle().utf8_string();
+  SettleUntil([&] {
+    const auto [blau, soll] = BlauAmRand(XBildschirm(), info.GetFenster()->GetScreenRect());
+    return XStapelPlatz("Info") > XStapelPlatz(haupt) && blau >= soll;
+  });
   const wxRect s = sheet.GetScreenRect();
   const wxRect p = info.GetFenster()->GetScreenRect();
   const wxRect schirm = wxDisplay(0u).GetGeometry();
@@ -317,15 +553,11 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
                                 << p.x << "," << p.y << " " << p.width << "x" << p.height;
   EXPECT_TRUE(schirm.Contains(s));
   EXPECT_TRUE(schirm.Contains(p));
-  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(App().GetMainFrame()->GetTitle().utf8_string()));
+  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(haupt));
 
   const wxImage bild = XBildschirm();
-  // The bubble's blue at its left and right margins, along its height.
-  int blau = 0;
-  for (int y = p.y + p.height / 8; y < p.y + p.height * 3 / 4; y += 8) {
-    blau += IstBlasenBlau(bild, wxPoint(p.x + 2, y)) + IstBlasenBlau(bild, wxPoint(p.GetRight() - 2, y));
-  }
-  EXPECT_GE(blau, 2 * ((p.height * 5 / 8) / 8)) << "the panel is not drawn";
+  const auto [blau, soll] = BlauAmRand(bild, p);
+  EXPECT_GE(blau, soll) << "the panel is not drawn";
   int aufDemSheet = 0;
   for (int y = s.y; y < s.GetBottom(); y += 10) {
     for (int x = s.x; x < s.GetRight(); x += 10) aufDemSheet += IstBlasenBlau(bild, wxPoint(x, y));
@@ -384,6 +616,65 @@ TEST_F(AppFenster, WizardAndItsPanelStandSideBySideAndThePanelComesBackWithTheSh
   EXPECT_EQ(prompt.GetMessages().size(), 2u);
 }
 
+// The showing and hiding of sheets and their info panels, in order.
+class CZeigeProtokoll : public wxEventFilter {
+ public:
+  CZeigeProtokoll() { wxEvtHandler::AddFilter(this); }
+  ~CZeigeProtokoll() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_SHOW) return Event_Skip;
+    auto* fenster = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+    const bool an = static_cast<wxShowEvent&>(event).IsShown();
+    if (dynamic_cast<CSchichtSheet*>(fenster) != nullptr || dynamic_cast<CBedarfSheet*>(fenster) != nullptr) {
+      eintraege.push_back(an ? "sheet an" : "sheet aus");
+    } else if (fenster != nullptr && fenster->GetTitle() == "Info") {
+      eintraege.push_back(an ? "panel an" : "panel aus");
+    }
+    return Event_Skip;
+  }
+
+  std::vector<std::string> eintraege;
+};
+
+TEST_F(AppFenster, OnASecondStartWithTheKeptWindowMaximisedTheWizardsPanelComesToo) {
+  Starte();
+  App().GetMainFrame()->Maximize(true);
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame()->IsMaximized(); })) << "no window manager maximised";
+  Beende();
+  {
+    CWxProfile profil;
+    CProfileScope scope(profil);
+    ASSERT_EQ(ProfileKeys::kPositionShow.Read(), 3);
+  }
+  Starte();
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame()->IsMaximized(); }));
+  CScriptedPrompt prompt;
+  prompt.QueueAnswer(PromptAnswer::No);   // not cancelled: the wizard again
+  prompt.QueueAnswer(PromptAnswer::Yes);  // cancelled
+  CZeigeProtokoll protokoll;
+  for (const char* runde : {"assistent-maximiert", "assistent-maximiert-nochmals"}) {
+    ExpectModal([runde, &protokoll](wxDialog& d) {
+      SCOPED_TRACE(runde);
+      auto& sheet = dynamic_cast<CSchichtSheet&>(d);
+      PruefeSheetUndPanel(sheet, sheet.GetInfo(), runde);
+      EXPECT_GE(XStapelPlatz("Info"), 0) << "the panel is not on the screen";
+      // The panel went on the screen once, after its sheet: a window that is
+      // hidden and shown again at once the window manager may lose.
+      const auto& e = protokoll.eintraege;
+      const auto sheetAn = std::find(e.begin(), e.end(), "sheet an");
+      ASSERT_NE(sheetAn, e.end());
+      EXPECT_EQ(std::count(e.begin(), sheetAn, "panel an"), 0) << "the panel came before its sheet";
+      EXPECT_EQ(std::vector<std::string>(sheetAn + 1, e.end()), std::vector<std::string>{"panel an"});
+      ClickAt(*d.FindWindow(wxID_CANCEL));
+      EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
+      protokoll.eintraege.clear();
+    });
+  }
+  Befehl(wxID_NEW);
+  EXPECT_EQ(prompt.GetMessages().size(), 2u);
+}
+
 TEST_F(AppFenster, DemandSheetAndItsPanelStandSideBySide) {
   Starte();
   Neu();
@@ -410,10 +701,10 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
       const std::vector<CXFenster> stapel = XStapel();
       return XAktivesFenster() == "Turnora" && !stapel.empty() && stapel.back().titel == "Turnora";
     };
-    EXPECT_TRUE(SettleUntil(oben, 3000));
-    Settle(300);
+    EXPECT_TRUE(SettleUntil([&oben] { return oben() && XStapelPlatz("Turnora") > XStapelPlatz("Info"); }, 3000));
     EXPECT_GT(XStapelPlatz("Turnora"), XStapelPlatz("Info"));
     ClickAt(darunter, wxPoint(10, darunter.GetClientSize().y - 10));
+    // And so it stays: time for the window manager to raise what was clicked.
     Settle(300);
     EXPECT_TRUE(oben());
     Foto(foto);
@@ -423,8 +714,8 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
   };
   ExpectModal([&](wxDialog& d) {
     auto& sheet = dynamic_cast<CSchichtSheet&>(d);
-    ASSERT_TRUE(SettleUntil([&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr; }));
-    Settle(300);
+    ASSERT_TRUE(SettleUntil(
+        [&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr && XStapelPlatz("Info") >= 0; }));
     ExpectModal([&](wxDialog&) { obenUndAktiv(sheet, "seitenmeldung"); });
     ClickAt(*d.FindWindow(wxID_FORWARD));
     EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
@@ -454,9 +745,11 @@ TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
   sheet.LadeAusDokument(daten);
   ExpectModal([](wxDialog& d) {
     auto& sheet = dynamic_cast<CSchichtSheet&>(d);
-    ASSERT_TRUE(SettleUntil([&sheet] { return sheet.IsActive(); }));
-    Settle(200);
     wxWindow& seite = sheet.GetGrunddatenPage();
+    ASSERT_TRUE(SettleUntil([&] {
+      const wxWindow* marke = seite.FindWindow(CGrunddatenPage::kMarkerIds[0]);
+      return sheet.IsActive() && marke != nullptr && marke->IsShownOnScreen();
+    }));
     auto code = [&seite](int zeile) {
       return FindControl<wxTextCtrl>(seite, CGrunddatenPage::kFeldIds[zeile][0])->GetValue();
     };
@@ -485,7 +778,7 @@ TEST(GrunddatenZeilenmarke, RightClickOpensTheRowsMenuAndTheChosenItemActs) {
     for (const CMenuRow& z : zeilen) gesehen.push_back(z.id);
     EXPECT_EQ(gesehen, (std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN, CGrunddatenPage::ID_LEEREN,
                                          CGrunddatenPage::ID_AUSSCHNEIDEN, CGrunddatenPage::ID_EINFUEGEN}));
-    Settle(100);
+    EXPECT_TRUE(SettleUntil([&watch] { return !watch.Commands().empty(); }));
     EXPECT_EQ(watch.Commands(), std::vector<int>{CGrunddatenPage::ID_NACH_UNTEN});
     EXPECT_EQ(code(0), "S1");
     EXPECT_EQ(code(1), "F1");

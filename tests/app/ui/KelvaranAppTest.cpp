@@ -40,6 +40,7 @@
 #include "Menues.h"
 #include "PlanSpeichernDlg.h"
 #include "ProfileKeys.h"
+#include "RealInput.h"
 #include "SchichtSheet.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
@@ -48,6 +49,7 @@
 #include "WaitFor.h"
 #include "WillkommenDlg.h"
 #include "WxProfile.h"
+#include "XFenster.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
@@ -76,8 +78,9 @@ class KelvaranAppTest : public ::testing::Test {
   }
 
   // Start-up to its end; welcome: the script for the welcome dialog, or
-  // none when it must not come.
-  void Starte(std::function<void(wxDialog&)> welcome) {
+  // none when it must not come; erzeugt runs once the main frame is made,
+  // before it is shown.
+  void Starte(std::function<void(wxDialog&)> welcome, const std::function<void()>& erzeugt = {}) {
     App().SetStartWartezeit(20);
     if (welcome) {
       ExpectModal([welcome](wxDialog& d) {
@@ -86,6 +89,7 @@ class KelvaranAppTest : public ::testing::Test {
       });
     }
     ASSERT_TRUE(App().InitInstance());
+    if (erzeugt) erzeugt();
     ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }));
     WaitFor([] { return App().GetStartDlg()->IsShown(); }, 500);
   }
@@ -343,28 +347,60 @@ TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
   EXPECT_TRUE(App().GetPlanSpeichern());
 }
 
+// The main window's frame as the window manager shows it, once it is there.
+wxRect AufDemSchirm() {
+  wxRect rahmen;
+  SettleUntil([&rahmen] {
+    rahmen = XFensterMitTitel("Turnora").aussen;
+    return !rahmen.IsEmpty();
+  });
+  return rahmen;
+}
+
 TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
   Starte(WelcomeOk);
-  App().GetMainFrame()->SetSize(wxRect(120, 90, 700, 500));
-  WaitFor([] { return App().GetMainFrame()->GetRect() == wxRect(120, 90, 700, 500); }, 1000);
+  const wxRect gemerkt(120, 90, 700, 500);
+  App().GetMainFrame()->SetSize(gemerkt);
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+      << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
+      << "x" << AufDemSchirm().height;
   Beende();
   EXPECT_EQ(Lies(ProfileKeys::kPositionShow), 1);
   EXPECT_EQ(Lies(ProfileKeys::kPositionX1), 120);
   EXPECT_EQ(Lies(ProfileKeys::kPositionY1), 90);
   EXPECT_EQ(Lies(ProfileKeys::kPositionX2), 820);
   EXPECT_EQ(Lies(ProfileKeys::kPositionY2), 590);
-  Starte(WelcomeOk);
+
+  // Every size the window takes from the moment it is shown: the kept one,
+  // whether or not (or when) the window manager makes it active.
+  std::vector<wxSize> groessen;
+  auto beobachte = [&groessen] {
+    App().GetMainFrame()->Bind(wxEVT_SIZE, [&groessen](wxSizeEvent& e) {
+      groessen.push_back(e.GetSize());
+      e.Skip();
+    });
+  };
+  Starte(WelcomeOk, beobachte);
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+      << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
+      << "x" << AufDemSchirm().height;
   EXPECT_EQ(App().GetMainFrame()->GetPosition(), wxPoint(120, 90));
   EXPECT_EQ(App().GetMainFrame()->GetSize(), wxSize(700, 500));
+  for (const wxSize& g : groessen) EXPECT_EQ(g, wxSize(700, 500));
   Beende();
 
-  // Kept on a display that is no longer there.
+  // Kept on a display that is no longer there: on the primary one, as wide.
   Schreibe(ProfileKeys::kPositionX1, 5000);
   Schreibe(ProfileKeys::kPositionX2, 5600);
-  Starte(WelcomeOk);
+  groessen.clear();
+  Starte(WelcomeOk, beobachte);
+  EXPECT_TRUE(SettleUntil([] { return XFensterMitTitel("Turnora").aussen.GetSize() == wxSize(600, 500); }))
+      << "the window manager shows " << AufDemSchirm().width << "x" << AufDemSchirm().height;
   const wxRect rect = App().GetMainFrame()->GetRect();
   EXPECT_LT(rect.x, 1280);
   EXPECT_EQ(rect.width, 600);
+  EXPECT_LT(AufDemSchirm().x, 1280);
+  for (const wxSize& g : groessen) EXPECT_EQ(g, wxSize(600, 500));
 }
 
 TEST(MainFramePlacement, OffEveryDisplayMovesOntoThePrimary) {
@@ -453,6 +489,36 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   Befehl(wxID_FILE1);
   ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
   EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
+}
+
+TEST_F(KelvaranAppTest, SaveAsPutsTheNewNameAtOnceInTheFileMenuOfEveryWindow) {
+  Starte(WelcomeOk);
+  Neu();
+  Neu();
+  // Plan2 in two windows.
+  Befehl(ID_NEUES_FENSTER);
+  ASSERT_EQ(App().GetDocManager()->GetDocumentsVector()[1]->GetViewsVector().size(), 2u);
+  std::vector<wxMDIChildFrame*> fenster;
+  for (wxWindow* kind : App().GetMainFrame()->GetClientWindow()->GetChildren()) {
+    if (auto* rahmen = dynamic_cast<wxMDIChildFrame*>(kind)) fenster.push_back(rahmen);
+  }
+  ASSERT_EQ(fenster.size(), 3u);
+
+  // Save As on Plan1 (not the active window).
+  const auto datei = m_ordner.Path() / "Nachtdienst.tnd";
+  CScriptedPrompt prompt;
+  prompt.QueueFile(datei);
+  ASSERT_TRUE(dynamic_cast<CKelvaranDoc*>(App().GetDocManager()->GetDocumentsVector()[0])->SaveAs());
+  auto ersteDatei = [](wxMenuBar* leiste) {
+    wxMenuItem* eintrag = leiste != nullptr ? leiste->FindItem(wxID_FILE1) : nullptr;
+    return eintrag != nullptr ? eintrag->GetItemLabel() : wxString();
+  };
+  for (wxMDIChildFrame* rahmen : fenster) {
+    SCOPED_TRACE(rahmen->GetTitle().utf8_string());
+    EXPECT_TRUE(ersteDatei(rahmen->GetMenuBar()).StartsWith("&1 ")) << ersteDatei(rahmen->GetMenuBar());
+    EXPECT_TRUE(ersteDatei(rahmen->GetMenuBar()).EndsWith("Nachtdienst.tnd")) << ersteDatei(rahmen->GetMenuBar());
+  }
+  EXPECT_TRUE(ersteDatei(App().GetMainFrame()->GetMenuBar()).EndsWith("Nachtdienst.tnd"));
 }
 
 TEST_F(KelvaranAppTest, OpenAsksThroughThePromptService) {
@@ -633,8 +699,9 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
 
   // A picture of the screen, when asked for.
   if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
-    App().GetMainFrame()->SetSize(wxRect(40, 30, 1000, 700));
-    WaitFor([] { return false; }, 800);
+    const wxRect ort(40, 30, 1000, 700);
+    App().GetMainFrame()->SetSize(ort);
+    SettleUntil([&ort] { return XFensterMitTitel(App().GetMainFrame()->GetTitle().utf8_string()).aussen == ort; });
     wxScreenDC schirm;
     const wxSize groesse = schirm.GetSize();
     wxBitmap aufnahme(groesse.x, groesse.y);

@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -107,6 +108,8 @@ TEST(WillkommenDlg, MissingPageSaysSo) {
   CWillkommenDlg dlg(nullptr, folder.Path());
   EXPECT_TRUE(dlg.GetSeite().empty());
   EXPECT_TRUE(dlg.GetBrowser()->ToText().Contains("nicht gefunden"));
+  // On the page only: no message box of the toolkit's own comes as well.
+  wxLog::FlushActive();
   CWillkommenDlg leer(nullptr, {});
   EXPECT_TRUE(leer.GetBrowser()->ToText().empty());
 }
@@ -194,19 +197,17 @@ TEST(RahmenButton, PressAndReleaseSendsTheClick) {
   sim.MouseMove(button->ClientToScreen(wxPoint(50, 50)));
   Settle();
   sim.MouseDown();
-  Settle();
-  EXPECT_TRUE(button->IsGedrueckt());
+  EXPECT_TRUE(SettleUntil([button] { return button->IsGedrueckt(); }));
   sim.MouseUp();
-  Settle();
+  EXPECT_TRUE(SettleUntil([&] { return clicks == 1 && !button->HasCapture(); }));
   EXPECT_FALSE(button->IsGedrueckt());
-  EXPECT_EQ(clicks, 1);
   // Released outside the button: no click.
   sim.MouseDown();
-  Settle();
+  EXPECT_TRUE(SettleUntil([button] { return button->IsGedrueckt(); }));
   sim.MouseMove(button->ClientToScreen(wxPoint(button->GetClientSize().x + 30, 50)));
   Settle();
   sim.MouseUp();
-  Settle();
+  EXPECT_TRUE(SettleUntil([button] { return !button->HasCapture(); }));
   EXPECT_FALSE(button->IsGedrueckt());
   EXPECT_EQ(clicks, 1);
 }

@@ -406,6 +406,8 @@ TEST_F(WizardSeiten, InfoPanelDrawsTheBubble) {
   std::filesystem::create_directories(ablage);
   EXPECT_TRUE(info.GetBild()->GetBitmap().SaveFile((ablage / "info.png").string(), wxBITMAP_TYPE_PNG));
 
+  // The panel comes with its sheet.
+  m_wizard->Show();
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   info.ZeigeInfo(2);
   EXPECT_EQ(m_prompt.GetMessages().back().text,

@@ -90,3 +90,50 @@ CGtkRollbalken GtkRollbalken(const wxWindow& fenster, bool senkrecht) {
                               : wxRect(x + anfang, y, ende - anfang, platz.height);
   return balken;
 }
+
+namespace {
+
+// The first button inside the widget, or null.
+void* ErsterKnopf(void* widget) {
+  if (IstTyp(widget, "gtk_button_get_type")) return widget;
+  if (!IstTyp(widget, "gtk_container_get_type")) return nullptr;
+  GList* kinder = Gtk<GList* (*)(void*)>("gtk_container_get_children")(widget);
+  void* knopf = nullptr;
+  for (GList* k = kinder; k != nullptr && knopf == nullptr; k = k->next) knopf = ErsterKnopf(k->data);
+  Gtk<void (*)(GList*)>("g_list_free")(kinder);
+  return knopf;
+}
+
+}  // namespace
+
+namespace {
+
+// Where GTK shows the widget on the screen; empty while it is not mapped.
+wxRect AufDemSchirm(void* widget) {
+  if (widget == nullptr || Gtk<int (*)(void*)>("gtk_widget_get_mapped")(widget) == 0) return {};
+  void* oben = Gtk<void* (*)(void*)>("gtk_widget_get_toplevel")(widget);
+  int x = 0;
+  int y = 0;
+  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(widget, oben, 0, 0, &x,
+                                                                                           &y) == 0) {
+    return {};
+  }
+  int ox = 0;
+  int oy = 0;
+  Gtk<int (*)(void*, int*, int*)>("gdk_window_get_origin")(Gtk<void* (*)(void*)>("gtk_widget_get_window")(oben), &ox,
+                                                           &oy);
+  const wxRect ort(ox + x, oy + y, Gtk<int (*)(void*)>("gtk_widget_get_allocated_width")(widget),
+                   Gtk<int (*)(void*)>("gtk_widget_get_allocated_height")(widget));
+  return ort.width > 1 && ort.height > 1 ? ort : wxRect();
+}
+
+}  // namespace
+
+wxRect GtkAufDemSchirm(const wxWindow& fenster) { return AufDemSchirm(fenster.GetHandle()); }
+
+wxRect GtkReiterKnopf(const wxWindow& seite) {
+  void* notizbuch = seite.GetParent() != nullptr ? seite.GetParent()->GetHandle() : nullptr;
+  if (!IstTyp(notizbuch, "gtk_notebook_get_type")) return {};
+  void* reiter = Gtk<void* (*)(void*, void*)>("gtk_notebook_get_tab_label")(notizbuch, seite.GetHandle());
+  return AufDemSchirm(reiter != nullptr ? ErsterKnopf(reiter) : nullptr);
+}

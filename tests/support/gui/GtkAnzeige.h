@@ -1,6 +1,7 @@
 // What GTK draws, read from the widgets themselves (wx only knows what it
 // was told): the text a button shows, and whether the button is drawn as a
-// toolkit stock item (whose text follows the process locale).
+// toolkit stock item (whose text follows the process locale); where a tab's
+// close control sits.
 #pragma once
 
 #include <string>
@@ -38,3 +39,12 @@ CGtkRollbalken GtkRollbalken(const wxWindow& fenster, bool senkrecht);
 // OK = -5, ACCEPT = -3), or null; and the answer given as a click would.
 void* GtkDialogKnopf(void* gtkDialog, int antwort);
 void GtkDialogAntwort(void* gtkDialog, int antwort);
+
+// Where GTK shows the window's widget on the screen; empty while it is not
+// mapped or has no size yet.
+wxRect GtkAufDemSchirm(const wxWindow& fenster);
+
+// Where the button on the tab of a notebook page (a document window in the
+// MDI client) is drawn, on the screen; empty when the tab has none or it is
+// not on the screen.
+wxRect GtkReiterKnopf(const wxWindow& seite);

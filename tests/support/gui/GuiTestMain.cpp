@@ -1,5 +1,6 @@
 // main() of a GUI test binary: one wxApp, the tests run inside its event
-// loop; wx assertions and unexpected modal dialogs fail the running test.
+// loop; wx assertions, unexpected modal dialogs and the toolkit's complaints
+// fail the running test.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "GuiTest.h"
 #include "TempFolder.h"
+#include "ToolkitMeldungen.h"
 
 namespace {
 
@@ -58,6 +60,15 @@ class CDialogHook : public wxModalDialogHook {
 
 CDialogHook* g_hook = nullptr;
 
+// At the end of each test (before its result is printed): what the toolkit
+// complained about while it ran.
+class CToolkitPruefer : public testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const testing::TestInfo&) override {
+    for (const std::string& meldung : NeueToolkitMeldungen()) ADD_FAILURE() << "the toolkit complained: " << meldung;
+  }
+};
+
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
   ADD_FAILURE_AT(file.utf8_string().c_str(), line)
       << "wx assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": " << msg.utf8_string();
@@ -91,6 +102,9 @@ void ClickButton(wxWindow& window, int id) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  // The end of a test reaches the listeners last to first: the check comes
+  // before the result is printed.
+  if (BeobachteToolkitMeldungen()) testing::UnitTest::GetInstance()->listeners().Append(new CToolkitPruefer);
 
   // The user's settings stay untouched; GTK printing uses no print server.
   CTempConfigHome home;

@@ -65,7 +65,24 @@ wxPoint ScreenPoint(wxWindow& window, wxPoint where) {
 
 }  // namespace
 
+bool SettleInPlace(wxWindow& window, long ms) {
+  using Origin = int (*)(void*, int*, int*);
+  static const auto origin = reinterpret_cast<Origin>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+  wxWindow* oben = wxGetTopLevelParent(&window);
+  if (oben == nullptr || origin == nullptr) return true;
+  return SettleUntil(
+      [oben] {
+        void* gdk = oben->GTKGetDrawingWindow();
+        if (gdk == nullptr || !oben->IsShownOnScreen()) return false;
+        wxPoint x;
+        origin(gdk, &x.x, &x.y);
+        return x == oben->ClientToScreen(wxPoint(0, 0));
+      },
+      ms);
+}
+
 void ClickAt(wxWindow& window, wxPoint where, int button) {
+  SettleInPlace(window);
   wxUIActionSimulator sim;
   sim.MouseMove(ScreenPoint(window, where));
   Settle(30);

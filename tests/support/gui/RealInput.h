@@ -22,8 +22,14 @@ void Settle(long ms = 50);
 // Lets events arrive until done() holds or ms milliseconds have passed.
 bool SettleUntil(const std::function<bool()>& done, long ms = 3000);
 
+// Lets events arrive until the window's top-level window is on the screen
+// where wx has it (the X server shows its client area at the place wx
+// computes points from), or ms milliseconds have passed.
+bool SettleInPlace(wxWindow& window, long ms = 3000);
+
 // Moves the pointer to a point of the window (client coordinates; the
-// centre by default) and clicks the given mouse button there.
+// centre by default) and clicks the given mouse button there, once the
+// window is in place.
 void ClickAt(wxWindow& window, wxPoint where = wxDefaultPosition, int button = 1 /* wxMOUSE_BTN_LEFT */);
 void RightClickAt(wxWindow& window, wxPoint where = wxDefaultPosition);
 // Moves the pointer to a point of the window (client coordinates), no button pressed.

@@ -89,7 +89,8 @@ std::vector<CXFenster> XStapel() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) continue;
     const auto platz = std::find(oben.begin(), oben.end(), Rahmenfenster(d, w));
-    sortiert.emplace_back(static_cast<std::size_t>(platz - oben.begin()), CXFenster{w, Titel(d, w), Rahmen(d, w)});
+    sortiert.emplace_back(static_cast<std::size_t>(platz - oben.begin()),
+                          CXFenster{w, Titel(d, w), Rahmen(d, w), Rahmen(d, Rahmenfenster(d, w))});
   }
   std::stable_sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [platz, f] : sortiert) fenster.push_back(std::move(f));
@@ -110,6 +111,13 @@ int XStapelPlatz(const std::string& titel) {
     if (stapel[i].titel == titel) return static_cast<int>(i);
   }
   return -1;
+}
+
+CXFenster XFensterMitTitel(const std::string& titel) {
+  for (const CXFenster& f : XStapel()) {
+    if (f.titel == titel) return f;
+  }
+  return {};
 }
 
 std::vector<wxRect> XPopups() {

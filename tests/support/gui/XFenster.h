@@ -14,6 +14,7 @@ struct CXFenster {
   unsigned long id = 0;
   std::string titel;  // UTF-8
   wxRect rahmen;      // on the screen
+  wxRect aussen;      // with the window manager's frame around it, on the screen
 };
 
 // The managed windows that are mapped, from bottom to top as the screen
@@ -24,6 +25,8 @@ std::string XAktivesFenster();
 // The position of the window with that title in XStapel (0 = bottom), -1
 // when there is none.
 int XStapelPlatz(const std::string& titel);
+// The window with that title as XStapel holds it; id 0 when there is none.
+CXFenster XFensterMitTitel(const std::string& titel);
 // The mapped pop-up windows (override-redirect, such as open menus).
 std::vector<wxRect> XPopups();
 // The screen's pixels as the X server holds them now.
