@@ -612,6 +612,8 @@ void Beobachte(CCommandCheck& pruefer) {
 
 TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
   Starte(WelcomeOk);
+  // A person's first key or click takes the splash away: commands come after it.
+  ASSERT_TRUE(WaitFor([] { return CStartbildWnd::GetStartbild() == nullptr; }));
   auto schliesseAlle = [this] {
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
     ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
