@@ -8,6 +8,7 @@
 #include "BedarfIstPage.h"
 #include "BedarfSollPage.h"
 #include "DialogBausteine.h"
+#include "GtkFenster.h"
 #include "WxText.h"
 
 CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int ersteSeite) {
@@ -54,6 +55,11 @@ CBedarfSheet::CBedarfSheet(const std::string& titel, wxWindow* parent, int erste
 void CBedarfSheet::LadeAusDokument(const CKelvaranDaten& daten) {
   m_ist->LadeAusDokument(daten);
   m_soll->LadeAusDokument(daten);
+}
+
+bool CBedarfSheet::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxPropertySheetDialog::Show(show);
 }
 
 bool CBedarfSheet::DoModal() {

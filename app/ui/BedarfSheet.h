@@ -20,6 +20,10 @@ class CBedarfSheet : public wxPropertySheetDialog {
   // titel in Windows-1252; ersteSeite 0 is the target page.
   CBedarfSheet(const std::string& titel, wxWindow* parent, int ersteSeite = 0);
 
+  // Laid out at its own size before it is first shown, so that its panel is
+  // placed beside that size.
+  bool Show(bool show = true) override;
+
   // The actual page, then the target page from the document.
   void LadeAusDokument(const CKelvaranDaten& daten);
   // True when the sheet ended with OK.

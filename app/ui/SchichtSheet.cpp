@@ -8,6 +8,7 @@
 #include "DialogBausteine.h"
 #include "FertigPage.h"
 #include "GrunddatenPage.h"
+#include "GtkFenster.h"
 #include "KelvaranDaten.h"
 #include "KriterienPage.h"
 #include "ProgramPath.h"
@@ -62,6 +63,11 @@ void CSchichtSheet::SetzeKnoepfe() {
   SetzeKnopfText(m_btnPrev, wxString::FromUTF8("\u2039 Zur\u00fcck"));
   SetzeKnopfText(m_btnNext, m_page != nullptr && !HasNextPage(m_page) ? m_finishLabel : m_nextLabel);
   SetzeKnopfText(FindWindow(wxID_CANCEL), "Abbrechen");
+}
+
+bool CSchichtSheet::Show(bool show) {
+  if (show) GibErsteGroesse(*this);
+  return wxWizard::Show(show);
 }
 
 bool CSchichtSheet::ShowPage(wxWizardPage* page, bool goingForward) {

@@ -47,6 +47,9 @@ class CSchichtSheet : public wxWizard {
   static std::string GetSeitenTitel(int schritt);
 
   bool ShowPage(wxWizardPage* page, bool goingForward = true) override;
+  // Laid out at its own size before it is first shown, so that its panel is
+  // placed beside that size.
+  bool Show(bool show = true) override;
 
  private:
   void SetzeKnoepfe();

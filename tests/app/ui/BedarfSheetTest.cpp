@@ -22,6 +22,7 @@
 #include "StringTable.h"
 #include "TempFolder.h"
 #include "WxText.h"
+#include "XFenster.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -283,13 +284,33 @@ TEST_F(BedarfSheetTest, TargetPageLoadsAFileAndRefusesAForeignOne) {
   EXPECT_EQ(m_prompt.GetMessages()[0].icon, PromptIcon::Stop);
 }
 
+TEST_F(BedarfSheetTest, OnItsFirstShowThePanelStandsBesideTheSheet) {
+  CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), nullptr);
+  sheet.LadeAusDokument(m_doc->GetDaten());
+  RunModal(sheet, [](wxDialog& d) {
+    ASSERT_TRUE(ShowActive(d));
+    wxWindow* panel = Sheet(d).GetInfo().GetFenster();
+    ASSERT_NE(panel, nullptr);
+    // Where the window manager shows both, once both are mapped at their size.
+    const auto frei = [&] {
+      const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
+      const CXFenster p = XFensterMitTitel("Info");
+      return s.id != 0 && p.id != 0 && s.rahmen.width > 100 && !s.aussen.Intersects(p.aussen);
+    };
+    EXPECT_TRUE(SettleUntil(frei));
+    const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
+    const CXFenster p = XFensterMitTitel("Info");
+    EXPECT_FALSE(s.aussen.Intersects(p.aussen)) << "sheet " << s.aussen.x << "," << s.aussen.y << " "
+                                                << s.aussen.width << "x" << s.aussen.height << ", panel "
+                                                << p.aussen.x << "," << p.aussen.y;
+    ClickButton(d, wxID_CANCEL);
+  });
+}
+
 TEST_F(BedarfSheetTest, AGermanCommaIsTakenAndAWordIsRefusedWithAMessage) {
   CBedarfSheet sheet(LoadString(IDS_BEDARFSERMITTLUNG), nullptr);
   sheet.LadeAusDokument(m_doc->GetDaten());
   RunModal(sheet, [this](wxDialog& d) {
-    ASSERT_TRUE(ShowActive(d));
-    // The info panel is not what is tested: out of the way of the clicks.
-    Sheet(d).GetInfo().Verberge();
     ASSERT_TRUE(ShowActive(d));
     CBedarfSollPage& soll = Sheet(d).GetSollPage();
     wxTextCtrl& stunden = *soll.GetFeld(S::kWochenstunden);

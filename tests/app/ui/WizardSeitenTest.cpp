@@ -218,9 +218,6 @@ TEST_F(WizardSeiten, AfterARowCommandTheFocusGoesWhereThePlannerClicks) {
     m_grunddaten->AddZeile(CSchichttyp(CSchichtZeit(std::string(c, 2), c + 3, 6, 0, 14, 0, 0, 30)));
   Starte([&](wxDialog& d) {
     ASSERT_TRUE(SettleUntil([&d] { return d.IsActive(); }));
-    // The info panel is not what is tested: out of the way of the clicks.
-    m_info.Verberge();
-    ASSERT_TRUE(SettleUntil([&d] { return d.IsActive(); }));
     wxWindow& seite = *m_grunddaten;
     auto feld = [&seite](int zeile, int spalte) {
       return FindControl<wxTextCtrl>(seite, CGrunddatenPage::kFeldIds[zeile][spalte]);
