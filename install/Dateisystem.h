@@ -1,3 +1,4 @@
+// The file steps of Setup, behind one class a test can make fail.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Setup's desktop entry for Turnora.
 #pragma once
 
 #include <string>

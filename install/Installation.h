@@ -1,3 +1,4 @@
+// Setup's installation of Turnora for the current user.
 #pragma once
 
 #include "Dateisystem.h"

@@ -1,3 +1,4 @@
+// Setup's closing message box.
 #pragma once
 
 #include "Installation.h"

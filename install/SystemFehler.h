@@ -1,3 +1,4 @@
+// German texts for the errno values of file operations.
 #pragma once
 
 #include <string>

@@ -1,11 +1,11 @@
+// What the month and week records of a year plan share: their range check
+// and a group's value.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include "JahresZeile.h"
-
-// What the month and week records of a year plan share.
 
 // A range read from a year-plan block: `anzahl` entries from `erster` on
 // within 0 .. grenze - 1; an empty range may start at -1 (unused record).

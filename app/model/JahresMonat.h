@@ -1,3 +1,4 @@
+// A month record of the year plan.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A calendar-week record of the year plan.
 #pragma once
 
 #include <cstdint>

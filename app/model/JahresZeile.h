@@ -1,3 +1,4 @@
+// One shift group's row of the year plan.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The year plan: a released plan laid over a calendar year.
 #pragma once
 
 #include "JahresMonat.h"

@@ -1,3 +1,4 @@
+// The times of a shift: begin, end and pause, with its names.
 #pragma once
 
 #include "Uhrzeit.h"

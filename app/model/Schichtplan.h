@@ -1,3 +1,4 @@
+// A computed plan with its rating text and its weeks.
 #pragma once
 
 #include "SchichtplanWoche.h"

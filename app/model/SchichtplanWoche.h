@@ -1,3 +1,4 @@
+// One week of a computed plan.
 #pragma once
 
 #include "WochenFehler.h"

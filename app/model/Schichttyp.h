@@ -1,3 +1,4 @@
+// A working shift type with its weekday demand.
 #pragma once
 
 #include "SchichtZeit.h"

@@ -1,3 +1,4 @@
+// Hours and minutes, as the documents keep them.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The violation masks of one plan week.
 #pragma once
 
 #include <array>

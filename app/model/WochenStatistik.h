@@ -1,3 +1,4 @@
+// The hour statistics of one plan week.
 #pragma once
 
 #include <string>

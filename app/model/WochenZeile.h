@@ -1,3 +1,4 @@
+// The shift codes of one plan week.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The days of a week and a point in a week.
 #pragma once
 
 #include <compare>

@@ -1,3 +1,4 @@
+// Time definitions for the model tests.
 #pragma once
 
 #include "ZeitWerte.h"
