@@ -19,7 +19,6 @@
 
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
-#include "Bildschirmfoto.h"
 #include "GrunddatenPage.h"
 #include "GtkAnzeige.h"
 #include "GuiTest.h"
@@ -35,6 +34,7 @@
 #include "RealMenu.h"
 #include "SchichtSheet.h"
 #include "Schichttyp.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "StartbildWnd.h"
@@ -48,13 +48,6 @@ wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 namespace {
 
 const char* const kWillkommen = "Willkommen bei Turnora";
-
-// A picture of the screen as $TURNORA_BILDER/name.png, when asked for.
-void Foto(const char* name) {
-  if (const char* ordner = std::getenv("TURNORA_BILDER")) {
-    XBildschirm().SaveFile(wxString(ordner) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-  }
-}
 
 bool IstBlasenBlau(const wxImage& bild, const wxPoint& p) {
   return bild.GetRed(p.x, p.y) == 63 && bild.GetGreen(p.x, p.y) == 63 && bild.GetBlue(p.x, p.y) == 255;
@@ -152,7 +145,7 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
       EXPECT_GE(XStapelPlatz("Turnora"), 0);
       // The splash went when the main window came.
       EXPECT_EQ(CStartbildWnd::GetStartbild(), nullptr);
-      Foto(start);
+      Screenshot(start);
       // A click on OK where the person sees it ends the dialog.
       ClickAt(*d.FindWindow(wxID_OK));
       EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
@@ -380,7 +373,7 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
     CScriptedPrompt prompt;
     ClickAt(haupt, Mitte(haupt, knopf));
     alleinGeschlossen(prompt);
-    Bildschirmfoto(haupt, "zweites-fenster-geschlossen");
+    Screenshot("zweites-fenster-geschlossen", {&haupt});
   }
   {
     SCOPED_TRACE("the document's last window asks");
@@ -563,7 +556,7 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
     for (int x = s.x; x < s.GetRight(); x += 10) aufDemSheet += IstBlasenBlau(bild, wxPoint(x, y));
   }
   EXPECT_EQ(aufDemSheet, 0);
-  Foto(foto);
+  Screenshot(foto);
 }
 
 TEST(InfoPanelPlatz, BesideTheSheetAndNeverOverIt) {
@@ -707,7 +700,7 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
     // And so it stays: time for the window manager to raise what was clicked.
     Settle(300);
     EXPECT_TRUE(oben());
-    Foto(foto);
+    Screenshot(foto);
     // The person confirms with Enter: the box has the keyboard (it goes
     // once this script has returned to the box's own loop).
     PressKey(WXK_RETURN);

@@ -13,6 +13,7 @@
 #include "BedarfSheet.h"
 #include "BedarfSollPage.h"
 #include "BefehlsIds.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
@@ -30,13 +31,6 @@ namespace {
 using S = CBedarfSollModell;
 using I = CBedarfIstModell;
 
-void Verarbeite() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-  }
-}
-
 wxString Kopf(wxListCtrl* liste, int spalte) {
   wxListItem kopf;
   kopf.SetMask(wxLIST_MASK_TEXT);
@@ -52,19 +46,15 @@ std::string Text(wxTextCtrl* feld) {
 
 // Types into a field and leaves it, as a user's click elsewhere would.
 void Tippe(wxTextCtrl* feld, const wxString& text) {
-  wxFocusEvent rein(wxEVT_SET_FOCUS, feld->GetId());
-  rein.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(rein);
+  EnterField(*feld);
   feld->SetValue(text);
-  wxFocusEvent raus(wxEVT_KILL_FOCUS, feld->GetId());
-  raus.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(raus);
-  Verarbeite();
+  LeaveField(*feld);
+  Settle();
 }
 
 void Klick(wxWindow* seite, int id) {
   ClickButton(*seite, id);
-  Verarbeite();
+  Settle();
 }
 
 CBedarfSheet& Sheet(wxDialog& d) {
@@ -169,7 +159,7 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
     CBedarfIstPage& ist = sheet.GetIstPage();
     EXPECT_FALSE(ist.IstInitialisiert());
     sheet.GetBookCtrl()->SetSelection(1);
-    Verarbeite();
+    Settle();
     EXPECT_EQ(sheet.GetAktiveSeite(), &ist);
     EXPECT_EQ(sheet.GetInfo().GetNummer(), 7);
     ASSERT_TRUE(ist.IstInitialisiert());
@@ -193,7 +183,7 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
 
     // Back to the target page: the rows became the page's shift types.
     sheet.GetBookCtrl()->SetSelection(0);
-    Verarbeite();
+    Settle();
     EXPECT_EQ(sheet.GetInfo().GetNummer(), 6);
     ASSERT_EQ(ist.GetModell().GetSchichttypen().size(), 1u);
     EXPECT_EQ(ist.GetModell().GetSchichttypen()[0].GetKurzbezeichnung(), "F ");
@@ -211,7 +201,7 @@ TEST_F(BedarfSheetTest, ActualPageEntersRowsAndKeepsThemInAFile) {
   m_prompt.QueueFile(pfad);
   RunModal(sheet, [&pfad](wxDialog& d) {
     CBedarfSheet& s = Sheet(d);
-    Verarbeite();  // the sheet opens on the actual page
+    Settle();  // the sheet opens on the actual page
     CBedarfIstPage& ist = s.GetIstPage();
     EXPECT_EQ(s.GetAktiveSeite(), &ist);
     EXPECT_EQ(s.GetInfo().GetNummer(), 7);
@@ -300,9 +290,9 @@ TEST_F(BedarfSheetTest, OnItsFirstShowThePanelStandsBesideTheSheet) {
     EXPECT_TRUE(SettleUntil(frei));
     const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
     const CXFenster p = XFensterMitTitel("Info");
-    EXPECT_FALSE(s.aussen.Intersects(p.aussen)) << "sheet " << s.aussen.x << "," << s.aussen.y << " "
-                                                << s.aussen.width << "x" << s.aussen.height << ", panel "
-                                                << p.aussen.x << "," << p.aussen.y;
+    EXPECT_FALSE(s.aussen.Intersects(p.aussen))
+        << "sheet " << s.aussen.x << "," << s.aussen.y << " " << s.aussen.width << "x" << s.aussen.height << ", panel "
+        << p.aussen.x << "," << p.aussen.y;
     ClickButton(d, wxID_CANCEL);
   });
 }

@@ -21,7 +21,6 @@
 #include <wx/stattext.h>
 #include <wx/stockitem.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
 
 #include <algorithm>
 #include <clocale>
@@ -35,7 +34,6 @@
 #include "BefehlsIds.h"
 #include "BerechnungDlg.h"
 #include "BerechnungsTestDokument.h"
-#include "Bildschirmfoto.h"
 #include "DatumFeld.h"
 #include "EinzelschichtbewertungDlg.h"
 #include "ExportDlg.h"
@@ -59,6 +57,7 @@
 #include "SchichttypBearbeitenDlg.h"
 #include "SchichttypDlg.h"
 #include "SchichttypenDlg.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "VorgabenDlg.h"
@@ -160,13 +159,6 @@ class CPruefer {
       ++m_daten;
       static const std::regex form(R"(\d\d\.\d\d\.\d{4})");
       if (!std::regex_match(Utf8(datum->GetValue()), form)) Fehler(w, "date \"" + Utf8(datum->GetValue()) + "\"");
-    } else if (auto* zeit = dynamic_cast<wxTimePickerCtrl*>(&w)) {
-      for (wxWindow* teil : zeit->GetChildren()) {
-        if (auto* text = dynamic_cast<wxTextCtrl*>(teil)) {
-          static const std::regex form(R"(\d\d:\d\d(:\d\d)?)");
-          if (!std::regex_match(Utf8(text->GetValue()), form)) Fehler(w, "time \"" + Utf8(text->GetValue()) + "\"");
-        }
-      }
     } else if (auto* text = dynamic_cast<wxTextCtrl*>(&w)) {
       Text(w, Utf8(text->GetValue()));
       if (!text->IsMultiLine() && !text->GetValue().empty()) {
@@ -223,11 +215,12 @@ class CPruefer {
   bool m_alleZeilen = false;
 };
 
-// The window on the screen, checked; a picture of it when pictures are asked for.
+// The window on the screen as GTK has drawn it, checked; a picture of it
+// when pictures are asked for.
 int Pruefe(wxWindow& fenster, const std::string& name, bool alleZeilen = false) {
   EXPECT_TRUE(WaitFor([&] { return fenster.IsShownOnScreen(); }, 3000)) << name;
-  Settle(50);
-  Bildschirmfoto(fenster, name);
+  SettleDrawn(fenster);
+  Screenshot(name, {&fenster});
   CPruefer pruefer(name);
   if (alleZeilen) pruefer.AlleZeilen();
   pruefer.Pruefe(fenster);

@@ -2,15 +2,12 @@
 // driven on the real application object with a scripted welcome dialog.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/mdi.h>
@@ -42,6 +39,7 @@
 #include "ProfileKeys.h"
 #include "RealInput.h"
 #include "SchichtSheet.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "StartbildWnd.h"
@@ -699,20 +697,7 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 
-  // A picture of the screen, when asked for.
-  if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
-    const wxRect ort(40, 30, 1000, 700);
-    App().GetMainFrame()->SetSize(ort);
-    SettleUntil([&ort] { return XFensterMitTitel(App().GetMainFrame()->GetTitle().utf8_string()).aussen == ort; });
-    wxScreenDC schirm;
-    const wxSize groesse = schirm.GetSize();
-    wxBitmap aufnahme(groesse.x, groesse.y);
-    {
-      wxMemoryDC dc(aufnahme);
-      dc.Blit(0, 0, groesse.x, groesse.y, &schirm, 0, 0);
-    }
-    EXPECT_TRUE(aufnahme.SaveFile(bild, wxBITMAP_TYPE_PNG));
-  }
+  Screenshot("hauptfenster", {App().GetMainFrame()});
 }
 
 }  // namespace

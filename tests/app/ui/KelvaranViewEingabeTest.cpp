@@ -20,7 +20,6 @@
 #include <wx/toplevel.h>
 
 #include "AnsichtImRahmen.h"
-#include "Bildschirmfoto.h"
 #include "GtkAnzeige.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
@@ -28,6 +27,7 @@
 #include "MemoryProfile.h"
 #include "PlanBericht.h"
 #include "RealInput.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "XFenster.h"
 
@@ -285,7 +285,7 @@ TEST_F(KelvaranViewEingabeTest, APlanCellIsSelectedWhereClickedAfterKeyScrolls) 
   Taste(WXK_DOWN);
   ASSERT_EQ(Start().y, 1);
   KlickeZelle({0, 2, 1});
-  Bildschirmfoto(Rahmen(), "klick_nach_scrollen");
+  Screenshot("klick_nach_scrollen", {&Rahmen()});
   Taste(WXK_DOWN, 2);
   ASSERT_EQ(Start().y, 3);
   KlickeZelle({0, 3, 2});
@@ -398,7 +398,7 @@ TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   EXPECT_EQ(Start().x, ende);
   Gemalt();
   KlickeJahresZelleInDerMitte(51);
-  Bildschirmfoto(Rahmen(), "jahresplan_rechts");
+  Screenshot("jahresplan_rechts", {&Rahmen()});
   KlickeJahresZelleInDerMitte(49);
 }
 
