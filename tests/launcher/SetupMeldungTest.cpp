@@ -3,7 +3,7 @@
 #include "Installation.h"
 #include "SetupMeldung.h"
 
-#include "GtkAnzeige.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
@@ -113,7 +113,7 @@ TEST(SetupMeldung, EveryPathOfTheSuccessMessageStandsWholeOnOneLine) {
       }
       return !zeilen.empty();
     })) << "the message is not on screen";
-    GtkDialogAntwort(gtk, kGtkOk);
+    GtkDialogRespond(gtk, kGtkOk);
   });
   ZeigeSetupMeldung(ergebnis);
 

@@ -23,7 +23,7 @@
 #include "StringTable.h"
 #include "TempFolder.h"
 #include "WxText.h"
-#include "XFenster.h"
+#include "XWindows.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -283,16 +283,16 @@ TEST_F(BedarfSheetTest, OnItsFirstShowThePanelStandsBesideTheSheet) {
     ASSERT_NE(panel, nullptr);
     // Where the window manager shows both, once both are mapped at their size.
     const auto frei = [&] {
-      const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
-      const CXFenster p = XFensterMitTitel("Info");
-      return s.id != 0 && p.id != 0 && s.rahmen.width > 100 && !s.aussen.Intersects(p.aussen);
+      const CXWindow s = XWindowTitled(d.GetTitle().utf8_string());
+      const CXWindow p = XWindowTitled("Info");
+      return s.id != 0 && p.id != 0 && s.area.width > 100 && !s.outer.Intersects(p.outer);
     };
     EXPECT_TRUE(SettleUntil(frei));
-    const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
-    const CXFenster p = XFensterMitTitel("Info");
-    EXPECT_FALSE(s.aussen.Intersects(p.aussen))
-        << "sheet " << s.aussen.x << "," << s.aussen.y << " " << s.aussen.width << "x" << s.aussen.height << ", panel "
-        << p.aussen.x << "," << p.aussen.y;
+    const CXWindow s = XWindowTitled(d.GetTitle().utf8_string());
+    const CXWindow p = XWindowTitled("Info");
+    EXPECT_FALSE(s.outer.Intersects(p.outer))
+        << "sheet " << s.outer.x << "," << s.outer.y << " " << s.outer.width << "x" << s.outer.height << ", panel "
+        << p.outer.x << "," << p.outer.y;
     ClickButton(d, wxID_CANCEL);
   });
 }

@@ -42,7 +42,7 @@
 #include "FertigPage.h"
 #include "FreiBringDlg.h"
 #include "GermanLocale.h"
-#include "GtkAnzeige.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
@@ -150,7 +150,7 @@ class CPruefer {
     }
     if (auto* knopf = dynamic_cast<wxButton*>(&w)) {
       ++m_knoepfe;
-      const CGtkKnopf gezeigt = GtkKnopf(*knopf);
+      const CShownButton gezeigt = GtkButtonShown(*knopf);
       if (gezeigt.stock) Fehler(w, "drawn as a GTK stock item (\"" + gezeigt.text + "\")");
       const std::string soll = Utf8(wxControl::RemoveMnemonics(knopf->GetLabel()));
       if (gezeigt.text != soll) Fehler(w, "shows \"" + gezeigt.text + "\" in place of \"" + soll + "\"");
@@ -162,7 +162,7 @@ class CPruefer {
     } else if (auto* text = dynamic_cast<wxTextCtrl*>(&w)) {
       Text(w, Utf8(text->GetValue()));
       if (!text->IsMultiLine() && !text->GetValue().empty()) {
-        Passt(w, text->GetValue(), GtkTextBreite(*text));
+        Passt(w, text->GetValue(), GtkTextWidth(*text));
       }
     } else if (auto* liste = dynamic_cast<wxListCtrl*>(&w)) {
       for (int s = 0; s < liste->GetColumnCount(); ++s) {
@@ -277,7 +277,7 @@ TEST_F(DeutschTest, TheToolkitsStockLabelsAreGermanHereAndGtkWouldShowThemInEngl
   EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Abbrechen");
   wxDialog dialog(nullptr, wxID_ANY, "Probe");
   auto* knopf = new wxButton(&dialog, wxID_CANCEL, "Abbrechen");
-  const CGtkKnopf gezeigt = GtkKnopf(*knopf);
+  const CShownButton gezeigt = GtkButtonShown(*knopf);
   EXPECT_TRUE(gezeigt.stock);
   EXPECT_EQ(gezeigt.text, "Cancel");
 }
@@ -481,11 +481,11 @@ TEST_F(DeutschTest, MessageBoxes) {
       void* gtk = d.GetHandle();
       ASSERT_NE(gtk, nullptr);
       for (const auto& [antwort, text] : fall.erwartet) {
-        const CGtkKnopf gezeigt = GtkKnopf(GtkDialogKnopf(gtk, antwort));
+        const CShownButton gezeigt = GtkButtonShown(GtkDialogButton(gtk, antwort));
         EXPECT_FALSE(gezeigt.stock) << text;
         EXPECT_EQ(gezeigt.text, text);
       }
-      GtkDialogAntwort(gtk, fall.antwort);
+      GtkDialogRespond(gtk, fall.antwort);
     });
     dienst.MessageBox("Frage?", fall.knoepfe, PromptIcon::Question);
   }
@@ -496,9 +496,9 @@ TEST_F(DeutschTest, GtksOwnDialogsFollowTheGermanLocale) {
   if (name.empty()) GTEST_SKIP() << "no German locale installed";
   ExpectModal([](wxDialog& d) {
     void* gtk = d.GetHandle();
-    EXPECT_EQ(GtkKnopf(GtkDialogKnopf(gtk, kGtkAbbrechen)).text, "Abbrechen");
-    EXPECT_EQ(GtkKnopf(GtkDialogKnopf(gtk, -3)).text, "Speichern");
-    GtkDialogAntwort(gtk, kGtkAbbrechen);
+    EXPECT_EQ(GtkButtonShown(GtkDialogButton(gtk, kGtkAbbrechen)).text, "Abbrechen");
+    EXPECT_EQ(GtkButtonShown(GtkDialogButton(gtk, -3)).text, "Speichern");
+    GtkDialogRespond(gtk, kGtkAbbrechen);
   });
   // wxFileDialog passes the hook a second time, inside its own ShowModal.
   ExpectModal([](wxDialog&) {});

@@ -47,7 +47,7 @@
 #include "WaitFor.h"
 #include "WillkommenDlg.h"
 #include "WxProfile.h"
-#include "XFenster.h"
+#include "XWindows.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
@@ -349,7 +349,7 @@ TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
 wxRect AufDemSchirm() {
   wxRect rahmen;
   SettleUntil([&rahmen] {
-    rahmen = XFensterMitTitel("Turnora").aussen;
+    rahmen = XWindowTitled("Turnora").outer;
     return !rahmen.IsEmpty();
   });
   return rahmen;
@@ -359,7 +359,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
   Starte(WelcomeOk);
   const wxRect gemerkt(120, 90, 700, 500);
   App().GetMainFrame()->SetSize(gemerkt);
-  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XWindowTitled("Turnora").outer == gemerkt; }))
       << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
       << "x" << AufDemSchirm().height;
   Beende();
@@ -379,7 +379,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
     });
   };
   Starte(WelcomeOk, beobachte);
-  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XWindowTitled("Turnora").outer == gemerkt; }))
       << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
       << "x" << AufDemSchirm().height;
   EXPECT_EQ(App().GetMainFrame()->GetPosition(), wxPoint(120, 90));
@@ -392,7 +392,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
   Schreibe(ProfileKeys::kPositionX2, 5600);
   groessen.clear();
   Starte(WelcomeOk, beobachte);
-  EXPECT_TRUE(SettleUntil([] { return XFensterMitTitel("Turnora").aussen.GetSize() == wxSize(600, 500); }))
+  EXPECT_TRUE(SettleUntil([] { return XWindowTitled("Turnora").outer.GetSize() == wxSize(600, 500); }))
       << "the window manager shows " << AufDemSchirm().width << "x" << AufDemSchirm().height;
   const wxRect rect = App().GetMainFrame()->GetRect();
   EXPECT_LT(rect.x, 1280);

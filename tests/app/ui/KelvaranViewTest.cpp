@@ -26,7 +26,7 @@
 #include "RealInput.h"
 #include "Screenshot.h"
 #include "ScriptedPrompt.h"
-#include "StderrMitschnitt.h"
+#include "StderrCapture.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -181,7 +181,7 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
   CMemoryProfile profil;
   CProfileScope profilScope{profil};
   CScriptedPrompt prompt;
-  CStderrMitschnitt mitschnitt;
+  CStderrCapture mitschnitt;
   {
     CAnsichtImRahmen ansicht([](CKelvaranDoc& doc) {
       FuelleBeispielplaene(doc.GetDaten(), 1, 52);
@@ -193,7 +193,7 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
     EXPECT_TRUE(SettleUntil([&] { return fenster->IsShownOnScreen() && fenster->GetClientSize().y > 500; }));
     Settle(100);
   }
-  const std::string text = mitschnitt.Ende();
+  const std::string text = mitschnitt.End();
   EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
 }
 

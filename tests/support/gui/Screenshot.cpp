@@ -8,7 +8,7 @@
 #include <wx/window.h>
 
 #include "RealInput.h"
-#include "XFenster.h"
+#include "XWindows.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void Screenshot(const std::string& name, std::initializer_list<wxWindow*> window
     SettleDrawn(*window);
     area = area.IsEmpty() ? window->GetScreenRect() : area.Union(window->GetScreenRect());
   }
-  wxImage screen = XBildschirm();
+  wxImage screen = XScreenImage();
   area.Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()));
   SavePicture(area.IsEmpty() ? screen : screen.GetSubImage(area), name);
 }
