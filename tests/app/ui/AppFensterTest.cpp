@@ -20,6 +20,7 @@
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
 #include "GrunddatenPage.h"
+#include "EventWatch.h"
 #include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"
@@ -400,11 +401,8 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
 // (so that Ctrl+N starts no wizard): those made in the main frame (by its
 // accelerators or its menus' shortcuts), and those the start dialog passes
 // on to it.
-class CBefehlsFalle : public wxEventFilter {
+class CBefehlsFalle : public CEventWatch {
  public:
-  CBefehlsFalle() { wxEvtHandler::AddFilter(this); }
-  ~CBefehlsFalle() override { wxEvtHandler::RemoveFilter(this); }
-
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() != wxEVT_MENU) return Event_Skip;
     wxWindow* haupt = App().GetMainFrame();
@@ -610,11 +608,8 @@ TEST_F(AppFenster, WizardAndItsPanelStandSideBySideAndThePanelComesBackWithTheSh
 }
 
 // The showing and hiding of sheets and their info panels, in order.
-class CZeigeProtokoll : public wxEventFilter {
+class CZeigeProtokoll : public CEventWatch {
  public:
-  CZeigeProtokoll() { wxEvtHandler::AddFilter(this); }
-  ~CZeigeProtokoll() override { wxEvtHandler::RemoveFilter(this); }
-
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() != wxEVT_SHOW) return Event_Skip;
     auto* fenster = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());

@@ -37,6 +37,25 @@ void Labels(void* widget, std::string& text) {
   Gtk<void (*)(GList*)>("g_list_free")(children);
 }
 
+// Every label widget inside the widget, in order.
+void LabelWidgets(void* widget, std::vector<void*>& labels) {
+  if (IsOfType(widget, "gtk_label_get_type")) {
+    labels.push_back(widget);
+    return;
+  }
+  if (!IsOfType(widget, "gtk_container_get_type")) return;
+  GList* children = Gtk<GList* (*)(void*)>("gtk_container_get_children")(widget);
+  for (GList* c = children; c != nullptr; c = c->next) LabelWidgets(c->data, labels);
+  Gtk<void (*)(GList*)>("g_list_free")(children);
+}
+
+// The public head of a PangoLayoutLine.
+struct PangoLine {
+  void* layout;
+  int start;
+  int length;
+};
+
 }  // namespace
 
 CShownButton GtkButtonShown(void* button) {
@@ -132,4 +151,25 @@ wxRect GtkTabButton(const wxWindow& page) {
   if (!IsOfType(notebook, "gtk_notebook_get_type")) return {};
   void* tab = Gtk<void* (*)(void*, void*)>("gtk_notebook_get_tab_label")(notebook, page.GetHandle());
   return OnScreen(tab != nullptr ? FirstButton(tab) : nullptr);
+}
+
+std::vector<CShownLabel> GtkLabelsShown(void* widget) {
+  std::vector<void*> labels;
+  LabelWidgets(widget, labels);
+  std::vector<CShownLabel> shown;
+  for (void* label : labels) {
+    CShownLabel& l = shown.emplace_back();
+    if (Gtk<int (*)(void*)>("gtk_widget_get_mapped")(label) == 0 ||
+        Gtk<int (*)(void*)>("gtk_widget_get_allocated_width")(label) <= 1)
+      continue;
+    void* layout = Gtk<void* (*)(void*)>("gtk_label_get_layout")(label);
+    const std::string text = Gtk<const char* (*)(void*)>("pango_layout_get_text")(layout);
+    const int count = Gtk<int (*)(void*)>("pango_layout_get_line_count")(layout);
+    for (int i = 0; i < count; ++i) {
+      const auto* line = Gtk<PangoLine* (*)(void*, int)>("pango_layout_get_line_readonly")(layout, i);
+      l.lines.push_back(text.substr(static_cast<std::size_t>(line->start), static_cast<std::size_t>(line->length)));
+    }
+    l.wrapped = Gtk<int (*)(void*)>("pango_layout_get_width")(layout) > 0;
+  }
+  return shown;
 }

@@ -1,11 +1,12 @@
 // What GTK draws, read from the widgets themselves (wx only knows what it
 // was told): the text a button shows, and whether the button is drawn as a
 // toolkit stock item (whose text follows the process locale); a field's text
-// area, a scroll bar, a native dialog's buttons, where a widget and a tab's
+// area, a scroll bar, a native dialog's buttons and labels, where a widget and a tab's
 // close control are on the screen.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -49,3 +50,14 @@ wxRect GtkOnScreen(const wxWindow& window);
 // MDI client) is drawn, on the screen; empty when the tab has none or it is
 // not on the screen.
 wxRect GtkTabButton(const wxWindow& page);
+
+// A label as GTK shows it: its lines as Pango broke them (none until the
+// label is on the screen with its final width), and whether Pango wraps its
+// text at the label's width.
+struct CShownLabel {
+  std::vector<std::string> lines;  // UTF-8
+  bool wrapped = false;
+};
+
+// Every label inside a GTK widget (a native dialog given as pointer), in order.
+std::vector<CShownLabel> GtkLabelsShown(void* gtkWidget);
