@@ -1,6 +1,6 @@
 #include "DateiStarter.h"
 
-#include "MeldungsDienst.h"
+#include "LauncherPromptService.h"
 #include "ProzessStarter.h"
 
 #include <sys/stat.h>
@@ -60,11 +60,11 @@ CStartErgebnis Failure(int error, int code) {
 
 }  // namespace
 
-CDateiStarter::CDateiStarter(std::string folder, CProzessStarter& spawner, CMeldungsDienst& meldungen,
+CDateiStarter::CDateiStarter(std::string folder, CProzessStarter& spawner, CLauncherPromptService& prompts,
                              std::string opener, std::chrono::milliseconds openerWait)
     : m_folder(std::move(folder)),
       m_spawner(spawner),
-      m_meldungen(meldungen),
+      m_prompts(prompts),
       m_opener(std::move(opener)),
       m_openerWait(openerWait) {}
 
@@ -119,7 +119,7 @@ CStartErgebnis CDateiStarter::OpenDocument(const std::string& fullPath) {
 bool CDateiStarter::LaunchFile(const std::string& relativePath, Art art) {
   const CStartErgebnis result = Start(relativePath, art);
   if (result.ok) return true;
-  m_meldungen.ShowMessage(result.Meldung());
+  m_prompts.MessageBox(result.Meldung());
   return false;
 }
 
@@ -158,6 +158,6 @@ std::vector<CStartErgebnis> CDateiStarter::TakeOpenerFailures() {
 std::size_t CDateiStarter::ReapChildren() {
   // The awaited list is settled before any message box runs its own event
   // loop, in which this may be called again.
-  for (const CStartErgebnis& failure : TakeOpenerFailures()) m_meldungen.ShowMessage(failure.Meldung());
+  for (const CStartErgebnis& failure : TakeOpenerFailures()) m_prompts.MessageBox(failure.Meldung());
   return m_spawner.ReapChildren();
 }

@@ -1,3 +1,4 @@
+// The launcher's starter: runs the medium's programs and opens its documents.
 #pragma once
 
 #include "StartErgebnis.h"
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CMeldungsDienst;
+class CLauncherPromptService;
 class CProzessStarter;
 
 // Starts the files of the distribution medium by their paths relative to the
@@ -30,7 +31,7 @@ class CDateiStarter {
   static constexpr std::chrono::milliseconds kDefaultOpenerWait{10000};
 
   // `folder` is the launcher's folder with its trailing "/".
-  CDateiStarter(std::string folder, CProzessStarter& spawner, CMeldungsDienst& meldungen,
+  CDateiStarter(std::string folder, CProzessStarter& spawner, CLauncherPromptService& prompts,
                 std::string opener = kDefaultOpener, std::chrono::milliseconds openerWait = kDefaultOpenerWait);
 
   // Full path of the running executable, or "" when it cannot be found.
@@ -68,7 +69,7 @@ class CDateiStarter {
 
   std::string m_folder;
   CProzessStarter& m_spawner;
-  CMeldungsDienst& m_meldungen;
+  CLauncherPromptService& m_prompts;
   std::string m_opener;
   std::chrono::milliseconds m_openerWait;
   std::vector<AwaitedOpener> m_openers;

@@ -3,7 +3,7 @@
 #include "DateiStarter.h"
 #include "LumbrixDlg.h"
 #include "PosixProzessStarter.h"
-#include "WxMeldungsDienst.h"
+#include "WxLauncherPromptService.h"
 
 wxIMPLEMENT_APP(CLumbrixApp);
 
@@ -14,8 +14,8 @@ bool CLumbrixApp::OnInit() {
 
 int CLumbrixApp::OnRun() {
   CPosixProzessStarter spawner;
-  CWxMeldungsDienst meldungen;
-  CDateiStarter starter(CDateiStarter::FolderOf(CDateiStarter::OwnExecutablePath()), spawner, meldungen);
+  CWxLauncherPromptService prompts;
+  CDateiStarter starter(CDateiStarter::FolderOf(CDateiStarter::OwnExecutablePath()), spawner, prompts);
 
   CLumbrixDlg dialog(starter);
   SetTopWindow(&dialog);

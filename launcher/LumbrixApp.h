@@ -1,8 +1,8 @@
+// The launcher program: runs its dialog once and ends with it.
 #pragma once
 
 #include <wx/app.h>
 
-// The launcher program: runs its dialog once and ends with it.
 class CLumbrixApp : public wxApp {
  public:
   bool OnInit() override;

@@ -1,9 +1,8 @@
+// The launcher's pictures, drawn at run time.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
-
-// The launcher's pictures, drawn at run time.
 
 // Program icon (32 x 32).
 wxIcon LumbrixIcon();

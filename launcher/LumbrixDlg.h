@@ -1,3 +1,4 @@
+// The launcher's dialog and its control ids.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The starter of programs on this system (posix_spawn).
 #pragma once
 
 #include "ProzessStarter.h"

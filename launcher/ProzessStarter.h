@@ -1,3 +1,4 @@
+// How the launcher starts a program; tests give their own starter.
 #pragma once
 
 #include <cstddef>

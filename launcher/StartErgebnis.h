@@ -1,3 +1,4 @@
+// What a start attempt gave: its result code and the German message for it.
 #pragma once
 
 #include <string>

@@ -28,9 +28,9 @@ class CPromptService {
   virtual PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) = 0;
   // The same with its own caption in place of "Turnora"; a service that
   // shows no captions shows the box as above.
-  virtual PromptAnswer MessageBoxMitTitel(const std::string& titel, const std::string& text, PromptButtons buttons,
+  virtual PromptAnswer MessageBoxWithCaption(const std::string& caption, const std::string& text, PromptButtons buttons,
                                           PromptIcon icon) {
-    (void)titel;
+    (void)caption;
     return MessageBox(text, buttons, icon);
   }
 

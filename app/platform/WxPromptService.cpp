@@ -15,10 +15,10 @@ wxWindow* CWxPromptService::Parent() const {
 }
 
 PromptAnswer CWxPromptService::MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) {
-  return MessageBoxMitTitel("Turnora", text, buttons, icon);
+  return MessageBoxWithCaption("Turnora", text, buttons, icon);
 }
 
-PromptAnswer CWxPromptService::MessageBoxMitTitel(const std::string& titel, const std::string& text,
+PromptAnswer CWxPromptService::MessageBoxWithCaption(const std::string& caption, const std::string& text,
                                                   PromptButtons buttons, PromptIcon icon) {
   long style = 0;
   switch (buttons) {
@@ -52,7 +52,7 @@ PromptAnswer CWxPromptService::MessageBoxMitTitel(const std::string& titel, cons
       style |= wxICON_INFORMATION;
       break;
   }
-  wxMessageDialog dialog(Parent(), FromCp1252(text), FromCp1252(titel), style);
+  wxMessageDialog dialog(Parent(), FromCp1252(text), FromCp1252(caption), style);
   switch (buttons) {
     case PromptButtons::Ok:
       dialog.SetOKLabel("OK");

@@ -15,7 +15,7 @@ class CWxPromptService : public CPromptService {
   explicit CWxPromptService(std::function<wxWindow*()> parent = {});
 
   PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
-  PromptAnswer MessageBoxMitTitel(const std::string& titel, const std::string& text, PromptButtons buttons,
+  PromptAnswer MessageBoxWithCaption(const std::string& caption, const std::string& text, PromptButtons buttons,
                                   PromptIcon icon) override;
   bool FileDialog(const CFileDialogRequest& request, std::filesystem::path& chosen) override;
 

@@ -29,7 +29,7 @@ void CFehlerMeldung::Zeige() const {
   CFehlersammler::Meldung meldung;
   while (m_sammler.Naechste(meldung)) {
     try {
-      Prompt().MessageBoxMitTitel(meldung.first, meldung.second, PromptButtons::Ok, PromptIcon::Stop);
+      Prompt().MessageBoxWithCaption(meldung.first, meldung.second, PromptButtons::Ok, PromptIcon::Stop);
     } catch (const std::logic_error&) {
       // No prompt service: the report is dropped.
     }

@@ -1,6 +1,8 @@
+// What the launcher tests share: a launcher folder, a recording starter and
+// recorded message boxes.
 #pragma once
 
-#include "MeldungsDienst.h"
+#include "LauncherPromptService.h"
 #include "ProzessStarter.h"
 #include "TempFolder.h"
 
@@ -59,9 +61,9 @@ class FakeSpawner : public CProzessStarter {
 };
 
 // Records the messages instead of showing them.
-class RecordingMessages : public CMeldungsDienst {
+class RecordingMessages : public CLauncherPromptService {
  public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void MessageBox(const std::string& text) override { messages.push_back(text); }
 
   std::vector<std::string> messages;
 };

@@ -1,7 +1,7 @@
 #include "DateiStarter.h"
 #include "LumbrixDlg.h"
 #include "PosixProzessStarter.h"
-#include "WxMeldungsDienst.h"
+#include "WxLauncherPromptService.h"
 
 #include "GuiTest.h"
 #include "LauncherTestSupport.h"
@@ -146,7 +146,7 @@ TEST_F(LumbrixDlgTest, EscapeAndClosingEndTheDialog) {
 }
 
 TEST_F(LumbrixDlgTest, FailureIsShownInAMessageBox) {
-  CWxMeldungsDienst boxes;
+  CWxLauncherPromptService boxes;
   CDateiStarter boxStarter(folder.WithSlash(), spawner, boxes);
   CLumbrixDlg dialog(boxStarter);
   spawner.error = ENOMEM;
@@ -173,7 +173,7 @@ TEST_F(LumbrixDlgTest, ConditionsThatNoProgramCanOpenAreReportedWhileTheDialogSt
   fs::permissions(opener, fs::perms::owner_all);
 
   CPosixProzessStarter realSpawner;
-  CWxMeldungsDienst boxes;
+  CWxLauncherPromptService boxes;
   CDateiStarter realStarter(folder.WithSlash(), realSpawner, boxes, opener.string());
   CLumbrixDlg dialog(realStarter);
   MessageBoxes shown;

@@ -3,12 +3,10 @@
 #include "Installation.h"
 #include "SetupMeldung.h"
 
-#include "GtkAnzeige.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
-
-#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -25,61 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGtkOk = -5;
-
-// GTK and Pango are loaded with wx; their functions are looked up at run
-// time, so the test needs no GTK headers.
-template <class F>
-F Gtk(const char* name) {
-  return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-struct GList {
-  void* data;
-  GList* next;
-  GList* prev;
-};
-
-// The public head of a PangoLayoutLine.
-struct PangoZeile {
-  void* layout;
-  int start;
-  int laenge;
-};
-
-bool IstTyp(void* widget, const char* typFunktion) {
-  auto typ = Gtk<unsigned long (*)()>(typFunktion);
-  auto istA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-  return widget != nullptr && typ != nullptr && istA != nullptr && istA(widget, typ()) != 0;
-}
-
-// Every label inside the widget.
-void Labels(void* widget, std::vector<void*>& labels) {
-  if (IstTyp(widget, "gtk_label_get_type")) {
-    labels.push_back(widget);
-    return;
-  }
-  if (!IstTyp(widget, "gtk_container_get_type")) return;
-  GList* kinder = Gtk<GList* (*)(void*)>("gtk_container_get_children")(widget);
-  for (GList* k = kinder; k != nullptr; k = k->next) Labels(k->data, labels);
-  Gtk<void (*)(GList*)>("g_list_free")(kinder);
-}
-
-// The lines a label shows, as Pango broke them; empty until the label is
-// on screen with its final width.
-std::vector<std::string> GezeigteZeilen(void* label) {
-  if (!Gtk<int (*)(void*)>("gtk_widget_get_mapped")(label) ||
-      Gtk<int (*)(void*)>("gtk_widget_get_allocated_width")(label) <= 1)
-    return {};
-  void* layout = Gtk<void* (*)(void*)>("gtk_label_get_layout")(label);
-  const std::string text = Gtk<const char* (*)(void*)>("pango_layout_get_text")(layout);
-  std::vector<std::string> zeilen;
-  const int anzahl = Gtk<int (*)(void*)>("pango_layout_get_line_count")(layout);
-  for (int i = 0; i < anzahl; ++i) {
-    const auto* zeile = Gtk<PangoZeile* (*)(void*, int)>("pango_layout_get_line_readonly")(layout, i);
-    zeilen.push_back(text.substr(static_cast<std::size_t>(zeile->start), static_cast<std::size_t>(zeile->laenge)));
-  }
-  return zeilen;
-}
 
 std::string Zitat(const fs::path& pfad) { return "\xE2\x80\x9E" + pfad.string() + "\xE2\x80\x9C"; }
 
@@ -100,20 +43,17 @@ TEST(SetupMeldung, EveryPathOfTheSuccessMessageStandsWholeOnOneLine) {
   bool umbrochen = false;  // Pango wraps the message at the label's width
   ExpectModal([&](wxDialog& d) {
     void* gtk = d.GetHandle();
-    std::vector<void*> labels;
-    Labels(gtk, labels);
     EXPECT_TRUE(WaitFor([&] {
       zeilen.clear();
-      for (void* label : labels) {
-        const std::vector<std::string> gezeigt = GezeigteZeilen(label);
-        if (std::find(gezeigt.begin(), gezeigt.end(), "Turnora wurde installiert.") == gezeigt.end()) continue;
-        zeilen = gezeigt;
-        umbrochen =
-            Gtk<int (*)(void*)>("pango_layout_get_width")(Gtk<void* (*)(void*)>("gtk_label_get_layout")(label)) > 0;
+      for (const CShownLabel& label : GtkLabelsShown(gtk)) {
+        if (std::find(label.lines.begin(), label.lines.end(), "Turnora wurde installiert.") == label.lines.end())
+          continue;
+        zeilen = label.lines;
+        umbrochen = label.wrapped;
       }
       return !zeilen.empty();
     })) << "the message is not on screen";
-    GtkDialogAntwort(gtk, kGtkOk);
+    GtkDialogRespond(gtk, kGtkOk);
   });
   ZeigeSetupMeldung(ergebnis);
 

@@ -3,10 +3,9 @@
 #include "Installation.h"
 #include "SystemFehler.h"
 
+#include "FileSizeLimit.h"
 #include "LauncherTestSupport.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,29 +83,6 @@ class CStoerung : public CDateisystem {
     if (schritte == fehlschlag) return fehler;
     return gesperrt ? gesperrt(pfad) : 0;
   }
-};
-
-// Files may grow to `bytes` while it lives: a longer write fails as on a
-// full disk, whoever runs the test.
-class CDateiGrenze {
- public:
-  explicit CDateiGrenze(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &m_alt);
-    m_altesSignal = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit grenze = m_alt;
-    grenze.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &grenze);
-  }
-  ~CDateiGrenze() {
-    ::setrlimit(RLIMIT_FSIZE, &m_alt);
-    ::signal(SIGXFSZ, m_altesSignal);
-  }
-  CDateiGrenze(const CDateiGrenze&) = delete;
-  CDateiGrenze& operator=(const CDateiGrenze&) = delete;
-
- private:
-  rlimit m_alt{};
-  sighandler_t m_altesSignal = SIG_DFL;
 };
 
 const std::string kVoll = "Der Datentr\xC3\xA4ger ist voll.";
@@ -455,7 +431,7 @@ TEST_F(SetupTest, AFileThatDoesNotFitOnTheDiskLeavesTheOldInstallation) {
   const auto vorher = Bestand(folder.Path());
   CInstallationsErgebnis ergebnis;
   {
-    CDateiGrenze grenze(65536);
+    CFileSizeLimit grenze(65536);
     ergebnis = Installiere();
   }
   EXPECT_FALSE(ergebnis.ok);

@@ -20,6 +20,7 @@
 #include "BefehlsIds.h"
 #include "BerechnungsTestDokument.h"
 #include "EinzelschichtbewertungDlg.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr const char* kVorsicht =
     "Vorsicht: S\xE4mtliche \xFC"
     "brigen Schichtpl\xE4ne werden gel\xF6scht. Fortsetzen?";
-
-std::string Wert(wxDialog& d, int id) {
-  auto* feld = FindControl<wxTextCtrl>(d, id);
-  return feld != nullptr ? feld->GetValue().utf8_string() : std::string();
-}
 
 // A choice as the user makes it; false when no entry has that text.
 bool Waehle(wxDialog& d, int id, const char* text) {
@@ -226,16 +222,16 @@ TEST_F(AnsichtBefehleTest, RatingDialogsOpenOnTheSelection) {
   m_view->GetBericht().SetPlanAuswahl({1, 2, 3});
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CEinzelschichtbewertungDlg*>(&d), nullptr);
-    EXPECT_EQ(Wert(d, CEinzelschichtbewertungDlg::IDC_PLAN), "2");
-    EXPECT_EQ(Wert(d, CEinzelschichtbewertungDlg::IDC_TAG), "Mittwoch");
-    EXPECT_EQ(Wert(d, CEinzelschichtbewertungDlg::IDC_WOCHE), "4");
+    EXPECT_EQ(FieldText(d, CEinzelschichtbewertungDlg::IDC_PLAN), "2");
+    EXPECT_EQ(FieldText(d, CEinzelschichtbewertungDlg::IDC_TAG), "Mittwoch");
+    EXPECT_EQ(FieldText(d, CEinzelschichtbewertungDlg::IDC_WOCHE), "4");
     ClickButton(d, wxID_OK);
   });
   m_view->FuehreAus(ID_EINZELSCHICHTBEWERTUNG);
 
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CPlanbewertungDlg*>(&d), nullptr);
-    EXPECT_EQ(Wert(d, CPlanbewertungDlg::IDC_PLAN), "2");
+    EXPECT_EQ(FieldText(d, CPlanbewertungDlg::IDC_PLAN), "2");
     ClickButton(d, wxID_OK);
   });
   m_view->FuehreAus(ID_PLANBEWERTUNG);
@@ -258,7 +254,7 @@ TEST_F(AnsichtBefehleTest, ShiftEditExchangesTwoCellsAndRatesThePlanAgain) {
 
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CSchichttypBearbeitenDlg*>(&d), nullptr);
-    EXPECT_EQ(Wert(d, CSchichttypBearbeitenDlg::IDC_PLAN), "2");
+    EXPECT_EQ(FieldText(d, CSchichttypBearbeitenDlg::IDC_PLAN), "2");
     EXPECT_TRUE(Waehle(d, CSchichttypBearbeitenDlg::IDC_NEUER_WERT, "Schicht (SP)"));
     EXPECT_EQ(FindControl<wxChoice>(d, CSchichttypBearbeitenDlg::IDC_AUSGLEICHSWOCHE)->GetStringSelection(), "2");
     ClickButton(d, wxID_OK);
@@ -317,8 +313,8 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
   const int naechstes = wxDateTime::Today().GetYear() + 1;
   auto ok = [naechstes](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CJahresplanDlg*>(&d), nullptr);
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
     ClickButton(d, wxID_OK);
   };
   m_view->GetBericht().SetPlanAuswahl({3, -1, -1});
@@ -350,9 +346,9 @@ TEST_F(AnsichtBefehleTest, ReleaseBuildsTheYearPlanFromTheSelectedPlan) {
   // question whether to build the year plan again.
   m_view->GetBericht().SetPlanAuswahl({0, -1, -1});
   ExpectModal([naechstes](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "0");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_MONATS_SOLL), "0");
     FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_MONATS_SOLL)->ChangeValue("150");
     ClickButton(d, wxID_OK);
   });
@@ -369,7 +365,7 @@ TEST_F(AnsichtBefehleTest, ReleaseWithoutASelectedPlanKeepsEveryPlan) {
   ASSERT_TRUE(Daten().ErstelleJahresplan(2030, 2002.0, 166.833, 38.5));
   m_view->OnUpdate(nullptr);
   ExpectModal([](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), "2030");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHR), "2030");
     FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue("2031");
     ClickButton(d, wxID_OK);
   });

@@ -19,9 +19,9 @@
 
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
-#include "Bildschirmfoto.h"
 #include "GrunddatenPage.h"
-#include "GtkAnzeige.h"
+#include "EventWatch.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"
 #include "KelvaranApp.h"
@@ -35,26 +35,20 @@
 #include "RealMenu.h"
 #include "SchichtSheet.h"
 #include "Schichttyp.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
 #include "WaitFor.h"
 #include "WxProfile.h"
-#include "XFenster.h"
+#include "XWindows.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
 namespace {
 
 const char* const kWillkommen = "Willkommen bei Turnora";
-
-// A picture of the screen as $TURNORA_BILDER/name.png, when asked for.
-void Foto(const char* name) {
-  if (const char* ordner = std::getenv("TURNORA_BILDER")) {
-    XBildschirm().SaveFile(wxString(ordner) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
-  }
-}
 
 bool IstBlasenBlau(const wxImage& bild, const wxPoint& p) {
   return bild.GetRed(p.x, p.y) == 63 && bild.GetGreen(p.x, p.y) == 63 && bild.GetBlue(p.x, p.y) == 255;
@@ -80,7 +74,7 @@ class AppFenster : public ::testing::Test {
     // The main window on the screen, the start dialog over it, and the
     // splash gone (it takes the first key or click).
     ASSERT_TRUE(SettleUntil([] {
-      return XStapelPlatz("Turnora") >= 0 && App().GetStartDlg()->IsShown() && CStartbildWnd::GetStartbild() == nullptr;
+      return XStackPlace("Turnora") >= 0 && App().GetStartDlg()->IsShown() && CStartbildWnd::GetStartbild() == nullptr;
     }));
   }
   void Starte() {
@@ -135,24 +129,24 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
       if (willkommenDa) return;
       ++proben;
-      if (CStartbildWnd::GetStartbild() == nullptr && XStapelPlatz("Turnora") < 0) ++leer;
+      if (CStartbildWnd::GetStartbild() == nullptr && XStackPlace("Turnora") < 0) ++leer;
     });
     probe.Start(40);
     Starte(2000, [&](wxDialog& d) {
       willkommenDa = true;
-      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive() && XAktivesFenster() == kWillkommen; }, 3000));
-      EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") >= 0; }));
+      EXPECT_TRUE(SettleUntil([&d] { return d.IsActive() && XActiveWindow() == kWillkommen; }, 3000));
+      EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora") >= 0; }));
       // And so it stays: time for a main window that the window manager
       // raises late.
       Settle(500);
       EXPECT_TRUE(d.IsActive());
       EXPECT_FALSE(App().GetMainFrame()->IsActive());
-      EXPECT_EQ(XAktivesFenster(), kWillkommen);
-      EXPECT_GT(XStapelPlatz(kWillkommen), XStapelPlatz("Turnora"));
-      EXPECT_GE(XStapelPlatz("Turnora"), 0);
+      EXPECT_EQ(XActiveWindow(), kWillkommen);
+      EXPECT_GT(XStackPlace(kWillkommen), XStackPlace("Turnora"));
+      EXPECT_GE(XStackPlace("Turnora"), 0);
       // The splash went when the main window came.
       EXPECT_EQ(CStartbildWnd::GetStartbild(), nullptr);
-      Foto(start);
+      Screenshot(start);
       // A click on OK where the person sees it ends the dialog.
       ClickAt(*d.FindWindow(wxID_OK));
       EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 2000));
@@ -163,15 +157,15 @@ TEST_F(AppFenster, WelcomeDialogComesUpActiveOverTheMainWindowAndTheSplashBridge
     if (zweiter) {
       // The window manager shows the main window, with its frame, where it
       // was kept.
-      EXPECT_TRUE(SettleUntil([this] { return XFensterMitTitel("Turnora").aussen == m_gemerkt; }))
-          << Text(XFensterMitTitel("Turnora").aussen) << " instead of " << Text(m_gemerkt);
+      EXPECT_TRUE(SettleUntil([this] { return XWindowTitled("Turnora").outer == m_gemerkt; }))
+          << Text(XWindowTitled("Turnora").outer) << " instead of " << Text(m_gemerkt);
     } else {
       // Put there by the program, within its frame's decorations.
       App().GetMainFrame()->SetSize(gemerkt);
       EXPECT_TRUE(SettleUntil([&gemerkt] {
-        const wxRect f = XFensterMitTitel("Turnora").aussen;
+        const wxRect f = XWindowTitled("Turnora").outer;
         return std::abs(f.x - gemerkt.x) <= 10 && std::abs(f.y - gemerkt.y) <= 40 && f.GetSize() == gemerkt.GetSize();
-      })) << Text(XFensterMitTitel("Turnora").aussen);
+      })) << Text(XWindowTitled("Turnora").outer);
     }
     Beende();
     if (!zweiter) {
@@ -196,11 +190,11 @@ void PruefeDateiMenue(wxFrame& rahmen) {
   // The frame's menu bar is the one shown (the main frame switches at idle
   // time).
   ASSERT_TRUE(SettleUntil([leiste] {
-    const wxRect ort = GtkAufDemSchirm(*leiste);
+    const wxRect ort = GtkOnScreen(*leiste);
     return leiste->IsShown() && !ort.IsEmpty() && ort.GetPosition() == leiste->ClientToScreen(wxPoint(0, 0));
   }));
   CMenuWatch watch({wxID_EXIT});
-  ClickAt(*leiste, wxPoint(20, GtkAufDemSchirm(*leiste).height / 2));
+  ClickAt(*leiste, wxPoint(20, GtkOnScreen(*leiste).height / 2));
   ASSERT_TRUE(SettleUntil([&watch] { return watch.IsOpen(); }));
   ASSERT_TRUE(SettleUntil([] { return XPopups().size() == 1; }));
   const wxRect fenster = XPopups()[0];
@@ -265,21 +259,21 @@ TEST_F(AppFenster, FileMenuAfterTheMenuBarChangedShowsEveryItemWhereItBelongs) {
 
 TEST_F(AppFenster, TheCaptionNamesTheActiveDocument) {
   Starte();
-  EXPECT_GE(XStapelPlatz("Turnora"), 0);
+  EXPECT_GE(XStackPlace("Turnora"), 0);
   Neu();
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan1") >= 0; }));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora - Plan1") >= 0; }));
   Neu();
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan2") >= 0; }));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora - Plan2") >= 0; }));
   // The next window with the key F6.
   PressKey(WXK_F6);
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Plan1") >= 0; }));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora - Plan1") >= 0; }));
   // A document saved under a name takes that name.
   CScriptedPrompt prompt;
   prompt.QueueFile(m_ordner.Path() / "Fruehdienst.tnd");
   ASSERT_TRUE(Dokument()->SaveAs());
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora - Fruehdienst.tnd") >= 0; }));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora - Fruehdienst.tnd") >= 0; }));
   ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") >= 0; }));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora") >= 0; }));
 }
 
 TEST_F(AppFenster, ClosingOneOfTwoWindowsAsksNothingAndTheDocumentLivesOnModified) {
@@ -373,14 +367,14 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
     SCOPED_TRACE("a click on the second window's tab's close control");
     wxMDIChildFrame* zweites = zweitesFenster();
     // Each tab has its close control, beside the document's name.
-    const wxRect knopf = GtkReiterKnopf(*zweites);
+    const wxRect knopf = GtkTabButton(*zweites);
     ASSERT_FALSE(knopf.IsEmpty()) << "no close control on the tab";
-    EXPECT_FALSE(GtkReiterKnopf(*erstes).IsEmpty());
-    EXPECT_GT(knopf.x, GtkReiterKnopf(*erstes).x);
+    EXPECT_FALSE(GtkTabButton(*erstes).IsEmpty());
+    EXPECT_GT(knopf.x, GtkTabButton(*erstes).x);
     CScriptedPrompt prompt;
     ClickAt(haupt, Mitte(haupt, knopf));
     alleinGeschlossen(prompt);
-    Bildschirmfoto(haupt, "zweites-fenster-geschlossen");
+    Screenshot("zweites-fenster-geschlossen", {&haupt});
   }
   {
     SCOPED_TRACE("the document's last window asks");
@@ -394,7 +388,7 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
     // Nein closes it.
     prompt.QueueAnswer(PromptAnswer::No);
-    ClickAt(haupt, Mitte(haupt, GtkReiterKnopf(*erstes)));
+    ClickAt(haupt, Mitte(haupt, GtkTabButton(*erstes)));
     EXPECT_TRUE(SettleUntil([] { return App().GetDocManager()->GetDocumentsVector().empty(); }));
     EXPECT_EQ(prompt.GetMessages().size(), 2u);
   }
@@ -407,11 +401,8 @@ TEST_F(AppFenster, EachDocumentWindowClosesOnItsOwnWithCtrlF4OrTheCloseControlOn
 // (so that Ctrl+N starts no wizard): those made in the main frame (by its
 // accelerators or its menus' shortcuts), and those the start dialog passes
 // on to it.
-class CBefehlsFalle : public wxEventFilter {
+class CBefehlsFalle : public CEventWatch {
  public:
-  CBefehlsFalle() { wxEvtHandler::AddFilter(this); }
-  ~CBefehlsFalle() override { wxEvtHandler::RemoveFilter(this); }
-
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() != wxEVT_MENU) return Event_Skip;
     wxWindow* haupt = App().GetMainFrame();
@@ -543,8 +534,8 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
   // and drawn.
   const std::string haupt = App().GetMainFrame()->GetTitle().utf8_string();
   SettleUntil([&] {
-    const auto [blau, soll] = BlauAmRand(XBildschirm(), info.GetFenster()->GetScreenRect());
-    return XStapelPlatz("Info") > XStapelPlatz(haupt) && blau >= soll;
+    const auto [blau, soll] = BlauAmRand(XScreenImage(), info.GetFenster()->GetScreenRect());
+    return XStackPlace("Info") > XStackPlace(haupt) && blau >= soll;
   });
   const wxRect s = sheet.GetScreenRect();
   const wxRect p = info.GetFenster()->GetScreenRect();
@@ -553,9 +544,9 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
                                 << p.x << "," << p.y << " " << p.width << "x" << p.height;
   EXPECT_TRUE(schirm.Contains(s));
   EXPECT_TRUE(schirm.Contains(p));
-  EXPECT_GT(XStapelPlatz("Info"), XStapelPlatz(haupt));
+  EXPECT_GT(XStackPlace("Info"), XStackPlace(haupt));
 
-  const wxImage bild = XBildschirm();
+  const wxImage bild = XScreenImage();
   const auto [blau, soll] = BlauAmRand(bild, p);
   EXPECT_GE(blau, soll) << "the panel is not drawn";
   int aufDemSheet = 0;
@@ -563,7 +554,7 @@ void PruefeSheetUndPanel(wxDialog& sheet, CInfoWnd& info, const char* foto) {
     for (int x = s.x; x < s.GetRight(); x += 10) aufDemSheet += IstBlasenBlau(bild, wxPoint(x, y));
   }
   EXPECT_EQ(aufDemSheet, 0);
-  Foto(foto);
+  Screenshot(foto);
 }
 
 TEST(InfoPanelPlatz, BesideTheSheetAndNeverOverIt) {
@@ -617,11 +608,8 @@ TEST_F(AppFenster, WizardAndItsPanelStandSideBySideAndThePanelComesBackWithTheSh
 }
 
 // The showing and hiding of sheets and their info panels, in order.
-class CZeigeProtokoll : public wxEventFilter {
+class CZeigeProtokoll : public CEventWatch {
  public:
-  CZeigeProtokoll() { wxEvtHandler::AddFilter(this); }
-  ~CZeigeProtokoll() override { wxEvtHandler::RemoveFilter(this); }
-
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() != wxEVT_SHOW) return Event_Skip;
     auto* fenster = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
@@ -658,7 +646,7 @@ TEST_F(AppFenster, OnASecondStartWithTheKeptWindowMaximisedTheWizardsPanelComesT
       SCOPED_TRACE(runde);
       auto& sheet = dynamic_cast<CSchichtSheet&>(d);
       PruefeSheetUndPanel(sheet, sheet.GetInfo(), runde);
-      EXPECT_GE(XStapelPlatz("Info"), 0) << "the panel is not on the screen";
+      EXPECT_GE(XStackPlace("Info"), 0) << "the panel is not on the screen";
       // The panel went on the screen once, after its sheet: a window that is
       // hidden and shown again at once the window manager may lose.
       const auto& e = protokoll.eintraege;
@@ -698,16 +686,16 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
   // stays on top when the person clicks the window beneath it.
   auto obenUndAktiv = [](wxWindow& darunter, const char* foto) {
     auto oben = [] {
-      const std::vector<CXFenster> stapel = XStapel();
-      return XAktivesFenster() == "Turnora" && !stapel.empty() && stapel.back().titel == "Turnora";
+      const std::vector<CXWindow> stapel = XStack();
+      return XActiveWindow() == "Turnora" && !stapel.empty() && stapel.back().title == "Turnora";
     };
-    EXPECT_TRUE(SettleUntil([&oben] { return oben() && XStapelPlatz("Turnora") > XStapelPlatz("Info"); }, 3000));
-    EXPECT_GT(XStapelPlatz("Turnora"), XStapelPlatz("Info"));
+    EXPECT_TRUE(SettleUntil([&oben] { return oben() && XStackPlace("Turnora") > XStackPlace("Info"); }, 3000));
+    EXPECT_GT(XStackPlace("Turnora"), XStackPlace("Info"));
     ClickAt(darunter, wxPoint(10, darunter.GetClientSize().y - 10));
     // And so it stays: time for the window manager to raise what was clicked.
     Settle(300);
     EXPECT_TRUE(oben());
-    Foto(foto);
+    Screenshot(foto);
     // The person confirms with Enter: the box has the keyboard (it goes
     // once this script has returned to the box's own loop).
     PressKey(WXK_RETURN);
@@ -715,10 +703,10 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
   ExpectModal([&](wxDialog& d) {
     auto& sheet = dynamic_cast<CSchichtSheet&>(d);
     ASSERT_TRUE(SettleUntil(
-        [&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr && XStapelPlatz("Info") >= 0; }));
+        [&] { return sheet.IsActive() && sheet.GetInfo().GetFenster() != nullptr && XStackPlace("Info") >= 0; }));
     ExpectModal([&](wxDialog&) { obenUndAktiv(sheet, "seitenmeldung"); });
     ClickAt(*d.FindWindow(wxID_FORWARD));
-    EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
+    EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora") < 0; }, 2000));
     EXPECT_EQ(sheet.GetCurrentPage(), &sheet.GetGrunddatenPage());
     // The cancel question comes on top too; Enter answers Ja.
     ExpectModal([&](wxDialog&) { obenUndAktiv(*App().GetMainFrame(), "abbrechen-frage"); });
@@ -726,7 +714,7 @@ TEST_F(AppFenster, APagesMessageComesUpOnTopOfTheSheetAndItsPanel) {
     EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 3000));
   });
   Befehl(ID_EIGENSCHAFTEN);
-  EXPECT_TRUE(SettleUntil([] { return XStapelPlatz("Turnora") < 0; }, 2000));
+  EXPECT_TRUE(SettleUntil([] { return XStackPlace("Turnora") < 0; }, 2000));
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "BedarfSheet.h"
 #include "BedarfSollPage.h"
 #include "BefehlsIds.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "MemoryProfile.h"
@@ -22,20 +23,13 @@
 #include "StringTable.h"
 #include "TempFolder.h"
 #include "WxText.h"
-#include "XFenster.h"
+#include "XWindows.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
 
 using S = CBedarfSollModell;
 using I = CBedarfIstModell;
-
-void Verarbeite() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-  }
-}
 
 wxString Kopf(wxListCtrl* liste, int spalte) {
   wxListItem kopf;
@@ -52,19 +46,15 @@ std::string Text(wxTextCtrl* feld) {
 
 // Types into a field and leaves it, as a user's click elsewhere would.
 void Tippe(wxTextCtrl* feld, const wxString& text) {
-  wxFocusEvent rein(wxEVT_SET_FOCUS, feld->GetId());
-  rein.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(rein);
+  EnterField(*feld);
   feld->SetValue(text);
-  wxFocusEvent raus(wxEVT_KILL_FOCUS, feld->GetId());
-  raus.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(raus);
-  Verarbeite();
+  LeaveField(*feld);
+  Settle();
 }
 
 void Klick(wxWindow* seite, int id) {
   ClickButton(*seite, id);
-  Verarbeite();
+  Settle();
 }
 
 CBedarfSheet& Sheet(wxDialog& d) {
@@ -169,7 +159,7 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
     CBedarfIstPage& ist = sheet.GetIstPage();
     EXPECT_FALSE(ist.IstInitialisiert());
     sheet.GetBookCtrl()->SetSelection(1);
-    Verarbeite();
+    Settle();
     EXPECT_EQ(sheet.GetAktiveSeite(), &ist);
     EXPECT_EQ(sheet.GetInfo().GetNummer(), 7);
     ASSERT_TRUE(ist.IstInitialisiert());
@@ -193,7 +183,7 @@ TEST_F(BedarfSheetTest, ActualPageShowsTheDocumentsShiftsReadOnly) {
 
     // Back to the target page: the rows became the page's shift types.
     sheet.GetBookCtrl()->SetSelection(0);
-    Verarbeite();
+    Settle();
     EXPECT_EQ(sheet.GetInfo().GetNummer(), 6);
     ASSERT_EQ(ist.GetModell().GetSchichttypen().size(), 1u);
     EXPECT_EQ(ist.GetModell().GetSchichttypen()[0].GetKurzbezeichnung(), "F ");
@@ -211,7 +201,7 @@ TEST_F(BedarfSheetTest, ActualPageEntersRowsAndKeepsThemInAFile) {
   m_prompt.QueueFile(pfad);
   RunModal(sheet, [&pfad](wxDialog& d) {
     CBedarfSheet& s = Sheet(d);
-    Verarbeite();  // the sheet opens on the actual page
+    Settle();  // the sheet opens on the actual page
     CBedarfIstPage& ist = s.GetIstPage();
     EXPECT_EQ(s.GetAktiveSeite(), &ist);
     EXPECT_EQ(s.GetInfo().GetNummer(), 7);
@@ -293,16 +283,16 @@ TEST_F(BedarfSheetTest, OnItsFirstShowThePanelStandsBesideTheSheet) {
     ASSERT_NE(panel, nullptr);
     // Where the window manager shows both, once both are mapped at their size.
     const auto frei = [&] {
-      const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
-      const CXFenster p = XFensterMitTitel("Info");
-      return s.id != 0 && p.id != 0 && s.rahmen.width > 100 && !s.aussen.Intersects(p.aussen);
+      const CXWindow s = XWindowTitled(d.GetTitle().utf8_string());
+      const CXWindow p = XWindowTitled("Info");
+      return s.id != 0 && p.id != 0 && s.area.width > 100 && !s.outer.Intersects(p.outer);
     };
     EXPECT_TRUE(SettleUntil(frei));
-    const CXFenster s = XFensterMitTitel(d.GetTitle().utf8_string());
-    const CXFenster p = XFensterMitTitel("Info");
-    EXPECT_FALSE(s.aussen.Intersects(p.aussen)) << "sheet " << s.aussen.x << "," << s.aussen.y << " "
-                                                << s.aussen.width << "x" << s.aussen.height << ", panel "
-                                                << p.aussen.x << "," << p.aussen.y;
+    const CXWindow s = XWindowTitled(d.GetTitle().utf8_string());
+    const CXWindow p = XWindowTitled("Info");
+    EXPECT_FALSE(s.outer.Intersects(p.outer))
+        << "sheet " << s.outer.x << "," << s.outer.y << " " << s.outer.width << "x" << s.outer.height << ", panel "
+        << p.outer.x << "," << p.outer.y;
     ClickButton(d, wxID_CANCEL);
   });
 }

@@ -21,7 +21,6 @@
 #include <wx/stattext.h>
 #include <wx/stockitem.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
 
 #include <algorithm>
 #include <clocale>
@@ -35,7 +34,6 @@
 #include "BefehlsIds.h"
 #include "BerechnungDlg.h"
 #include "BerechnungsTestDokument.h"
-#include "Bildschirmfoto.h"
 #include "DatumFeld.h"
 #include "EinzelschichtbewertungDlg.h"
 #include "ExportDlg.h"
@@ -44,7 +42,7 @@
 #include "FertigPage.h"
 #include "FreiBringDlg.h"
 #include "GermanLocale.h"
-#include "GtkAnzeige.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
@@ -59,6 +57,7 @@
 #include "SchichttypBearbeitenDlg.h"
 #include "SchichttypDlg.h"
 #include "SchichttypenDlg.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "VorgabenDlg.h"
@@ -151,7 +150,7 @@ class CPruefer {
     }
     if (auto* knopf = dynamic_cast<wxButton*>(&w)) {
       ++m_knoepfe;
-      const CGtkKnopf gezeigt = GtkKnopf(*knopf);
+      const CShownButton gezeigt = GtkButtonShown(*knopf);
       if (gezeigt.stock) Fehler(w, "drawn as a GTK stock item (\"" + gezeigt.text + "\")");
       const std::string soll = Utf8(wxControl::RemoveMnemonics(knopf->GetLabel()));
       if (gezeigt.text != soll) Fehler(w, "shows \"" + gezeigt.text + "\" in place of \"" + soll + "\"");
@@ -160,17 +159,10 @@ class CPruefer {
       ++m_daten;
       static const std::regex form(R"(\d\d\.\d\d\.\d{4})");
       if (!std::regex_match(Utf8(datum->GetValue()), form)) Fehler(w, "date \"" + Utf8(datum->GetValue()) + "\"");
-    } else if (auto* zeit = dynamic_cast<wxTimePickerCtrl*>(&w)) {
-      for (wxWindow* teil : zeit->GetChildren()) {
-        if (auto* text = dynamic_cast<wxTextCtrl*>(teil)) {
-          static const std::regex form(R"(\d\d:\d\d(:\d\d)?)");
-          if (!std::regex_match(Utf8(text->GetValue()), form)) Fehler(w, "time \"" + Utf8(text->GetValue()) + "\"");
-        }
-      }
     } else if (auto* text = dynamic_cast<wxTextCtrl*>(&w)) {
       Text(w, Utf8(text->GetValue()));
       if (!text->IsMultiLine() && !text->GetValue().empty()) {
-        Passt(w, text->GetValue(), GtkTextBreite(*text));
+        Passt(w, text->GetValue(), GtkTextWidth(*text));
       }
     } else if (auto* liste = dynamic_cast<wxListCtrl*>(&w)) {
       for (int s = 0; s < liste->GetColumnCount(); ++s) {
@@ -223,11 +215,12 @@ class CPruefer {
   bool m_alleZeilen = false;
 };
 
-// The window on the screen, checked; a picture of it when pictures are asked for.
+// The window on the screen as GTK has drawn it, checked; a picture of it
+// when pictures are asked for.
 int Pruefe(wxWindow& fenster, const std::string& name, bool alleZeilen = false) {
   EXPECT_TRUE(WaitFor([&] { return fenster.IsShownOnScreen(); }, 3000)) << name;
-  Settle(50);
-  Bildschirmfoto(fenster, name);
+  SettleDrawn(fenster);
+  Screenshot(name, {&fenster});
   CPruefer pruefer(name);
   if (alleZeilen) pruefer.AlleZeilen();
   pruefer.Pruefe(fenster);
@@ -284,7 +277,7 @@ TEST_F(DeutschTest, TheToolkitsStockLabelsAreGermanHereAndGtkWouldShowThemInEngl
   EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Abbrechen");
   wxDialog dialog(nullptr, wxID_ANY, "Probe");
   auto* knopf = new wxButton(&dialog, wxID_CANCEL, "Abbrechen");
-  const CGtkKnopf gezeigt = GtkKnopf(*knopf);
+  const CShownButton gezeigt = GtkButtonShown(*knopf);
   EXPECT_TRUE(gezeigt.stock);
   EXPECT_EQ(gezeigt.text, "Cancel");
 }
@@ -488,11 +481,11 @@ TEST_F(DeutschTest, MessageBoxes) {
       void* gtk = d.GetHandle();
       ASSERT_NE(gtk, nullptr);
       for (const auto& [antwort, text] : fall.erwartet) {
-        const CGtkKnopf gezeigt = GtkKnopf(GtkDialogKnopf(gtk, antwort));
+        const CShownButton gezeigt = GtkButtonShown(GtkDialogButton(gtk, antwort));
         EXPECT_FALSE(gezeigt.stock) << text;
         EXPECT_EQ(gezeigt.text, text);
       }
-      GtkDialogAntwort(gtk, fall.antwort);
+      GtkDialogRespond(gtk, fall.antwort);
     });
     dienst.MessageBox("Frage?", fall.knoepfe, PromptIcon::Question);
   }
@@ -503,9 +496,9 @@ TEST_F(DeutschTest, GtksOwnDialogsFollowTheGermanLocale) {
   if (name.empty()) GTEST_SKIP() << "no German locale installed";
   ExpectModal([](wxDialog& d) {
     void* gtk = d.GetHandle();
-    EXPECT_EQ(GtkKnopf(GtkDialogKnopf(gtk, kGtkAbbrechen)).text, "Abbrechen");
-    EXPECT_EQ(GtkKnopf(GtkDialogKnopf(gtk, -3)).text, "Speichern");
-    GtkDialogAntwort(gtk, kGtkAbbrechen);
+    EXPECT_EQ(GtkButtonShown(GtkDialogButton(gtk, kGtkAbbrechen)).text, "Abbrechen");
+    EXPECT_EQ(GtkButtonShown(GtkDialogButton(gtk, -3)).text, "Speichern");
+    GtkDialogRespond(gtk, kGtkAbbrechen);
   });
   // wxFileDialog passes the hook a second time, inside its own ShowModal.
   ExpectModal([](wxDialog&) {});

@@ -38,9 +38,9 @@
 #include "MemoryProfile.h"
 #include "RealInput.h"
 #include "ScriptedPrompt.h"
-#include "StderrMitschnitt.h"
+#include "StderrCapture.h"
 #include "TempFolder.h"
-#include "XFenster.h"
+#include "XWindows.h"
 #include "ZeitKonfiguration.h"
 
 namespace {
@@ -491,7 +491,7 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
 // nothing is repainted at a negative size then, and no toolkit complains.
 TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
   Fuelle(5, 4, false);
-  CStderrMitschnitt mitschnitt;
+  CStderrCapture mitschnitt;
   m_view->ZeigeSeitenansicht();
   wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
   ASSERT_TRUE(rahmen);
@@ -506,7 +506,7 @@ TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
   EXPECT_TRUE(preview->SetCurrentPage(3));
   EXPECT_TRUE(SettleUntil([&] { return leiste->GetStatusText() != seite2; }));
   Settle(100);
-  const std::string text = mitschnitt.Ende();
+  const std::string text = mitschnitt.End();
   EXPECT_EQ(text.find("pixman"), std::string::npos) << text;
   EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
   EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
@@ -521,13 +521,13 @@ TEST_F(DruckTest, ThePreviewOpensActiveAndTakesTheKeys) {
   ASSERT_NE(plan, nullptr);
   ASSERT_TRUE(ShowActive(*plan));
   ClickAt(*m_view->GetFenster(), wxPoint(20, 20));
-  ASSERT_EQ(XAktivesFenster(), "Plan");
+  ASSERT_EQ(XActiveWindow(), "Plan");
 
   m_view->ZeigeSeitenansicht();
   wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
   ASSERT_TRUE(rahmen);
-  EXPECT_TRUE(SettleUntil([&] { return XAktivesFenster() == "Seitenansicht"; }));
-  EXPECT_EQ(XAktivesFenster(), "Seitenansicht");
+  EXPECT_TRUE(SettleUntil([&] { return XActiveWindow() == "Seitenansicht"; }));
+  EXPECT_EQ(XActiveWindow(), "Seitenansicht");
   EXPECT_TRUE(SettleUntil([&] {
     wxWindow* fokus = wxWindow::FindFocus();
     return fokus != nullptr && wxGetTopLevelParent(fokus) == rahmen.get();

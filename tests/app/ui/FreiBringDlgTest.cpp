@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "BefehlsIds.h"
+#include "Fields.h"
 #include "FreiBringDlg.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
@@ -22,7 +23,6 @@ using D = CFreiBringDlg;
 
 wxRadioButton* Radio(wxDialog& d, int modus) { return FindControl<wxRadioButton>(d, D::IDC_MODUS + modus); }
 wxComboBox* Box(wxDialog& d) { return FindControl<wxComboBox>(d, D::IDC_SCHICHTLAENGE); }
-std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
 
 std::vector<std::string> Liste(wxDialog& d) {
   std::vector<std::string> liste;
@@ -30,16 +30,9 @@ std::vector<std::string> Liste(wxDialog& d) {
   return liste;
 }
 
-// Leaving a field, as a focus change delivers it.
-void Verlasse(wxWindow* w) {
-  wxFocusEvent event(wxEVT_KILL_FOCUS, w->GetId());
-  event.SetEventObject(w);
-  w->GetEventHandler()->ProcessEvent(event);
-}
-
 void Tippe(wxDialog& d, int id, const wxString& text) {
   FindControl<wxTextCtrl>(d, id)->ChangeValue(text);
-  Verlasse(FindControl<wxTextCtrl>(d, id));
+  LeaveField(d, id);
 }
 
 void Klicke(wxRadioButton* radio) {
@@ -102,32 +95,32 @@ TEST_F(FreiBringDlgTest, WithoutADocumentOnlyManualEntry) {
     EXPECT_TRUE(Radio(d, 2)->IsEnabled());
     EXPECT_TRUE(Radio(d, 2)->GetValue());
     EXPECT_TRUE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
-    EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "");
-    EXPECT_EQ(Wert(d, D::IDC_TARIF_STUNDEN), "38.00");
-    EXPECT_EQ(Wert(d, D::IDC_WOCHEN), "52.18");
+    EXPECT_EQ(FieldText(d, D::IDC_PLAN_STUNDEN), "");
+    EXPECT_EQ(FieldText(d, D::IDC_TARIF_STUNDEN), "38.00");
+    EXPECT_EQ(FieldText(d, D::IDC_WOCHEN), "52.18");
     EXPECT_TRUE(Liste(d).empty());
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "");
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_ZEILE1)->IsEditable());
     EXPECT_FALSE(d.FindWindow(D::IDC_BERECHNEN)->IsShown());
 
     // Leaving a field calculates.
     Tippe(d, D::IDC_PLAN_STUNDEN, "38,5");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "");
     Box(d)->ChangeValue("8");
-    Verlasse(Box(d));
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 3");
+    LeaveField(*Box(d));
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 3");
     Tippe(d, D::IDC_TARIF_STUNDEN, "40");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 10");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 10");
     Tippe(d, D::IDC_WOCHEN, "0");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "");
     // "Berechnen" does the same; the weeks take a decimal comma too.
     FindControl<wxTextCtrl>(d, D::IDC_WOCHEN)->ChangeValue("52,18");
     wxCommandEvent berechnen(wxEVT_BUTTON, D::IDC_BERECHNEN);
     d.ProcessWindowEvent(berechnen);
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 2087.20 Std. -> -78.27 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 2087.20 Std. -> -78.27 Std.");
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
@@ -143,37 +136,37 @@ TEST_F(FreiBringDlgTest, ADocumentOffersItsHoursAndShiftLengths) {
     EXPECT_TRUE(Radio(d, 0)->GetValue());
     EXPECT_TRUE(Radio(d, 1)->IsEnabled());
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
-    EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "39.75");
+    EXPECT_EQ(FieldText(d, D::IDC_PLAN_STUNDEN), "39.75");
     EXPECT_EQ(Liste(d), (std::vector<std::string>{"8.00 (FR)", "8.00 (NA)"}));
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2074.16 Std. - Soll: 1982.84 Std. -> 91.32 Std.");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2074.16 Std. - Soll: 1982.84 Std. -> 91.32 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "");
 
     // Choosing a length calculates with it.
     Waehle(Box(d), "8.00 (NA)");
     EXPECT_EQ(Box(d)->GetValue(), "8.00 (NA)");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 11");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 11");
 
     // Netto: the net hours and lengths; the chosen text stays.
     Klicke(Radio(d, 1));
-    EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "37.50");
+    EXPECT_EQ(FieldText(d, D::IDC_PLAN_STUNDEN), "37.50");
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_EQ(Liste(d), (std::vector<std::string>{"7.00 (NA)", "7.50 (FR)"}));
     EXPECT_EQ(Box(d)->GetValue(), "8.00 (NA)");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 3");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 3");
     Waehle(Box(d), "7.00 (NA)");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 4");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Bringschichten: 4");
 
     // Manuell: the hours can be typed, the list is gone.
     Klicke(Radio(d, 2));
     EXPECT_TRUE(FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN)->IsEnabled());
     EXPECT_TRUE(Liste(d).empty());
     Tippe(d, D::IDC_PLAN_STUNDEN, "40");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 15");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 15");
 
     // Back to Brutto: the document's hours again.
     Klicke(Radio(d, 0));
-    EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "39.75");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 13");
+    EXPECT_EQ(FieldText(d, D::IDC_PLAN_STUNDEN), "39.75");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 13");
     ClickButton(d, wxID_OK);
   });
   EXPECT_FALSE(doc.IsModified());
@@ -189,8 +182,8 @@ TEST_F(FreiBringDlgTest, TextWindows1252CannotHoldIsRefusedAndTheValueKept) {
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(m_prompt.GetMessages().size(), 1u);
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Der Text enthält Zeichen, die nicht gespeichert werden können.");
-    EXPECT_EQ(Wert(d, D::IDC_TARIF_STUNDEN), "38.00");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 1878.48 Std. - Soll: 1982.84 Std. -> -104.36 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_TARIF_STUNDEN), "38.00");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 1878.48 Std. - Soll: 1982.84 Std. -> -104.36 Std.");
     ClickButton(d, wxID_OK);
   });
 }
@@ -201,7 +194,7 @@ TEST_F(FreiBringDlgTest, TheDocumentsCommandOpensItWithTheDocument) {
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(d.GetTitle(), "Frei-/Bringschichtenrechner");
     EXPECT_TRUE(Radio(d, 0)->GetValue());
-    EXPECT_EQ(Wert(d, D::IDC_PLAN_STUNDEN), "39.75");
+    EXPECT_EQ(FieldText(d, D::IDC_PLAN_STUNDEN), "39.75");
     ClickButton(d, wxID_OK);
   });
   wxCommandEvent event(wxEVT_MENU, ID_FREI_BRING_RECHNER);
@@ -224,12 +217,12 @@ TEST_F(FreiBringDlgTest, TypedDecimalCommasCountAndAWordIsRefused) {
     auto& tarif = *FindControl<wxTextCtrl>(d, D::IDC_TARIF_STUNDEN);
     auto& wochen = *FindControl<wxTextCtrl>(d, D::IDC_WOCHEN);
     tippe(plan, "38,5");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
     tippe(tarif, "36,5");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
     tippe(wochen, "52,18");
     tippe(*Box(d), "8,5");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE2), "Anzahl Freischichten: 12");  // 104.36 / 8.5 = 12.28
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 12");  // 104.36 / 8.5 = 12.28
     EXPECT_TRUE(m_prompt.GetMessages().empty());
 
     // A word in the weeks: the message, the weeks before, the focus back.
@@ -237,10 +230,10 @@ TEST_F(FreiBringDlgTest, TypedDecimalCommasCountAndAWordIsRefused) {
     tippe(wochen, "viele");
     ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
-    EXPECT_EQ(Wert(d, D::IDC_WOCHEN), "52,18");
+    EXPECT_EQ(FieldText(d, D::IDC_WOCHEN), "52,18");
     EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &wochen; }));
     EXPECT_EQ(wochen.GetStringSelection(), "52,18");
-    EXPECT_EQ(Wert(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
+    EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
     ClickButton(d, wxID_OK);
   });
   EXPECT_EQ(dlg.GetWerte().wochen, "52,18");

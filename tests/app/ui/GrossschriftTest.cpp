@@ -14,6 +14,7 @@
 #include "BerechnungDlg.h"
 #include "BerechnungsTestDokument.h"
 #include "FertigPage.h"
+#include "Fields.h"
 #include "GrunddatenPage.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
@@ -34,8 +35,6 @@ namespace {
 
 using E = CKriterienEdit;
 using G = CGrunddatenModell;
-
-std::string Wert(wxWindow& w, int id) { return FindControl<wxTextCtrl>(w, id)->GetValue().utf8_string(); }
 
 // Everything in the field selected with the keyboard, then keys typed over it.
 void Ueberschreibe(wxTextCtrl& feld, const std::string& tasten) {
@@ -134,7 +133,7 @@ TEST_F(GrossschriftTest, ShiftTypeDialogStoresTheShortNameAsTyped) {
     ExpectModal([](wxDialog& d) {
       EXPECT_TRUE(ShowActive(d));
       TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_KURZ), "t1");
-      EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_KURZ), "T1");
+      EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_KURZ), "T1");
       TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BEGINN), "6");
       TypeInto(*FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_ENDE), "14");
       ClickButton(d, wxID_OK);
@@ -172,20 +171,20 @@ TEST_F(GrossschriftTest, WizardAndPresetDialogTakeTheTypedTexts) {
     ASSERT_EQ(&kriterien, static_cast<wxWizardPage*>(&sheet.GetKriterienPage()));
     ExpectModal([](wxDialog& v) {
       EXPECT_TRUE(ShowActive(v));
-      EXPECT_EQ(Wert(v, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+      EXPECT_EQ(FieldText(v, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
       Ueberschreibe(*FindControl<wxTextCtrl>(v, E::IDC_SCHICHTFOLGEN), "nf,sf");
-      EXPECT_EQ(Wert(v, E::IDC_SCHICHTFOLGEN), "NF,SF");
+      EXPECT_EQ(FieldText(v, E::IDC_SCHICHTFOLGEN), "NF,SF");
       ClickButton(v, wxID_OK);
     });
     ClickButton(d, CKriterienPage::IDC_VORGABEN);
-    EXPECT_EQ(Wert(kriterien, E::IDC_SCHICHTFOLGEN), "NF,SF");
+    EXPECT_EQ(FieldText(kriterien, E::IDC_SCHICHTFOLGEN), "NF,SF");
     // Then on the page itself.
     Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_SCHICHTFOLGEN), "sf,nf");
-    EXPECT_EQ(Wert(kriterien, E::IDC_SCHICHTFOLGEN), "SF,NF");
+    EXPECT_EQ(FieldText(kriterien, E::IDC_SCHICHTFOLGEN), "SF,NF");
     Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_RR), "fsn");
-    EXPECT_EQ(Wert(kriterien, E::IDC_RR), "FSN");
+    EXPECT_EQ(FieldText(kriterien, E::IDC_RR), "FSN");
     Ueberschreibe(*FindControl<wxTextCtrl>(kriterien, E::IDC_GS), "nsf");
-    EXPECT_EQ(Wert(kriterien, E::IDC_GS), "NSF");
+    EXPECT_EQ(FieldText(kriterien, E::IDC_GS), "NSF");
     PressKey(WXK_TAB);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(m_prompt.GetMessages().empty()) << m_prompt.GetLastTextUtf8();

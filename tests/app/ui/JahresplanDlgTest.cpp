@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "AnsichtImRahmen.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "JahresSchichtDlg.h"
 #include "JahresplanDlg.h"
@@ -24,15 +25,6 @@
 #include "ZeitKonfiguration.h"
 
 namespace {
-
-std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
-
-void Verlasse(wxDialog& d, int id) {
-  wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  wxTextCtrl* feld = FindControl<wxTextCtrl>(d, id);
-  event.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(event);
-}
 
 std::vector<std::string> Eintraege(wxChoice* liste) {
   std::vector<std::string> eintraege;
@@ -80,18 +72,18 @@ TEST_F(JahresplanDlgTest, ReleaseDialogPresetsAndFillsInTheTargets) {
   dlg.Vorbelegen(daten);
   const int naechstes = wxDateTime::Today().GetYear() + 1;
   const int ergebnis = RunModal(dlg, [naechstes](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "0");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "0");
-    Verlasse(d, CJahresplanDlg::IDC_JAHRES_SOLL);
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHR), std::to_string(naechstes));
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "0");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_MONATS_SOLL), "0");
+    LeaveField(d, CJahresplanDlg::IDC_JAHRES_SOLL);
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833");
     // Now that the others hold values, leaving another target changes nothing.
     FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_MONATS_SOLL)->ChangeValue("160");
-    Verlasse(d, CJahresplanDlg::IDC_MONATS_SOLL);
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
+    LeaveField(d, CJahresplanDlg::IDC_MONATS_SOLL);
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
     ClickButton(d, wxID_OK);
   });
   ASSERT_EQ(ergebnis, wxID_OK);
@@ -106,9 +98,9 @@ TEST_F(JahresplanDlgTest, ReleaseDialogRefusesAYearOutsideItsRange) {
   CJahresplanDlg dlg(nullptr);
   dlg.Vorbelegen(daten);
   const int ergebnis = RunModal(dlg, [this](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHR), "2031");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "1800");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "150");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHR), "2031");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "1800");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_MONATS_SOLL), "150");
     for (const char* jahr : {"1999", "2100"}) {
       FindControl<wxTextCtrl>(d, CJahresplanDlg::IDC_JAHR)->ChangeValue(jahr);
       m_prompt.QueueAnswer(PromptAnswer::Ok);
@@ -141,9 +133,9 @@ TEST_F(JahresplanDlgTest, TargetsTakeADecimalCommaAndRefuseAWord) {
       PressKey(WXK_TAB);
     };
     tippe(d, CJahresplanDlg::IDC_WOCHEN_SOLL, "38,5");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
-    EXPECT_EQ(Wert(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833333333333");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_WOCHEN_SOLL), "38.5");
+    EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_MONATS_SOLL), "166.833333333333");
     EXPECT_TRUE(m_prompt.GetMessages().empty());
 
     // A word: a message on leaving, and OK refuses it with the field selected.
@@ -196,8 +188,8 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
     EXPECT_EQ(Eintraege(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)),
               (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_GRUPPE)->GetSelection(), 1);
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, CJahresSchichtDlg::IDC_AKTUELL)->IsEditable());
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, CJahresSchichtDlg::IDC_ORIGINAL)->IsEditable());
     wxChoice* neu = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT);
@@ -210,7 +202,7 @@ TEST_F(JahresSchichtDlgTest, OpensOnTheSelectedDayAndMovesTheViewsSelection) {
     Waehle(d, CJahresSchichtDlg::IDC_DATUM, 4);
     Waehle(d, CJahresSchichtDlg::IDC_GRUPPE, 2);
     const int tag = 35;
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), Jahr().GetSchicht(2, tag));
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_AKTUELL), Jahr().GetSchicht(2, tag));
     EXPECT_EQ(neu->GetStringSelection(), wxString(Jahr().GetSchicht(2, tag)));
     EXPECT_EQ(m_view->GetJahresAuswahl(), (CJahresAuswahl{woche + 1, 0, 2}));
     ClickButton(d, wxID_CANCEL);
@@ -223,13 +215,13 @@ TEST_F(JahresSchichtDlgTest, ChangeAppliesAtOnceAndTheDialogStaysOpen) {
   dlg.SetAuswahl(m_view, m_doc, 0, 0, 0);  // Monday 1 January, group A: FR
   const double januarVorher = Jahr().GetMonat(0).GetStunden(0);
   const int ergebnis = RunModal(dlg, [this, januarVorher](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_AKTUELL), "FR");
     wxChoice* neu = FindControl<wxChoice>(d, CJahresSchichtDlg::IDC_NEUER_WERT);
     neu->SetStringSelection("* ");
     ClickButton(d, wxID_OK);  // "Ändern"
     ASSERT_TRUE(d.IsModal());
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_AKTUELL), "* ");
-    EXPECT_EQ(Wert(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_AKTUELL), "* ");
+    EXPECT_EQ(FieldText(d, CJahresSchichtDlg::IDC_ORIGINAL), "FR");
     EXPECT_EQ(Jahr().GetSchicht(0, 0), "* ");
     EXPECT_DOUBLE_EQ(Jahr().GetMonat(0).GetStunden(0), januarVorher - 8.0);
     EXPECT_TRUE(m_doc->IsModified());

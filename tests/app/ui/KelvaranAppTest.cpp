@@ -2,15 +2,12 @@
 // driven on the real application object with a scripted welcome dialog.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/mdi.h>
@@ -42,6 +39,7 @@
 #include "ProfileKeys.h"
 #include "RealInput.h"
 #include "SchichtSheet.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "StartbildWnd.h"
@@ -49,7 +47,7 @@
 #include "WaitFor.h"
 #include "WillkommenDlg.h"
 #include "WxProfile.h"
-#include "XFenster.h"
+#include "XWindows.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
 
@@ -351,7 +349,7 @@ TEST_F(KelvaranAppTest, PlanSpeichernIsToggledAndSurvivesARestart) {
 wxRect AufDemSchirm() {
   wxRect rahmen;
   SettleUntil([&rahmen] {
-    rahmen = XFensterMitTitel("Turnora").aussen;
+    rahmen = XWindowTitled("Turnora").outer;
     return !rahmen.IsEmpty();
   });
   return rahmen;
@@ -361,7 +359,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
   Starte(WelcomeOk);
   const wxRect gemerkt(120, 90, 700, 500);
   App().GetMainFrame()->SetSize(gemerkt);
-  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XWindowTitled("Turnora").outer == gemerkt; }))
       << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
       << "x" << AufDemSchirm().height;
   Beende();
@@ -381,7 +379,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
     });
   };
   Starte(WelcomeOk, beobachte);
-  EXPECT_TRUE(SettleUntil([&gemerkt] { return XFensterMitTitel("Turnora").aussen == gemerkt; }))
+  EXPECT_TRUE(SettleUntil([&gemerkt] { return XWindowTitled("Turnora").outer == gemerkt; }))
       << "the window manager shows " << AufDemSchirm().x << "," << AufDemSchirm().y << " " << AufDemSchirm().width
       << "x" << AufDemSchirm().height;
   EXPECT_EQ(App().GetMainFrame()->GetPosition(), wxPoint(120, 90));
@@ -394,7 +392,7 @@ TEST_F(KelvaranAppTest, WindowPositionSurvivesARestartAndComesBackOnScreen) {
   Schreibe(ProfileKeys::kPositionX2, 5600);
   groessen.clear();
   Starte(WelcomeOk, beobachte);
-  EXPECT_TRUE(SettleUntil([] { return XFensterMitTitel("Turnora").aussen.GetSize() == wxSize(600, 500); }))
+  EXPECT_TRUE(SettleUntil([] { return XWindowTitled("Turnora").outer.GetSize() == wxSize(600, 500); }))
       << "the window manager shows " << AufDemSchirm().width << "x" << AufDemSchirm().height;
   const wxRect rect = App().GetMainFrame()->GetRect();
   EXPECT_LT(rect.x, 1280);
@@ -699,20 +697,7 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
     EXPECT_FALSE(werkzeuge->GetToolEnabled(id)) << id;
   }
 
-  // A picture of the screen, when asked for.
-  if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
-    const wxRect ort(40, 30, 1000, 700);
-    App().GetMainFrame()->SetSize(ort);
-    SettleUntil([&ort] { return XFensterMitTitel(App().GetMainFrame()->GetTitle().utf8_string()).aussen == ort; });
-    wxScreenDC schirm;
-    const wxSize groesse = schirm.GetSize();
-    wxBitmap aufnahme(groesse.x, groesse.y);
-    {
-      wxMemoryDC dc(aufnahme);
-      dc.Blit(0, 0, groesse.x, groesse.y, &schirm, 0, 0);
-    }
-    EXPECT_TRUE(aufnahme.SaveFile(bild, wxBITMAP_TYPE_PNG));
-  }
+  Screenshot("hauptfenster", {App().GetMainFrame()});
 }
 
 }  // namespace

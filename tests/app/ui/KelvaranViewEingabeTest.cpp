@@ -20,16 +20,16 @@
 #include <wx/toplevel.h>
 
 #include "AnsichtImRahmen.h"
-#include "Bildschirmfoto.h"
-#include "GtkAnzeige.h"
+#include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "KelvaranView.h"
 #include "MemoryProfile.h"
 #include "PlanBericht.h"
 #include "RealInput.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
-#include "XFenster.h"
+#include "XWindows.h"
 
 // Readable selections in failure messages.
 void PrintTo(const CPlanAuswahl& a, std::ostream* os) {
@@ -171,7 +171,7 @@ class KelvaranViewEingabeTest : public ::testing::Test {
   // Whether the screen shows the selection's light red frame at that
   // client point (a cell's left edge).
   bool RahmenBei(const wxPoint& kante) {
-    const wxImage bild = XBildschirm();
+    const wxImage bild = XScreenImage();
     const wxPoint p = Fenster().ClientToScreen(kante);
     for (int dx = -1; dx <= 1; ++dx) {
       const int x = p.x + dx;
@@ -260,14 +260,14 @@ class KelvaranViewEingabeTest : public ::testing::Test {
   }
   void Ziehe(bool senkrecht, bool vor, const std::function<bool()>& genug) {
     // The slider of an overlay scroll bar widens under the pointer.
-    const CGtkRollbalken erst = GtkRollbalken(Fenster(), senkrecht);
-    ASSERT_TRUE(erst.sichtbar);
-    MoveTo(Fenster(), wxPoint(erst.schieber.x + erst.schieber.width / 2, erst.schieber.y + erst.schieber.height / 2));
-    SettleUntil([&] { return GtkRollbalken(Fenster(), senkrecht).schieber != erst.schieber; }, 500);
-    const CGtkRollbalken balken = GtkRollbalken(Fenster(), senkrecht);
-    const wxPoint mitte(balken.schieber.x + balken.schieber.width / 2, balken.schieber.y + balken.schieber.height / 2);
-    const wxPoint ende = senkrecht ? wxPoint(mitte.x, vor ? balken.rinne.GetBottom() + 40 : balken.rinne.y - 40)
-                                   : wxPoint(vor ? balken.rinne.GetRight() + 40 : balken.rinne.x - 40, mitte.y);
+    const CShownScrollBar erst = GtkScrollBarShown(Fenster(), senkrecht);
+    ASSERT_TRUE(erst.visible);
+    MoveTo(Fenster(), wxPoint(erst.slider.x + erst.slider.width / 2, erst.slider.y + erst.slider.height / 2));
+    SettleUntil([&] { return GtkScrollBarShown(Fenster(), senkrecht).slider != erst.slider; }, 500);
+    const CShownScrollBar balken = GtkScrollBarShown(Fenster(), senkrecht);
+    const wxPoint mitte(balken.slider.x + balken.slider.width / 2, balken.slider.y + balken.slider.height / 2);
+    const wxPoint ende = senkrecht ? wxPoint(mitte.x, vor ? balken.trough.GetBottom() + 40 : balken.trough.y - 40)
+                                   : wxPoint(vor ? balken.trough.GetRight() + 40 : balken.trough.x - 40, mitte.y);
     DragAt(Fenster(), mitte, ende, genug);
   }
 
@@ -285,7 +285,7 @@ TEST_F(KelvaranViewEingabeTest, APlanCellIsSelectedWhereClickedAfterKeyScrolls) 
   Taste(WXK_DOWN);
   ASSERT_EQ(Start().y, 1);
   KlickeZelle({0, 2, 1});
-  Bildschirmfoto(Rahmen(), "klick_nach_scrollen");
+  Screenshot("klick_nach_scrollen", {&Rahmen()});
   Taste(WXK_DOWN, 2);
   ASSERT_EQ(Start().y, 3);
   KlickeZelle({0, 3, 2});
@@ -377,7 +377,7 @@ TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   const int breite = L::MonatRechts(52) + L::kBreite - L::kRechts;
   EXPECT_EQ(breite, 3400);
   EXPECT_EQ(Fenster().GetVirtualSize().x, std::lround(breite * s));
-  ASSERT_TRUE(GtkRollbalken(Fenster(), false).sichtbar);
+  ASSERT_TRUE(GtkScrollBarShown(Fenster(), false).visible);
 
   // Down to January's title bar with its group letters, then to the right end.
   int ppuX = 0, ppuY = 0;
@@ -398,7 +398,7 @@ TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   EXPECT_EQ(Start().x, ende);
   Gemalt();
   KlickeJahresZelleInDerMitte(51);
-  Bildschirmfoto(Rahmen(), "jahresplan_rechts");
+  Screenshot("jahresplan_rechts", {&Rahmen()});
   KlickeJahresZelleInDerMitte(49);
 }
 

@@ -15,7 +15,6 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
 
@@ -25,8 +24,9 @@
 #include "MemoryProfile.h"
 #include "PlanBericht.h"
 #include "RealInput.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
-#include "StderrMitschnitt.h"
+#include "StderrCapture.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -108,10 +108,7 @@ TEST_F(KelvaranViewTest, PaintsTheReportIntoABitmap) {
   ASSERT_EQ(m_view->GetPlanAuswahl(), (CPlanAuswahl{0, 4, 0}));
 
   const wxImage bild = Male(static_cast<int>(std::lround((-kJanuar + 300) * m_view->GetSkala())));
-  if (const char* pfad = std::getenv("TURNORA_BILD")) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    EXPECT_TRUE(bild.SaveFile(pfad, wxBITMAP_TYPE_PNG));
-  }
+  SavePicture(bild, "bericht");
 
   // Yellow ground of the title row (left of the centred title) and of the second plan.
   const wxPoint titel = Geraet(45, kPlan0 - 54);
@@ -184,7 +181,7 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
   CMemoryProfile profil;
   CProfileScope profilScope{profil};
   CScriptedPrompt prompt;
-  CStderrMitschnitt mitschnitt;
+  CStderrCapture mitschnitt;
   {
     CAnsichtImRahmen ansicht([](CKelvaranDoc& doc) {
       FuelleBeispielplaene(doc.GetDaten(), 1, 52);
@@ -196,7 +193,7 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
     EXPECT_TRUE(SettleUntil([&] { return fenster->IsShownOnScreen() && fenster->GetClientSize().y > 500; }));
     Settle(100);
   }
-  const std::string text = mitschnitt.Ende();
+  const std::string text = mitschnitt.End();
   EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
 }
 
@@ -343,10 +340,9 @@ class KelvaranViewPixelTest : public ::testing::TestWithParam<int> {
     const wxImage alt = VolleZeichnung(View(), View().GetFenster()->GetClientSize());
     const CUnterschied u = Vergleiche(alt, neu);
     EXPECT_EQ(u.anzahl, 0) << "first at " << u.erster.x << "," << u.erster.y;
-    if (const char* ordner = std::getenv("TURNORA_BILD_ORDNER"); ordner != nullptr && u.anzahl != 0) {
-      if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-      alt.SaveFile(wxString::Format("%s/alt_%d_%s.png", ordner, GetParam(), wann), wxBITMAP_TYPE_PNG);
-      neu.SaveFile(wxString::Format("%s/neu_%d_%s.png", ordner, GetParam(), wann), wxBITMAP_TYPE_PNG);
+    if (u.anzahl != 0) {
+      SavePicture(alt, "alt_" + std::to_string(GetParam()) + "_" + wann);
+      SavePicture(neu, "neu_" + std::to_string(GetParam()) + "_" + wann);
     }
   }
 

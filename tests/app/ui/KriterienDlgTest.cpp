@@ -11,6 +11,7 @@
 #include <wx/wizard.h>
 
 #include "ArbZGDlg.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "KriterienFelder.h"
 #include "KriterienPage.h"
@@ -23,17 +24,7 @@ namespace {
 
 using E = CKriterienEdit;
 
-wxString Wert(wxWindow& w, int id) { return FindControl<wxTextCtrl>(w, id)->GetValue(); }
 bool Gewaehlt(wxWindow& w, int id) { return FindControl<wxRadioButton>(w, id)->GetValue(); }
-
-// The user leaves a field: its check follows once the focus change is through.
-void Verlasse(wxWindow& w, int id) {
-  wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  wxTextCtrl* feld = FindControl<wxTextCtrl>(w, id);
-  event.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(event);
-  wxTheApp->ProcessPendingEvents();
-}
 
 class KriterienDlgTest : public ::testing::Test {
  protected:
@@ -51,9 +42,9 @@ TEST_F(KriterienDlgTest, PresetDialogStartsWithOccupationalMedicine) {
   CVorgabenDlg dlg(nullptr);
   EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("Vorgaben für Schichtkriterien"));
   EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_ARBEITSMEDIZINISCH));
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
-  EXPECT_EQ(Wert(dlg, E::IDC_US), "N*F,N*N,N**N,*F*");
-  EXPECT_EQ(Wert(dlg, E::IDC_WA), "48.00");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(FieldText(dlg, E::IDC_US), "N*F,N*N,N**N,*F*");
+  EXPECT_EQ(FieldText(dlg, E::IDC_WA), "48.00");
   EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_RANG_VS)->GetStringSelection(), "1");
   EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_RANG_VS)->GetCount(), 13u);
   EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_WE)->GetStringSelection(), "3");
@@ -61,14 +52,14 @@ TEST_F(KriterienDlgTest, PresetDialogStartsWithOccupationalMedicine) {
   // Personal: a fresh set; then the preset again on what was typed.
   dlg.OnPersoenlich();
   EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_PERSOENLICH));
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
-  EXPECT_EQ(Wert(dlg, E::IDC_LG_VON), "0");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(FieldText(dlg, E::IDC_LG_VON), "0");
   EXPECT_EQ(FindControl<wxChoice>(dlg, 1063)->GetStringSelection(), "0");
   EXPECT_EQ(FindControl<wxChoice>(dlg, E::IDC_WE)->GetSelection(), wxNOT_FOUND);
   FindControl<wxTextCtrl>(dlg, E::IDC_US)->ChangeValue("S*F");
   dlg.OnArbeitsmedizinisch();
-  EXPECT_EQ(Wert(dlg, E::IDC_US), "S*F,N*F,N*N,N**N,*F*");
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(FieldText(dlg, E::IDC_US), "S*F,N*F,N*N,N**N,*F*");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
 }
 
 TEST_F(KriterienDlgTest, OkTakesTheControlsAfterTheOpenCheck) {
@@ -93,15 +84,16 @@ TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
     FindControl<wxTextCtrl>(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NFS");
-    Verlasse(d, E::IDC_SCHICHTFOLGEN);
-    EXPECT_EQ(Wert(d, E::IDC_SCHICHTFOLGEN), "NFS");
+    LeaveField(d, E::IDC_SCHICHTFOLGEN);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(FieldText(d, E::IDC_SCHICHTFOLGEN), "NFS");
     FindControl<wxTextCtrl>(d, E::IDC_SCHICHTFOLGEN)->ChangeValue("NF,SF");
     FindControl<wxTextCtrl>(d, E::IDC_GS)->ChangeValue("F,S");
     FindControl<wxTextCtrl>(d, E::IDC_GS)->SetFocus();
     // OK runs the focused field's check first and stays.
     ClickButton(d, wxID_OK);
     EXPECT_TRUE(d.IsModal());
-    EXPECT_EQ(Wert(d, E::IDC_GS), "F,S");
+    EXPECT_EQ(FieldText(d, E::IDC_GS), "F,S");
     FindControl<wxTextCtrl>(d, E::IDC_GS)->ChangeValue("FSN");
     ClickButton(d, wxID_OK);
   });
@@ -115,28 +107,34 @@ TEST_F(KriterienDlgTest, OkStaysWhileAFieldHoldsAnError) {
 TEST_F(KriterienDlgTest, LeavingFieldsRunsTheirChecks) {
   CVorgabenDlg dlg(nullptr);
   FindControl<wxTextCtrl>(dlg, E::IDC_WA)->ChangeValue("38,5");
-  Verlasse(dlg, E::IDC_WA);
-  EXPECT_EQ(Wert(dlg, E::IDC_WA), "38.50");
+  LeaveField(dlg, E::IDC_WA);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(FieldText(dlg, E::IDC_WA), "38.50");
   FindControl<wxTextCtrl>(dlg, E::IDC_SW)->ChangeValue("-2");
-  Verlasse(dlg, E::IDC_SW);
-  EXPECT_EQ(Wert(dlg, E::IDC_SW), "");
+  LeaveField(dlg, E::IDC_SW);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(FieldText(dlg, E::IDC_SW), "");
   FindControl<wxTextCtrl>(dlg, E::IDC_RR)->ChangeValue(" F, S N");
-  Verlasse(dlg, E::IDC_RR);
-  EXPECT_EQ(Wert(dlg, E::IDC_RR), "F,SN");
+  LeaveField(dlg, E::IDC_RR);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(FieldText(dlg, E::IDC_RR), "F,SN");
   FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("nf, sf");
-  Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF");
+  LeaveField(dlg, E::IDC_SCHICHTFOLGEN);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF");
 
   // The second leave of the same wrong text empties the field, also in
   // another dialog of the same class.
   FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
   m_prompt.QueueAnswer(PromptAnswer::Ok);
-  Verlasse(dlg, E::IDC_SCHICHTFOLGEN);
+  LeaveField(dlg, E::IDC_SCHICHTFOLGEN);
+  wxTheApp->ProcessPendingEvents();
   EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Zeichen an Position 2.\nFolgeschichttyp erwartet.");
   CVorgabenDlg zweiter(nullptr);
   FindControl<wxTextCtrl>(zweiter, E::IDC_SCHICHTFOLGEN)->ChangeValue("N");
-  Verlasse(zweiter, E::IDC_SCHICHTFOLGEN);
-  EXPECT_EQ(Wert(zweiter, E::IDC_SCHICHTFOLGEN), "");
+  LeaveField(zweiter, E::IDC_SCHICHTFOLGEN);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(FieldText(zweiter, E::IDC_SCHICHTFOLGEN), "");
   EXPECT_EQ(m_prompt.GetMessages().size(), 1u);
 }
 
@@ -170,14 +168,14 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   dlg.OnLaden();
   EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Ungültiges Dateiformat.");
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "");
   // A cut file: the same.
   const auto kurz = m_ordner.Path() / "kurz.TNK";
   std::ofstream(kurz, std::ios::binary) << ReadWholeFile(datei).substr(0, 60);
   m_prompt.QueueFile(kurz);
   m_prompt.QueueAnswer(PromptAnswer::Ok);
   dlg.OnLaden();
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "");
   EXPECT_EQ(dlg.GetKriterien().Vs().GetRang(), 0);
   // A missing file: silently nothing; a cancelled dialog: nothing.
   m_prompt.QueueFile(m_ordner.Path() / "fehlt.TNK");
@@ -190,8 +188,8 @@ TEST_F(KriterienDlgTest, StoreAndLoadPresetFiles) {
   FindControl<wxTextCtrl>(dlg, E::IDC_SCHICHTFOLGEN)->ChangeValue("SN");
   m_prompt.QueueFile(datei);
   dlg.OnLaden();
-  EXPECT_EQ(Wert(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
-  EXPECT_EQ(Wert(dlg, E::IDC_WA), "48.00");
+  EXPECT_EQ(FieldText(dlg, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(FieldText(dlg, E::IDC_WA), "48.00");
   EXPECT_TRUE(Gewaehlt(dlg, CVorgabenDlg::IDC_PERSOENLICH));
   EXPECT_FALSE(m_prompt.GetFileRequests().back().save);
 }
@@ -203,9 +201,9 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
   k.SetzeStandard();
   page->GetKriterien() = k;
   page->OnSetActive();
-  EXPECT_EQ(Wert(*page, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
+  EXPECT_EQ(FieldText(*page, E::IDC_SCHICHTFOLGEN), "NF,SF,NS");
   EXPECT_EQ(FindControl<wxChoice>(*page, 1056)->GetStringSelection(), "2");
-  EXPECT_EQ(Wert(*page, E::IDC_LN_BIS), "3");
+  EXPECT_EQ(FieldText(*page, E::IDC_LN_BIS), "3");
 
   // "Vorgaben...": OK copies the dialog's set; Abbrechen keeps the page's.
   ExpectModal([](wxDialog& d) {
@@ -213,10 +211,10 @@ TEST_F(KriterienDlgTest, CriteriaPageInAWizard) {
     ClickButton(d, wxID_CANCEL);
   });
   ClickButton(*page, CKriterienPage::IDC_VORGABEN);
-  EXPECT_EQ(Wert(*page, E::IDC_US), "");
+  EXPECT_EQ(FieldText(*page, E::IDC_US), "");
   ExpectModal([](wxDialog& d) { ClickButton(d, wxID_OK); });
   ClickButton(*page, CKriterienPage::IDC_VORGABEN);
-  EXPECT_EQ(Wert(*page, E::IDC_US), "N*F,N*N,N**N,*F*");
+  EXPECT_EQ(FieldText(*page, E::IDC_US), "N*F,N*N,N**N,*F*");
   EXPECT_EQ(page->GetKriterien().Gs().GetRang(), 10);
 
   // "Arbeitszeitgesetz...": the working-time-law notes.

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -19,6 +16,7 @@
 #include "BerechnungDlg.h"
 #include "BerechnungsTestDokument.h"
 #include "FertigPage.h"
+#include "Fields.h"
 #include "GrunddatenPage.h"
 #include "GuiTest.h"
 #include "KelvaranApp.h"
@@ -31,6 +29,7 @@
 #include "MemoryProfile.h"
 #include "SchichtSheet.h"
 #include "SchichtbedarfPage.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
 #include "VorbelegungsplanPage.h"
@@ -58,7 +57,6 @@ CSchichtSheet& Sheet(wxDialog& d) {
 }
 
 wxWindow& Seite(wxDialog& d) { return *Sheet(d).GetCurrentPage(); }
-wxString Wert(wxWindow& seite, int id) { return FindControl<wxTextCtrl>(seite, id)->GetValue(); }
 void Setze(wxWindow& seite, int id, const char* utf8) {
   FindControl<wxTextCtrl>(seite, id)->ChangeValue(wxString::FromUTF8(utf8));
 }
@@ -118,8 +116,8 @@ TEST_F(SchichtSheetTest, PagesButtonsAndFinishWithComputation) {
     EXPECT_EQ(Knopf(d, wxID_BACKWARD), wxString::FromUTF8("\u2039 Zur\u00fcck"));
     EXPECT_EQ(Knopf(d, wxID_FORWARD), "Weiter >");
     EXPECT_EQ(Knopf(d, wxID_CANCEL), "Abbrechen");
-    EXPECT_EQ(Wert(Seite(d), CGrunddatenPage::IDC_NOTIZ), "alt");
-    EXPECT_EQ(Wert(Seite(d), CGrunddatenPage::kFeldIds[2][G::kKurz]), "NA");
+    EXPECT_EQ(FieldText(Seite(d), CGrunddatenPage::IDC_NOTIZ), "alt");
+    EXPECT_EQ(FieldText(Seite(d), CGrunddatenPage::kFeldIds[2][G::kKurz]), "NA");
     Setze(Seite(d), CGrunddatenPage::IDC_NOTIZ, "Notiz für den Plan");
 
     const char* titel[] = {"Schichtbedarf", "Vorbelegungsplan", "Kriterien festlegen"};
@@ -130,7 +128,7 @@ TEST_F(SchichtSheetTest, PagesButtonsAndFinishWithComputation) {
       EXPECT_EQ(Knopf(d, wxID_FORWARD), "Weiter >");
     }
     // The criteria page shows the document's set; a rank changed here goes back.
-    EXPECT_EQ(Wert(Seite(d), E::IDC_SCHICHTFOLGEN), "NF,NS,SF");
+    EXPECT_EQ(FieldText(Seite(d), E::IDC_SCHICHTFOLGEN), "NF,NS,SF");
     Rang(Seite(d), 9, 4);                                           // gs
     FindControl<wxTextCtrl>(Seite(d), E::IDC_GS)->SetValue("fsn");  // as typed: the field turns it to capitals
     BisZumEnde(d);
@@ -194,8 +192,8 @@ TEST_F(SchichtSheetTest, CancelNoRunsAgainFromPageOneWithEveryValueKept) {
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(Sheet(d).GetCurrentPage(), &Sheet(d).GetGrunddatenPage());
     EXPECT_EQ(d.GetTitle(), "Grunddaten");
-    EXPECT_EQ(Wert(Seite(d), CGrunddatenPage::IDC_NOTIZ), "erster Lauf");
-    EXPECT_EQ(Wert(Seite(d), CGrunddatenPage::kFeldIds[0][G::kBeschreibung]), wxString::FromUTF8("Früh"));
+    EXPECT_EQ(FieldText(Seite(d), CGrunddatenPage::IDC_NOTIZ), "erster Lauf");
+    EXPECT_EQ(FieldText(Seite(d), CGrunddatenPage::kFeldIds[0][G::kBeschreibung]), "Früh");
     Weiter(d);
     Setze(Seite(d), CSchichtbedarfPage::kBedarfIds[0][5], "2");
     Abbrechen(d);
@@ -205,13 +203,13 @@ TEST_F(SchichtSheetTest, CancelNoRunsAgainFromPageOneWithEveryValueKept) {
   ExpectModal([](wxDialog& d) {
     EXPECT_EQ(Sheet(d).GetCurrentPage(), &Sheet(d).GetGrunddatenPage());
     Weiter(d);
-    EXPECT_EQ(Wert(Seite(d), CSchichtbedarfPage::kBedarfIds[0][5]), "2");
+    EXPECT_EQ(FieldText(Seite(d), CSchichtbedarfPage::kBedarfIds[0][5]), "2");
     Weiter(d);
-    EXPECT_EQ(Wert(Seite(d), CVorbelegungsplanPage::kZellenIds[1][2]), "SP");
+    EXPECT_EQ(FieldText(Seite(d), CVorbelegungsplanPage::kZellenIds[1][2]), "SP");
     Weiter(d);
     EXPECT_EQ(FindControl<wxChoice>(Seite(d), E::GetZeile(1).rang)->GetStringSelection(), "5");
-    EXPECT_EQ(Wert(Seite(d), E::IDC_LG_VON), "2");
-    EXPECT_EQ(Wert(Seite(d), E::IDC_LG_BIS), "6");
+    EXPECT_EQ(FieldText(Seite(d), E::IDC_LG_VON), "2");
+    EXPECT_EQ(FieldText(Seite(d), E::IDC_LG_BIS), "6");
     BisZumEnde(d);
   });
   ExpectModal(WarteBisGeschlossen);
@@ -283,7 +281,7 @@ TEST_F(SchichtSheetTest, FieldErrorOnTheCriteriaPageKeepsThePage) {
     EXPECT_EQ(d.GetTitle(), "Schichtplan berechnen");
     // Back and forth keeps the stored state.
     ClickButton(d, wxID_BACKWARD);
-    EXPECT_EQ(Wert(Seite(d), E::IDC_SCHICHTFOLGEN), "NF");
+    EXPECT_EQ(FieldText(Seite(d), E::IDC_SCHICHTFOLGEN), "NF");
     Abbrechen(d);
   });
   m_prompt.QueueAnswer(PromptAnswer::Ok);
@@ -339,7 +337,7 @@ TEST_F(WizardAnwendungTest, NewRunsTheWizardAndTheViewShowsThePlans) {
     ansicht = dynamic_cast<CKelvaranView*>(doc->GetFirstView());
     ASSERT_NE(ansicht, nullptr);
     hoeheVorher = ansicht->GetFenster()->GetVirtualSize().GetHeight();
-    EXPECT_EQ(Wert(Seite(d), CGrunddatenPage::kFeldIds[0][G::kKurz]), "");
+    EXPECT_EQ(FieldText(Seite(d), CGrunddatenPage::kFeldIds[0][G::kKurz]), "");
 
     Setze(Seite(d), CGrunddatenPage::IDC_NOTIZ, "Drei Schichten, vier Wochen");
     Schicht(Seite(d), 0, "F1", "Frühschicht", 6, 14);
@@ -396,18 +394,5 @@ TEST_F(WizardAnwendungTest, NewRunsTheWizardAndTheViewShowsThePlans) {
   wxTheApp->Yield(true);
   EXPECT_GT(ansicht->GetFenster()->GetVirtualSize().GetHeight(), hoeheVorher);
   EXPECT_GT(CPlanBericht::GetGroesse(daten).hoehe, 0);
-
-  if (const char* bild = std::getenv("TURNORA_SCREENSHOT")) {
-    App().GetMainFrame()->SetSize(wxRect(0, 0, 1200, 1000));
-    App().GetMainFrame()->Maximize(false);
-    WaitFor([] { return false; }, 1000);
-    wxScreenDC schirm;
-    const wxSize groesse = schirm.GetSize();
-    wxBitmap aufnahme(groesse.x, groesse.y);
-    {
-      wxMemoryDC dc(aufnahme);
-      dc.Blit(0, 0, groesse.x, groesse.y, &schirm, 0, 0);
-    }
-    EXPECT_TRUE(aufnahme.SaveFile(bild, wxBITMAP_TYPE_PNG));
-  }
+  Screenshot("wizard-plaene", {App().GetMainFrame()});
 }

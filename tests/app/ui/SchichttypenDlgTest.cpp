@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "BefehlsIds.h"
+#include "Fields.h"
 #include "GuiTest.h"
 #include "KelvaranDoc.h"
 #include "KelvaranDocManager.h"
@@ -20,19 +21,9 @@
 
 namespace {
 
-std::string Wert(wxDialog& d, int id) { return FindControl<wxTextCtrl>(d, id)->GetValue().utf8_string(); }
-
-void Verlasse(wxDialog& d, int id) {
-  // As the toolkit reports it when the focus goes elsewhere.
-  wxFocusEvent event(wxEVT_KILL_FOCUS, id);
-  wxTextCtrl* feld = FindControl<wxTextCtrl>(d, id);
-  event.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(event);
-}
-
 void Eingeben(wxDialog& d, int id, const char* text) {
   FindControl<wxTextCtrl>(d, id)->ChangeValue(wxString::FromUTF8(text));
-  Verlasse(d, id);
+  LeaveField(d, id);
 }
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -61,23 +52,23 @@ TEST_F(SchichttypenDlgTest, FieldsFollowTheirRulesWhenLeft) {
   CSchichttypDlg dlg(nullptr);
   EXPECT_EQ(dlg.GetTitle(), "Schichttyp festlegen");
   const int ergebnis = RunModal(dlg, [](wxDialog& d) {
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_PAUSE), "00:00");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_PAUSE), "00:00");
     EXPECT_FALSE(FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_DAUER)->IsEditable());
     Eingeben(d, CSchichttypDlg::IDC_KURZ, "S");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Spätschicht");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Spätschicht");
     Eingeben(d, CSchichttypDlg::IDC_BEGINN, "8:3");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_BEGINN), "08:30");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_DAUER), "");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_BEGINN), "08:30");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_DAUER), "");
     // Four digits are hours and tens of minutes: 17:50.
     Eingeben(d, CSchichttypDlg::IDC_ENDE, "1715");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_ENDE), "17:50");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_DAUER), "09:20");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_ENDE), "17:50");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_DAUER), "09:20");
     Eingeben(d, CSchichttypDlg::IDC_PAUSE, "0:45");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_DAUER), "08:35");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_DAUER), "08:35");
     // A description typed by the user stays when the short name is left again.
     FindControl<wxTextCtrl>(d, CSchichttypDlg::IDC_BESCHREIBUNG)->ChangeValue("Abend");
     Eingeben(d, CSchichttypDlg::IDC_KURZ, "F");
-    EXPECT_EQ(Wert(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Abend");
+    EXPECT_EQ(FieldText(d, CSchichttypDlg::IDC_BESCHREIBUNG), "Abend");
     ClickButton(d, wxID_OK);
   });
   ASSERT_EQ(ergebnis, wxID_OK);

@@ -10,18 +10,16 @@
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 #include <wx/wizard.h>
 
 #include "BitmapDC.h"
+#include "Fields.h"
 #include "GrunddatenPage.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"
@@ -30,6 +28,7 @@
 #include "RealInput.h"
 #include "RealMenu.h"
 #include "SchichtbedarfPage.h"
+#include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "StringIds.h"
 #include "StringTable.h"
@@ -40,13 +39,6 @@
 namespace {
 
 using M = CGrunddatenModell;
-
-void Verarbeite() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-  }
-}
 
 std::string Text(wxWindow* seite, int id) {
   std::string text;
@@ -79,46 +71,24 @@ wxWindow* FokusIn(wxDialog& d) {
 // Types into a field and leaves it, as a user's click elsewhere would.
 void Tippe(wxWindow* seite, int id, const wxString& text) {
   auto* feld = FindControl<wxTextCtrl>(*seite, id);
-  wxFocusEvent rein(wxEVT_SET_FOCUS, id);
-  rein.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(rein);
+  EnterField(*feld);
   feld->SetValue(text);
-  wxFocusEvent raus(wxEVT_KILL_FOCUS, id);
-  raus.SetEventObject(feld);
-  feld->GetEventHandler()->ProcessEvent(raus);
-  Verarbeite();
+  LeaveField(*feld);
+  Settle();
 }
 
 void Scrolle(wxScrollBar* leiste, wxEventType typ) {
   wxScrollEvent event(typ, leiste->GetId(), leiste->GetThumbPosition(), wxVERTICAL);
   event.SetEventObject(leiste);
   leiste->GetEventHandler()->ProcessEvent(event);
-  Verarbeite();
+  Settle();
 }
 
-// A picture of the wizard with the info panel beside it, for looking at,
-// beside the test program.
+// A picture of the wizard with the info panel beside it, when asked for.
 void Foto(wxDialog& d, CInfoWnd& info, const std::string& name) {
   // The sheet places the panel when it moves; here the test does.
   info.Positioniere();
-  // Lets the display catch up with the last changes.
-  for (int i = 0; i < 10; ++i) {
-    Verarbeite();
-    wxMilliSleep(20);
-  }
-  wxRect bereich = d.GetScreenRect();
-  if (info.GetFenster() != nullptr && info.GetFenster()->IsShown()) bereich.Union(info.GetFenster()->GetScreenRect());
-  wxBitmap bild(bereich.GetSize());
-  {
-    wxMemoryDC ziel(bild);
-    ziel.SetBackground(*wxWHITE_BRUSH);
-    ziel.Clear();
-    wxScreenDC quelle;
-    ziel.Blit(0, 0, bereich.width, bereich.height, &quelle, bereich.x, bereich.y);
-  }
-  const std::filesystem::path ordner = ProgramFolder() / "wizard-bilder";
-  std::filesystem::create_directories(ordner);
-  EXPECT_TRUE(bild.SaveFile((ordner / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
+  Screenshot(name, {&d, info.GetFenster()});
 }
 
 class WizardSeiten : public ::testing::Test {
@@ -193,7 +163,7 @@ TEST_F(WizardSeiten, BasicDataPageChecksACodeWhenItIsLeft) {
     EXPECT_EQ(m_grunddaten->ErzeugeMenue(2), nullptr);
     wxCommandEvent befehl(wxEVT_MENU, CGrunddatenPage::ID_NACH_OBEN);
     m_grunddaten->GetEventHandler()->ProcessEvent(befehl);
-    Verarbeite();
+    Settle();
     EXPECT_EQ(Text(s, 1050), "S ");
     EXPECT_EQ(Text(s, 1051), "F1");
 
@@ -367,16 +337,14 @@ TEST_F(WizardSeiten, PreAssignmentPageRefusesUndefinedCodes) {
 
     // Enter in a cell still being typed in: the check runs and keeps the page.
     auto* zelle = FindControl<wxTextCtrl>(*s, 1143);
-    wxFocusEvent rein(wxEVT_SET_FOCUS, 1143);
-    rein.SetEventObject(zelle);
-    zelle->GetEventHandler()->ProcessEvent(rein);
+    EnterField(*zelle);
     zelle->SetValue("f1");
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     ClickButton(d, wxID_FORWARD);
     EXPECT_EQ(m_wizard->GetCurrentPage(), m_vorbelegung);
     EXPECT_EQ(m_prompt.GetMessages().back().text, LoadString(IDS_UEBERBELEGUNG));
     EXPECT_EQ(Text(s, 1143), "");
-    Verarbeite();
+    Settle();
     EXPECT_EQ(m_prompt.GetMessages().size(), 2u);
     Foto(d, m_info, "vorbelegungsplan");
     d.EndModal(wxID_CANCEL);
@@ -399,9 +367,7 @@ TEST_F(WizardSeiten, InfoPanelDrawsTheBubble) {
   // The bubble's blue.
   wxImage bild = info.GetBild()->GetBitmap().ConvertToImage();
   EXPECT_EQ(wxColour(bild.GetRed(1, 1), bild.GetGreen(1, 1), bild.GetBlue(1, 1)), wxColour(63, 63, 255));
-  const std::filesystem::path ablage = ProgramFolder() / "wizard-bilder";
-  std::filesystem::create_directories(ablage);
-  EXPECT_TRUE(info.GetBild()->GetBitmap().SaveFile((ablage / "info.png").string(), wxBITMAP_TYPE_PNG));
+  SavePicture(bild, "info");
 
   // The panel comes with its sheet.
   m_wizard->Show();

@@ -15,7 +15,7 @@
 
 #include "GuiTest.h"
 #include "TempFolder.h"
-#include "ToolkitMeldungen.h"
+#include "ToolkitComplaints.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ CDialogHook* g_hook = nullptr;
 class CToolkitPruefer : public testing::EmptyTestEventListener {
  public:
   void OnTestEnd(const testing::TestInfo&) override {
-    for (const std::string& meldung : NeueToolkitMeldungen()) ADD_FAILURE() << "the toolkit complained: " << meldung;
+    for (const std::string& meldung : NewToolkitComplaints()) ADD_FAILURE() << "the toolkit complained: " << meldung;
   }
 };
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   // The end of a test reaches the listeners last to first: the check comes
   // before the result is printed.
-  if (BeobachteToolkitMeldungen()) testing::UnitTest::GetInstance()->listeners().Append(new CToolkitPruefer);
+  if (WatchToolkitComplaints()) testing::UnitTest::GetInstance()->listeners().Append(new CToolkitPruefer);
 
   // The user's settings stay untouched; GTK printing uses no print server.
   CTempConfigHome home;

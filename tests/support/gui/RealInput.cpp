@@ -81,6 +81,29 @@ bool SettleInPlace(wxWindow& window, long ms) {
       ms);
 }
 
+bool SettleDrawn(wxWindow& window, long ms) {
+  using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+  using Disconnect = void (*)(void*, unsigned long);
+  using QueueDraw = void (*)(void*);
+  using OnDraw = int (*)(void*, void*, void*);
+  static const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+  static const auto disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+  static const auto queueDraw = reinterpret_cast<QueueDraw>(dlsym(RTLD_DEFAULT, "gtk_widget_queue_draw"));
+  void* widget = window.GetHandle();
+  if (widget == nullptr || connect == nullptr || disconnect == nullptr || queueDraw == nullptr) return false;
+  // GTK lays a window out before it draws it.
+  bool drawn = false;
+  const OnDraw onDraw = [](void*, void*, void* flag) {
+    *static_cast<bool*>(flag) = true;
+    return 0;  // drawn as ever
+  };
+  const unsigned long handler = connect(widget, "draw", reinterpret_cast<void (*)()>(onDraw), &drawn, nullptr, 0);
+  queueDraw(widget);
+  SettleUntil([&drawn] { return drawn; }, ms);
+  disconnect(widget, handler);
+  return drawn;
+}
+
 void ClickAt(wxWindow& window, wxPoint where, int button) {
   SettleInPlace(window);
   wxUIActionSimulator sim;

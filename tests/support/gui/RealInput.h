@@ -27,6 +27,10 @@ bool SettleUntil(const std::function<bool()>& done, long ms = 3000);
 // computes points from), or ms milliseconds have passed.
 bool SettleInPlace(wxWindow& window, long ms = 3000);
 
+// Asks GTK to draw the window anew and lets events arrive until it has done
+// so (and so laid it out as wx has it), or ms milliseconds have passed.
+bool SettleDrawn(wxWindow& window, long ms = 3000);
+
 // Moves the pointer to a point of the window (client coordinates; the
 // centre by default) and clicks the given mouse button there, once the
 // window is in place.

@@ -6,11 +6,7 @@
 
 #include "RealInput.h"
 
-CMenuWatch::CMenuWatch(std::set<int> swallow) : m_swallow(std::move(swallow)), m_highlighted(wxID_NONE) {
-  wxEvtHandler::AddFilter(this);
-}
-
-CMenuWatch::~CMenuWatch() { wxEvtHandler::RemoveFilter(this); }
+CMenuWatch::CMenuWatch(std::set<int> swallow) : m_swallow(std::move(swallow)), m_highlighted(wxID_NONE) {}
 
 int CMenuWatch::FilterEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();

@@ -6,16 +6,13 @@
 #include <set>
 #include <vector>
 
-#include <wx/eventfilter.h>
+#include "EventWatch.h"
 
 // Watches every menu while it lives. Commands whose ids are in swallow are
 // noted and stopped (so that "Beenden" does not end the program).
-class CMenuWatch : public wxEventFilter {
+class CMenuWatch : public CEventWatch {
  public:
   explicit CMenuWatch(std::set<int> swallow = {});
-  ~CMenuWatch() override;
-  CMenuWatch(const CMenuWatch&) = delete;
-  CMenuWatch& operator=(const CMenuWatch&) = delete;
 
   int FilterEvent(wxEvent& event) override;
 

@@ -1,9 +1,9 @@
-#include "WxMeldungsDienst.h"
+#include "WxLauncherPromptService.h"
 
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
 
-void CWxMeldungsDienst::ShowMessage(const std::string& text) {
+void CWxLauncherPromptService::MessageBox(const std::string& text) {
   const wxString message(text.c_str(), wxCSConv(wxFONTENCODING_CP1252));
   wxMessageDialog dialog(nullptr, message, "Turnora", wxOK | wxICON_EXCLAMATION);
   dialog.SetOKLabel("OK");
