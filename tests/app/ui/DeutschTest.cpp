@@ -105,6 +105,32 @@ bool HatUsDatum(const std::string& text) {
 
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
+// A list that shows all its rows and columns without scrolling.
+bool LetzteZeileSichtbar(wxListCtrl& liste) {
+  if (liste.GetItemCount() == 0) return true;
+  wxRect letzte;
+  liste.GetItemRect(liste.GetItemCount() - 1, letzte);
+  return letzte.GetBottom() < liste.GetClientSize().y;
+}
+
+bool SpaltenSichtbar(wxListCtrl& liste) {
+  int breite = 0;
+  for (int s = 0; s < liste.GetColumnCount(); ++s) breite += liste.GetColumnWidth(s);
+  return breite <= liste.GetClientSize().x;
+}
+
+// Whether every list inside the window (not in its own dialogs) shows all
+// its rows and columns.
+bool ListenGanzSichtbar(wxWindow& fenster) {
+  if (auto* liste = dynamic_cast<wxListCtrl*>(&fenster)) {
+    if (!LetzteZeileSichtbar(*liste) || !SpaltenSichtbar(*liste)) return false;
+  }
+  for (wxWindow* kind : fenster.GetChildren()) {
+    if (!kind->IsTopLevel() && !ListenGanzSichtbar(*kind)) return false;
+  }
+  return true;
+}
+
 // Everything a person can read in the window, checked control by control.
 class CPruefer {
  public:
@@ -178,15 +204,8 @@ class CPruefer {
       for (long i = 0; i < liste->GetItemCount(); ++i) {
         for (int s = 0; s < liste->GetColumnCount(); ++s) Text(w, Utf8(liste->GetItemText(i, s)));
       }
-      if (m_alleZeilen && liste->GetItemCount() > 0) {
-        // Every row and column in view, no scrolling needed.
-        wxRect letzte;
-        liste->GetItemRect(liste->GetItemCount() - 1, letzte);
-        int breite = 0;
-        for (int s = 0; s < liste->GetColumnCount(); ++s) breite += liste->GetColumnWidth(s);
-        if (letzte.GetBottom() >= liste->GetClientSize().y) Fehler(w, "the last row is out of view");
-        if (breite > liste->GetClientSize().x) Fehler(w, "the columns are wider than the list");
-      }
+      if (m_alleZeilen && !LetzteZeileSichtbar(*liste)) Fehler(w, "the last row is out of view");
+      if (m_alleZeilen && !SpaltenSichtbar(*liste)) Fehler(w, "the columns are wider than the list");
     } else if (auto* auswahl = dynamic_cast<wxChoice*>(&w)) {
       for (unsigned i = 0; i < auswahl->GetCount(); ++i) Text(w, Utf8(auswahl->GetString(i)));
       // (A combo box's own field scrolls its text.)
@@ -220,6 +239,8 @@ class CPruefer {
 int Pruefe(wxWindow& fenster, const std::string& name, bool alleZeilen = false) {
   EXPECT_TRUE(WaitFor([&] { return fenster.IsShownOnScreen(); }, 3000)) << name;
   SettleDrawn(fenster);
+  // A list takes its rows' height from its first layout.
+  if (alleZeilen) SettleUntil([&] { return ListenGanzSichtbar(fenster); }, 3000);
   Screenshot(name, {&fenster});
   CPruefer pruefer(name);
   if (alleZeilen) pruefer.AlleZeilen();
