@@ -1,10 +1,10 @@
 // Time to compute 20 plans of the three-shift problem for growing numbers
 // of weeks, through the engine's interface.
 
-#include <benchmark/benchmark.h>
-
 #include <mutex>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "Dravenkor.h"
 #include "EngineProblems.h"

@@ -2,12 +2,11 @@
 // and a one-line scroll on the shown canvas, for plans of four weeks and a
 // year plan of 52 groups. Needs a display (see README.md).
 
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>

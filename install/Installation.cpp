@@ -1,8 +1,5 @@
 #include "Installation.h"
 
-#include "DesktopEintrag.h"
-#include "SystemFehler.h"
-
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -19,6 +16,9 @@
 #include <random>
 #include <system_error>
 #include <utility>
+
+#include "DesktopEintrag.h"
+#include "SystemFehler.h"
 
 namespace fs = std::filesystem;
 

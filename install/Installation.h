@@ -1,12 +1,12 @@
 // Setup's installation of Turnora for the current user.
 #pragma once
 
-#include "Dateisystem.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Dateisystem.h"
 
 // Where Turnora is installed for the current user (XDG conventions).
 struct CInstallationsOrte {

@@ -1,15 +1,15 @@
 // The setup program of the distribution medium (install/Setup): installs
 // Turnora for the current user and says how that went, on the terminal and,
 // on a desktop, in a message box.
-#include "Installation.h"
-#include "SetupMeldung.h"
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <system_error>
+#include "Installation.h"
+#include "SetupMeldung.h"
 
 namespace {
 

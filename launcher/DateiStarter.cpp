@@ -1,8 +1,5 @@
 #include "DateiStarter.h"
 
-#include "LauncherPromptService.h"
-#include "ProzessStarter.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +7,9 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "LauncherPromptService.h"
+#include "ProzessStarter.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The launcher's starter: runs the medium's programs and opens its documents.
 #pragma once
 
-#include "StartErgebnis.h"
-
 #include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "StartErgebnis.h"
 
 class CLauncherPromptService;
 class CProzessStarter;

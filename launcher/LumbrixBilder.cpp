@@ -1,10 +1,10 @@
 #include "LumbrixBilder.h"
 
-#include <wx/dcmemory.h>
-#include <wx/font.h>
-
 #include <array>
 #include <cstddef>
+
+#include <wx/dcmemory.h>
+#include <wx/font.h>
 
 namespace {
 

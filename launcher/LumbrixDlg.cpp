@@ -1,14 +1,14 @@
 #include "LumbrixDlg.h"
 
-#include "DateiStarter.h"
-#include "LumbrixBilder.h"
+#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
-#include <algorithm>
+#include "DateiStarter.h"
+#include "LumbrixBilder.h"
 
 namespace {
 

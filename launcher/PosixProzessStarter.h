@@ -1,11 +1,11 @@
 // The starter of programs on this system (posix_spawn).
 #pragma once
 
-#include "ProzessStarter.h"
-
 #include <sys/types.h>
 
 #include <vector>
+
+#include "ProzessStarter.h"
 
 // Starts programs with posix_spawn and collects them once they have ended, so
 // that no zombie processes remain while the launcher runs.

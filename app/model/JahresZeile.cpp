@@ -1,9 +1,9 @@
 #include "JahresZeile.h"
 
+#include <algorithm>
+
 #include "Archive.h"
 #include "Schichttyp.h"
-
-#include <algorithm>
 
 CJahresZeile::CJahresZeile(const std::vector<CSchichttyp>* typen) : m_typen(typen) {
   m_aktuell.fill(' ');

@@ -1,13 +1,13 @@
 #include "Jahresschichtplan.h"
 
+#include <stdexcept>
+
 #include "Archive.h"
 #include "ArchiveException.h"
 #include "CivilDate.h"
 #include "PromptService.h"
 #include "Schichttyp.h"
 #include "Wochenzeit.h"
-
-#include <stdexcept>
 
 namespace {
 void MeldeUndefinierterSchichttyp() {

@@ -1,14 +1,14 @@
 // The year plan: a released plan laid over a calendar year.
 #pragma once
 
-#include "JahresMonat.h"
-#include "JahresWoche.h"
-#include "JahresZeile.h"
-
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "JahresMonat.h"
+#include "JahresWoche.h"
+#include "JahresZeile.h"
 
 class CArchive;
 class CSchichttyp;

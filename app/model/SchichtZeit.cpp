@@ -1,8 +1,8 @@
 #include "SchichtZeit.h"
 
-#include "ZeitWerte.h"
-
 #include <cstdio>
+
+#include "ZeitWerte.h"
 
 CSchichtZeit::CSchichtZeit() : m_kurzbezeichnung("  ") {}
 

@@ -1,10 +1,10 @@
 // The times of a shift: begin, end and pause, with its names.
 #pragma once
 
+#include <string>
+
 #include "Uhrzeit.h"
 #include "Wochenzeit.h"
-
-#include <string>
 
 struct CZeitWerte;
 

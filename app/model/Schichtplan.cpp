@@ -1,8 +1,8 @@
 #include "Schichtplan.h"
 
-#include "Archive.h"
-
 #include <string_view>
+
+#include "Archive.h"
 
 namespace {
 bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

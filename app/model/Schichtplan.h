@@ -1,12 +1,12 @@
 // A computed plan with its rating text and its weeks.
 #pragma once
 
-#include "SchichtplanWoche.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "SchichtplanWoche.h"
 
 // A computed plan: its title (the rating text, also the sort key) and its weeks.
 class CSchichtplan {

@@ -1,11 +1,11 @@
 #include "Schichttyp.h"
 
-#include "Archive.h"
-#include "Uebergabesatz.h"
-
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
+
+#include "Archive.h"
+#include "Uebergabesatz.h"
 
 CSchichttyp::CSchichttyp(const CSchichtZeit& zeit) : CSchichtZeit(zeit) {}
 

@@ -1,14 +1,14 @@
 // A working shift type with its weekday demand.
 #pragma once
 
-#include "SchichtZeit.h"
-#include "Wochenzeit.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "SchichtZeit.h"
+#include "Wochenzeit.h"
 
 class CArchive;
 

@@ -1,8 +1,8 @@
 #include "Uhrzeit.h"
 
-#include "Archive.h"
-
 #include <cstdio>
+
+#include "Archive.h"
 
 std::string CUhrzeit::GetText() const {
   char buf[32];

@@ -1,8 +1,8 @@
 #include "WochenZeile.h"
 
-#include "Archive.h"
-
 #include <algorithm>
+
+#include "Archive.h"
 
 CWochenZeile::CWochenZeile() { m_tage.fill(' '); }
 

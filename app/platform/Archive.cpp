@@ -1,7 +1,3 @@
-#include "ArchiveException.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +8,10 @@
 #include <cstring>
 #include <limits>
 #include <random>
+
+#include "ArchiveException.h"
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 
 static_assert(std::endian::native == std::endian::little, "the archive encoding is written for little-endian hosts");
 

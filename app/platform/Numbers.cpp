@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include <locale.h>
+
 #include <charconv>
 #include <clocale>
 #include <cmath>

@@ -1,8 +1,9 @@
 #include "Profile.h"
-#include "MemoryProfile.h"
-#include "Numbers.h"
 
 #include <stdexcept>
+
+#include "MemoryProfile.h"
+#include "Numbers.h"
 
 namespace {
 CProfile* g_profile = nullptr;

@@ -29,7 +29,7 @@ class CPromptService {
   // The same with its own caption in place of "Turnora"; a service that
   // shows no captions shows the box as above.
   virtual PromptAnswer MessageBoxWithCaption(const std::string& caption, const std::string& text, PromptButtons buttons,
-                                          PromptIcon icon) {
+                                             PromptIcon icon) {
     (void)caption;
     return MessageBox(text, buttons, icon);
   }

@@ -19,7 +19,7 @@ PromptAnswer CWxPromptService::MessageBox(const std::string& text, PromptButtons
 }
 
 PromptAnswer CWxPromptService::MessageBoxWithCaption(const std::string& caption, const std::string& text,
-                                                  PromptButtons buttons, PromptIcon icon) {
+                                                     PromptButtons buttons, PromptIcon icon) {
   long style = 0;
   switch (buttons) {
     case PromptButtons::Ok:

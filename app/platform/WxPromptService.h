@@ -16,7 +16,7 @@ class CWxPromptService : public CPromptService {
 
   PromptAnswer MessageBox(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
   PromptAnswer MessageBoxWithCaption(const std::string& caption, const std::string& text, PromptButtons buttons,
-                                  PromptIcon icon) override;
+                                     PromptIcon icon) override;
   bool FileDialog(const CFileDialogRequest& request, std::filesystem::path& chosen) override;
 
   // "A|*.a|B|*.b||" as wx wants it: "A|*.a|B|*.b".

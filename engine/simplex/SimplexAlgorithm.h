@@ -11,11 +11,10 @@
 // following columns. The solver gives up after 50 x (m + n) pivots.
 #pragma once
 
-#include "VECTOR.h"
-
 #include "SimplexEpsilons.h"
 #include "SimplexMatrix.h"
 #include "TypeName.h"
+#include "VECTOR.h"
 
 class SimplexAlgorithm {
  public:

@@ -1,10 +1,10 @@
 // Needs a process of its own: it fills the block of codes of the other
 // working shifts. Through the chief header only.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Dravenkor.h"
 #include "EngineProblems.h"

@@ -2,8 +2,6 @@
 // stop, step-wise mode and error codes, with a progress object that checks
 // the lock rules.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -13,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Dravenkor.h"
 #include "EngineProblems.h"

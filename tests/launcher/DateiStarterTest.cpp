@@ -1,14 +1,13 @@
-#include "DateiStarter.h"
-
-#include "LauncherTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "DateiStarter.h"
+#include "LauncherTestSupport.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // recorded message boxes.
 #pragma once
 
-#include "LauncherPromptService.h"
-#include "ProzessStarter.h"
-#include "TempFolder.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "LauncherPromptService.h"
+#include "ProzessStarter.h"
+#include "TempFolder.h"
 
 // A fresh folder (CTempFolder), named as the launcher names its own folder:
 // with a trailing "/".

@@ -1,25 +1,23 @@
-#include "DateiStarter.h"
-#include "LumbrixDlg.h"
-#include "PosixProzessStarter.h"
-#include "WxLauncherPromptService.h"
-
-#include "GuiTest.h"
-#include "LauncherTestSupport.h"
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
-#include <wx/button.h>
-#include <wx/msgdlg.h>
-#include <wx/statbox.h>
-#include <wx/strconv.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/statbox.h>
+#include <wx/strconv.h>
+
+#include "DateiStarter.h"
+#include "GuiTest.h"
+#include "LauncherTestSupport.h"
+#include "LumbrixDlg.h"
+#include "PosixProzessStarter.h"
+#include "WaitFor.h"
+#include "WxLauncherPromptService.h"
 
 namespace {
 

@@ -1,15 +1,8 @@
 // The launcher's commands on the distribution medium that `cmake --install`
 // lays out (made by the LumbrixMediumLayout fixture).
-#include "DateiStarter.h"
-#include "PosixProzessStarter.h"
-
-#include "LauncherTestSupport.h"
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +13,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DateiStarter.h"
+#include "LauncherTestSupport.h"
+#include "PosixProzessStarter.h"
 
 namespace {
 

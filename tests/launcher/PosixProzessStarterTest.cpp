@@ -1,13 +1,6 @@
-#include "DateiStarter.h"
-#include "PosixProzessStarter.h"
-
-#include "LauncherTestSupport.h"
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -18,6 +11,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
+
+#include "DateiStarter.h"
+#include "LauncherTestSupport.h"
+#include "PosixProzessStarter.h"
 
 namespace {
 

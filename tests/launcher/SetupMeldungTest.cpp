@@ -1,22 +1,20 @@
 // Setup's message box as GTK lays it out: every path stands whole on one
 // line.
-#include "Installation.h"
-#include "SetupMeldung.h"
-
-#include "GtkWidgets.h"
-#include "GuiTest.h"
-#include "TempFolder.h"
-#include "WaitFor.h"
-
-#include <gtest/gtest.h>
-
-#include <wx/dialog.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+
+#include "GtkWidgets.h"
+#include "GuiTest.h"
+#include "Installation.h"
+#include "SetupMeldung.h"
+#include "TempFolder.h"
+#include "WaitFor.h"
 
 namespace {
 

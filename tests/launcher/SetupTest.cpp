@@ -1,15 +1,5 @@
-#include "Dateisystem.h"
-#include "DesktopEintrag.h"
-#include "Installation.h"
-#include "SystemFehler.h"
-
-#include "FileSizeLimit.h"
-#include "LauncherTestSupport.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +9,15 @@
 #include <sstream>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
+
+#include "Dateisystem.h"
+#include "DesktopEintrag.h"
+#include "FileSizeLimit.h"
+#include "Installation.h"
+#include "LauncherTestSupport.h"
+#include "SystemFehler.h"
 
 namespace {
 

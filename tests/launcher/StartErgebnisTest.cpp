@@ -1,8 +1,8 @@
-#include "StartErgebnis.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "StartErgebnis.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // A small document computed and re-rated through the real engine: plans
 // taken best first with titles and masks, the masks' criteria, stops.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "BerechnungsTestDokument.h"
 #include "Berechnungsdaten.h"

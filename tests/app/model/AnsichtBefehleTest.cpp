@@ -1,9 +1,9 @@
 // When the plan view's commands are offered, and the questions before plans
 // are deleted.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "AnsichtBefehle.h"
 #include "DokumentTestHilfe.h"

@@ -1,8 +1,8 @@
 // The actual page of the personnel-demand tool: typed codes and times, the
 // sums, the shifts from the document and the .BID file.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "BedarfIstModell.h"
 #include "DokumentTestHilfe.h"

@@ -1,12 +1,12 @@
 // The target page of the personnel-demand tool: variants, staffing, the
 // hand-over with the document and the .BSD file.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Archive.h"
 #include "BedarfSollModell.h"

@@ -1,10 +1,10 @@
 // The engine's input built from a document, the refusals before a run, the
 // plans taken from plan text, the progress texts and the error reports.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Berechnungsdaten.h"
 #include "DokumentTestHilfe.h"

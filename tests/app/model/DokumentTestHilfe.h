@@ -3,8 +3,6 @@
 // written by hand, and a small document.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fnmatch.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "KelvaranDaten.h"
 #include "MemoryProfile.h"

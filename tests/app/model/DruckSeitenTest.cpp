@@ -1,10 +1,10 @@
 // Printed pages: the page count, the ranges of each page, and what a page
 // draws on the recording surface with its page and print-time lines.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DokumentTestHilfe.h"
 #include "DruckSeiten.h"

@@ -1,8 +1,8 @@
 // What the date and time-of-day fields take and where their Up and Down
 // keys lead.
-#include <gtest/gtest.h>
-
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "DatumEingabe.h"
 #include "UhrzeitEingabe.h"

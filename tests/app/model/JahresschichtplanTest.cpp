@@ -1,15 +1,15 @@
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "Archive.h"
 #include "ArchiveException.h"
 #include "CivilDate.h"
 #include "Jahresschichtplan.h"
 #include "Schichttyp.h"
 #include "ScriptedPrompt.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <stdexcept>
-#include <string>
 
 namespace {
 std::vector<CSchichttyp> Typen() {

@@ -1,21 +1,20 @@
 // The criteria editing logic on a map of control texts, the presets and the
 // preset file.
-#include <gtest/gtest.h>
-
-#include <bit>
-#include <cstdint>
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "Archive.h"
 #include "Cp1252.h"
 #include "KriterienEdit.h"
-#include "Numbers.h"
 #include "KriterienVorgaben.h"
+#include "Numbers.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
 

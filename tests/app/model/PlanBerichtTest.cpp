@@ -1,14 +1,14 @@
 // The report's layout on the recording surface, the hit test and the
 // selection's clamping; no toolkit.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BerichtStil.h"
 #include "DokumentTestHilfe.h"

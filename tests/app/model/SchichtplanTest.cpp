@@ -1,14 +1,14 @@
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "Archive.h"
 #include "ArchiveException.h"
 #include "LoadVersion.h"
 #include "ModelTestZeiten.h"
 #include "Schichtplan.h"
 #include "Schichttyp.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
 
 namespace {
 std::string I32(std::int32_t v) {

@@ -1,9 +1,9 @@
 // The single-shift edit: what the dialog offers for a cell, and the
 // exchange that keeps every weekday's codes.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "DokumentTestHilfe.h"
 #include "SchichttypAuswahl.h"

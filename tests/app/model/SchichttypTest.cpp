@@ -1,11 +1,11 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "Archive.h"
 #include "ArchiveException.h"
 #include "ModelTestZeiten.h"
 #include "Schichttyp.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 struct DauerFall {

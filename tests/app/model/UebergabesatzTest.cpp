@@ -2,12 +2,12 @@
 // engine's own readers: the shift records, the plan rows and the criterion
 // strings say to the engine what the document holds.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Berechnungsdaten.h"
 #include "ConditionString.h"

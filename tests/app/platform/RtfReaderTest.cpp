@@ -1,9 +1,9 @@
-#include "RtfReader.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "RtfReader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include <stdexcept>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "Cp1252.h"
 #include "LoadVersion.h"

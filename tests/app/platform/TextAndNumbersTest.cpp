@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "Cp1252.h"
 #include "Numbers.h"

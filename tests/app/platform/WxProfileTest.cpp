@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/init.h>

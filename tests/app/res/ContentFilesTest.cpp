@@ -1,7 +1,3 @@
-#include "RtfReader.h"
-
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -9,6 +5,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RtfReader.h"
 
 namespace {
 

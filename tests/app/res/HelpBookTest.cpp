@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include <memory>
 
+#include <gtest/gtest.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpdata.h>
 #include <wx/init.h>
-
-#include <memory>
 
 namespace {
 

@@ -2,11 +2,10 @@
 // the context menu after a click, the update handlers, sorting, separating,
 // releasing into a year plan and the dialogs the commands open.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/choice.h>

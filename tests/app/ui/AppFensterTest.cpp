@@ -3,12 +3,11 @@
 // menu after the menu bar changed, the caption, a document's second window,
 // the info panel beside its sheet and a page's message over both, and the
 // context menu of the basic-data page's row markers.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/mdi.h>
@@ -19,8 +18,8 @@
 
 #include "BedarfSheet.h"
 #include "BefehlsIds.h"
-#include "GrunddatenPage.h"
 #include "EventWatch.h"
+#include "GrunddatenPage.h"
 #include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "InfoWnd.h"

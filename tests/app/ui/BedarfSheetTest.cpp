@@ -1,7 +1,6 @@
 // The personnel-demand sheet under a display: the document command, both
 // pages driven through their controls, the info panel and the files.
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -290,9 +289,8 @@ TEST_F(BedarfSheetTest, OnItsFirstShowThePanelStandsBesideTheSheet) {
     EXPECT_TRUE(SettleUntil(frei));
     const CXWindow s = XWindowTitled(d.GetTitle().utf8_string());
     const CXWindow p = XWindowTitled("Info");
-    EXPECT_FALSE(s.outer.Intersects(p.outer))
-        << "sheet " << s.outer.x << "," << s.outer.y << " " << s.outer.width << "x" << s.outer.height << ", panel "
-        << p.outer.x << "," << p.outer.y;
+    EXPECT_FALSE(s.outer.Intersects(p.outer)) << "sheet " << s.outer.x << "," << s.outer.y << " " << s.outer.width
+                                              << "x" << s.outer.height << ", panel " << p.outer.x << "," << p.outer.y;
     ClickButton(d, wxID_CANCEL);
   });
 }

@@ -1,12 +1,11 @@
 // The computation under its progress dialog, started by the document's
 // command; the re-rating of one plan and the engine's error reports.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <regex>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/gauge.h>

@@ -2,12 +2,11 @@
 // controls with scripted prompts; the rating dialogs after the criteria were
 // changed in the input wizard.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>

@@ -4,6 +4,11 @@
 // draws a button "Abbrechen" of id wxID_CANCEL as GTK's stock item, which
 // GTK then shows as "Cancel". What a button shows is read from GTK.
 // Where a German locale is installed, GTK's own dialogs follow it.
+#include <algorithm>
+#include <clocale>
+#include <regex>
+#include <set>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
@@ -21,11 +26,6 @@
 #include <wx/stattext.h>
 #include <wx/stockitem.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
-#include <clocale>
-#include <regex>
-#include <set>
 
 #include "AboutDlg.h"
 #include "AnsichtImRahmen.h"

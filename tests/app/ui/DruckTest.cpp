@@ -1,12 +1,10 @@
 // Printing under a display: the printout rendered into bitmaps and into a
 // PDF file through a cairo surface, and the print preview.
 
-#include <gtest/gtest.h>
-
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <cairo-pdf.h>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcgraph.h>

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>

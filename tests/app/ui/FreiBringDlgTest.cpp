@@ -1,7 +1,6 @@
 // The free/extra-shift calculator's dialog, without and with a document, and
 // the document's command that opens it.
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>

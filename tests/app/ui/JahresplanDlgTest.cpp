@@ -3,7 +3,6 @@
 // its view, moving the view's selection, "Ändern" and "Schichttypen...".
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/datetime.h>

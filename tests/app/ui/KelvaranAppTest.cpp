@@ -1,12 +1,11 @@
 // The application's start-up, frames, settings, recent files and commands,
 // driven on the real application object with a scripted welcome dialog.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <wx/dialog.h>
 
 #include "Archive.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/docview.h>
 

@@ -4,8 +4,6 @@
 // click's partial repaint and after the selection changed; a year plan wider
 // than the window scrolls sideways by its scroll bar, the wheel and the keys.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/scrolwin.h>

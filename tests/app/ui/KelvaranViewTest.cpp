@@ -2,14 +2,13 @@
 // bitmap and probed pixel by pixel, clicks on the canvas, scroll sizes and
 // the selection after a document change.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>

@@ -1,9 +1,8 @@
 // The criteria controls on real windows: the preset dialog with its presets
 // and files, and the wizard's criteria page with its buttons and checks.
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>

@@ -1,10 +1,9 @@
 // The input wizard on a document: what it shows, what "Fertig stellen"
 // writes back and computes, the cancel question and its loop, and the whole
 // road from New in the running application to the plans in the view.
-#include <gtest/gtest.h>
-
 #include <chrono>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>

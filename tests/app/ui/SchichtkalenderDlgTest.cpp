@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>

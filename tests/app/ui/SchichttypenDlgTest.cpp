@@ -3,7 +3,6 @@
 // document command that opens the list.
 
 #include <gtest/gtest.h>
-
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>

@@ -1,9 +1,8 @@
 // The splash, the welcome and working-time-law dialogs, the framed button
 // and the off-screen context. The content files lie beside the test binary.
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>

@@ -1,13 +1,12 @@
 // The wizard pages inside a plain wizard, driven through their handlers.
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>

@@ -1,10 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
-
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "GuiTest.h"

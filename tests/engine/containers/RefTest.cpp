@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <typeinfo>
+
+#include <gtest/gtest.h>
 
 #include "ALLOC_PTR.h"
 #include "Ref.h"

@@ -1,12 +1,12 @@
 // Block-length criteria "lf", "ls", "lx", "ln", "lg" and "we": counts and
 // violated days of small cyclic plans, a naive per-block judge over random
 // plans, push/pop round trips against fresh runs, WrapUp and clones.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Condition.h"
 #include "NbOfSameShifts.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <list>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "CountingConditions.h"
 #include "ForbiddenNextShiftType.h"

@@ -1,12 +1,12 @@
 // The criterion protocol for "wa", "sw" and "gs": a detour pushed and
 // popped again leaves count and state as they were, the wrap-up returns to
 // where it was, and clones share the cursors but not the state.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MaxWorkingTimePerWeek.h"
 #include "NbOfShiftChange.h"

@@ -1,11 +1,11 @@
 // "wa", "sw" and "gs" against naive cyclic references: every day judged
 // once, with windows that run around the cycle. The plan rating must agree
 // with them wherever the cycle starts.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MaxWorkingTimePerWeek.h"
 #include "NbOfShiftChange.h"

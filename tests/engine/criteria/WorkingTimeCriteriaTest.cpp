@@ -1,9 +1,9 @@
 // "wa", "sw" and "gs" over small plans: the count of the plan's days, the
 // total with the wrap-up across the cycle end, and the marked days.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MaxWorkingTimePerWeek.h"
 #include "NbOfShiftChange.h"

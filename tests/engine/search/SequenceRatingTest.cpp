@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <list>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ConditionException.h"
 #include "CountingConditions.h"

@@ -1,8 +1,8 @@
 // Needs a process of its own: it uses up whole code blocks.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ConditionException.h"
 #include "Shift.h"

@@ -1,9 +1,8 @@
 #include "CommandCheck.h"
 
-#include <gtest/gtest.h>
-
 #include <utility>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/mdi.h>

@@ -1,6 +1,7 @@
 #include "GtkWidgets.h"
 
 #include <dlfcn.h>
+
 #include <wx/window.h>
 
 namespace {
@@ -82,7 +83,9 @@ void* GtkDialogButton(void* dialog, int response) {
   return Gtk<void* (*)(void*, int)>("gtk_dialog_get_widget_for_response")(dialog, response);
 }
 
-void GtkDialogRespond(void* dialog, int response) { Gtk<void (*)(void*, int)>("gtk_dialog_response")(dialog, response); }
+void GtkDialogRespond(void* dialog, int response) {
+  Gtk<void (*)(void*, int)>("gtk_dialog_response")(dialog, response);
+}
 
 CShownScrollBar GtkScrollBarShown(const wxWindow& window, bool vertical) {
   CShownScrollBar shown;
@@ -98,8 +101,8 @@ CShownScrollBar GtkScrollBarShown(const wxWindow& window, bool vertical) {
   } allocation{};
   Gtk<void (*)(void*, void*)>("gtk_widget_get_allocation")(bar, &allocation);
   int x = 0, y = 0;
-  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(bar, inside, 0, 0, &x,
-                                                                                           &y) == 0)
+  if (Gtk<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")(bar, inside, 0, 0, &x, &y) ==
+      0)
     return shown;
   int start = 0, end = 0;
   Gtk<void (*)(void*, int*, int*)>("gtk_range_get_slider_range")(bar, &start, &end);

@@ -3,11 +3,10 @@
 // one fails the test and is answered with wxID_CANCEL without being shown.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/window.h>
 

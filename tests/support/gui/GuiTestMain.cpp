@@ -2,11 +2,10 @@
 // loop; wx assertions, unexpected modal dialogs and the toolkit's complaints
 // fail the running test.
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>

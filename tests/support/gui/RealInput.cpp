@@ -1,12 +1,12 @@
 #include "RealInput.h"
 
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>

@@ -1,9 +1,8 @@
 #include "Screenshot.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
+#include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/window.h>
 

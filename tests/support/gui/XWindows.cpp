@@ -1,11 +1,11 @@
 #include "XWindows.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <algorithm>
-#include <utility>
 
 namespace {
 
