@@ -1,7 +1,6 @@
 #include "KriterienEdit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -170,19 +169,7 @@ bool CKriterienEdit::PruefeGanzzahl(int id) {
   return true;
 }
 
-double CKriterienEdit::LeseStunden(const std::string& text) {
-  const std::size_t trenner = text.find_first_of(",.");
-  const std::string ganz = text.substr(0, trenner);
-  double wert = static_cast<double>(ParseLeadingInt(ganz));
-  if (trenner == std::string::npos) return wert;
-  std::string bruch = "0.";
-  for (std::size_t i = trenner + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) bruch += text[i];
-  double anteil = 0.0;
-  if (bruch.size() > 2) std::from_chars(bruch.data(), bruch.data() + bruch.size(), anteil);
-  const std::size_t erstes = ganz.find_first_not_of(' ');
-  const bool negativ = erstes != std::string::npos && ganz[erstes] == '-';
-  return negativ ? wert - anteil : wert + anteil;
-}
+double CKriterienEdit::LeseStunden(const std::string& text) { return ParseDecimalInput(text).value_or(0.0); }
 
 bool CKriterienEdit::PruefeStunden(int id) {
   const std::string text = GetDlgItemText(id);

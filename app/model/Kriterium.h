@@ -9,8 +9,6 @@ class CArchive;
 
 class CKriterium {
  public:
-  enum class Art { Text, Bereich, Zahl, Stunden };
-
   virtual std::string GetParameter() const = 0;
   // The parameter as the listings show it.
   virtual std::string GetText() const;
@@ -26,14 +24,13 @@ class CKriterium {
   int GetRang() const { return m_rang; }
   void SetRang(int rang) { m_rang = rang; }
   const std::string& GetCode() const { return m_code; }
-  Art GetArt() const { return m_art; }
 
   // The criterion string for the engine: code, rank "%02d" (clamped to
   // 0..99), GetUebergabeParameter().
   std::string GetKriteriumString() const;
 
  protected:
-  CKriterium(Art art, std::string code) : m_code(std::move(code)), m_art(art) {}
+  explicit CKriterium(std::string code) : m_code(std::move(code)) {}
   CKriterium(const CKriterium&) = default;
   CKriterium& operator=(const CKriterium&) = default;
   // The criteria are members of their set and never deleted through the base.
@@ -42,13 +39,12 @@ class CKriterium {
  private:
   std::int32_t m_rang = 0;
   std::string m_code;
-  Art m_art;
 };
 
 // Shift type letters, e.g. "NF,SF,NS".
 class CKriteriumText : public CKriterium {
  public:
-  explicit CKriteriumText(std::string code) : CKriterium(Art::Text, std::move(code)) {}
+  explicit CKriteriumText(std::string code) : CKriterium(std::move(code)) {}
 
   std::string GetParameter() const override { return m_text; }
   std::string GetText() const override { return m_text; }
@@ -65,7 +61,7 @@ class CKriteriumText : public CKriterium {
 // A shortest and a longest run.
 class CKriteriumBereich : public CKriterium {
  public:
-  explicit CKriteriumBereich(std::string code) : CKriterium(Art::Bereich, std::move(code)) {}
+  explicit CKriteriumBereich(std::string code) : CKriterium(std::move(code)) {}
 
   std::string GetParameter() const override;  // "%02d%02d"
   std::string GetText() const override;       // "von %d bis %d"
@@ -86,7 +82,7 @@ class CKriteriumBereich : public CKriterium {
 
 class CKriteriumZahl : public CKriterium {
  public:
-  explicit CKriteriumZahl(std::string code) : CKriterium(Art::Zahl, std::move(code)) {}
+  explicit CKriteriumZahl(std::string code) : CKriterium(std::move(code)) {}
 
   std::string GetParameter() const override;  // "%02d"
   void Serialize(CArchive& ar) override;
@@ -102,7 +98,7 @@ class CKriteriumZahl : public CKriterium {
 // A number of hours.
 class CKriteriumStunden : public CKriterium {
  public:
-  explicit CKriteriumStunden(std::string code) : CKriterium(Art::Stunden, std::move(code)) {}
+  explicit CKriteriumStunden(std::string code) : CKriterium(std::move(code)) {}
 
   std::string GetParameter() const override;  // "%5.2f"
   void Serialize(CArchive& ar) override;

@@ -29,44 +29,6 @@ constexpr int kMaxLinks = 40;
                           std::string(what) + " " + path.string() + ": " + std::strerror(err));
 }
 
-// A temporary file beside the target, removed again unless it was kept.
-class CTempFile {
- public:
-  CTempFile(const std::filesystem::path& target, mode_t mode) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-      m_path = (folder / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp"))
-                   .string();
-      m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (m_fd < 0 && errno != EEXIST) break;
-    }
-    m_created = m_fd >= 0;
-  }
-  ~CTempFile() {
-    if (m_fd >= 0) ::close(m_fd);
-    if (m_created && !m_kept) ::unlink(m_path.c_str());
-  }
-  CTempFile(const CTempFile&) = delete;
-  CTempFile& operator=(const CTempFile&) = delete;
-
-  bool IsOpen() const { return m_fd >= 0; }
-  int Fd() const { return m_fd; }
-  const std::string& Path() const { return m_path; }
-  bool Close() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) == 0;
-  }
-  void Keep() { m_kept = true; }
-
- private:
-  std::string m_path;
-  int m_fd = -1;
-  bool m_created = false;
-  bool m_kept = false;
-};
-
 class CFd {
  public:
   explicit CFd(int fd) : m_fd(fd) {}
@@ -85,6 +47,45 @@ class CFd {
 
  private:
   int m_fd;
+};
+
+// A temporary file beside the target, removed again unless it was kept.
+class CTempFile {
+ public:
+  CTempFile(const std::filesystem::path& target, mode_t mode)
+      : m_fd(Create(target, mode, m_path)), m_created(m_fd.Get() >= 0) {}
+  ~CTempFile() {
+    if (m_created && !m_kept) ::unlink(m_path.c_str());
+  }
+  CTempFile(const CTempFile&) = delete;
+  CTempFile& operator=(const CTempFile&) = delete;
+
+  bool IsOpen() const { return m_fd.Get() >= 0; }
+  int Fd() const { return m_fd.Get(); }
+  const std::string& Path() const { return m_path; }
+  bool Close() { return m_fd.Close(); }
+  void Keep() { m_kept = true; }
+
+ private:
+  std::string m_path;
+  CFd m_fd;
+  bool m_created;
+  bool m_kept = false;
+
+  // Creates a file of a fresh name in the target's folder; its descriptor,
+  // or -1 with errno set.
+  static int Create(const std::filesystem::path& target, mode_t mode, std::string& path) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::random_device random;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      path = (folder / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp"))
+                 .string();
+      fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+  }
 };
 
 // Writes all bytes at offset; false (errno set) on failure.

@@ -28,8 +28,8 @@ class CArchiveWriter {
   const std::string& GetBytes() const { return m_bytes; }
 
   // Writes the bytes to a temporary file beside path and renames it over
-  // path (see WriteFileReplacing); on any failure the old file stays as it
-  // was and CArchiveException (FileError) is thrown.
+  // path (see WriteFileReplacing); on a failure CArchiveException
+  // (FileError) is thrown.
   void SaveToFile(const std::filesystem::path& path) const;
 
  private:
@@ -52,5 +52,7 @@ class CArchiveWriter {
 // not take, is overwritten in place instead, its old content kept in a copy
 // beside it until the write succeeded (and put back when it failed). A file
 // the user may not write, a folder or a device is refused. Throws
-// CArchiveException (FileError); the old file then is as it was.
+// CArchiveException (FileError); the old file then is as it was, unless
+// putting its old content back failed too: the message then names the copy
+// that keeps it.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);

@@ -22,9 +22,13 @@ bool ToCp1252(const wxString& text, std::string& out) {
   return true;
 }
 
-bool TakeCp1252(const wxString& text, std::string& out) {
-  if (ToCp1252(text, out)) return true;
+void TellUnsavableCharacters() {
   Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
                       PromptIcon::Exclamation);
+}
+
+bool TakeCp1252(const wxString& text, std::string& out) {
+  if (ToCp1252(text, out)) return true;
+  TellUnsavableCharacters();
   return false;
 }

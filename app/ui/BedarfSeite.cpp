@@ -30,9 +30,7 @@ void CBedarfSeite::LeseText(wxTextCtrl* feld, std::string& ziel) {
 namespace {
 
 void Melde(bool zeichen, const std::string& meldung) {
-  if (zeichen)
-    Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
-                        PromptIcon::Exclamation);
+  if (zeichen) TellUnsavableCharacters();
   if (!meldung.empty()) Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Exclamation);
 }
 

@@ -156,9 +156,7 @@ void CFreiBringDlg::Lese() {
   // Not inside the focus change that read the fields.
   wxWeakRef<wxWindow> ziel(wunsch ? Feld(*wunsch) : nullptr);
   CallAfter([zeichen, meldung, ziel] {
-    if (zeichen)
-      Prompt().MessageBox("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.", PromptButtons::Ok,
-                          PromptIcon::Exclamation);
+    if (zeichen) TellUnsavableCharacters();
     if (!meldung.empty()) Prompt().MessageBox(meldung, PromptButtons::Ok, PromptIcon::Exclamation);
     if (ziel && ziel->IsEnabled()) {
       ziel->SetFocus();

@@ -105,8 +105,11 @@ class CBerichtPuffer {
 // The canvas of the view: paints the report and passes clicks on.
 class CBerichtFenster : public wxScrolledCanvas {
  public:
+  // The smallest size GTK lays the canvas and its scroll bars out at.
+  static constexpr int kKleinste = 100;
+
   CBerichtFenster(wxWindow* parent, CKelvaranView* view)
-      : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+      : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxSize(kKleinste, kKleinste),
                          wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
         m_view(view) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -128,10 +131,10 @@ class CBerichtFenster : public wxScrolledCanvas {
   void ScrollWindow(int, int, const wxRect*) override { Refresh(false); }
 
  protected:
-  // GTK's scroll bars need room to be laid out in: the frame's first
-  // layout, before the window manager has sized it, is a pixel or two.
+  // GTK's scroll bars need room to be laid out in: the canvas is made at
+  // that size, and the frame's first layout, before the window manager has
+  // sized it, is a pixel or two.
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override {
-    constexpr int kKleinste = 100;
     if (width >= 0) width = std::max(width, kKleinste);
     if (height >= 0) height = std::max(height, kKleinste);
     wxScrolledCanvas::DoSetSize(x, y, width, height, sizeFlags);

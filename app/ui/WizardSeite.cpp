@@ -104,7 +104,7 @@ void CWizardSeite::Nachher(std::function<std::string()> meldung, wxWindow* fokus
   if (!meldung && fokus == nullptr && !zeichen) return;
   wxWeakRef<wxWindow> ziel(fokus);
   CallAfter([meldung, ziel, zeichen] {
-    if (zeichen) Melde("Der Text enth\xE4lt Zeichen, die nicht gespeichert werden k\xF6nnen.");
+    if (zeichen) TellUnsavableCharacters();
     const std::string text = meldung ? meldung() : std::string();
     if (!text.empty()) Melde(text);
     if (ziel && ziel->IsEnabled() && ziel->IsShownOnScreen()) ziel->SetFocus();

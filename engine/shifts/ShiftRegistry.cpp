@@ -18,10 +18,15 @@ int ShiftRegistry::CodeOf(const ShiftName& name) const {
   return it == m_ShiftNameRegistry.end() ? 0 : it->second;
 }
 
+bool ShiftRegistry::HasRoom(Shift::ShiftType type, int count) const {
+  // The codes next .. next + count - 1 must all lie before the block's end.
+  return m_NextCode[type] + count < Shift::BlockEnd(type);
+}
+
 int ShiftRegistry::TakeCode(Shift::ShiftType type) {
   const int code = m_NextCode[type];
   // A full block stays full and never reaches into the next block.
-  if (code + 1 >= Shift::BlockEnd(type)) {
+  if (!HasRoom(type, 1)) {
     m_NextCode[type] = Shift::BlockEnd(type);
     throw ConditionException("Zuviel Schichten");
   }
@@ -69,9 +74,7 @@ std::vector<int> ShiftRegistry::RedefineAll(const std::vector<Shift::Definition>
     if (codes[i] == 0) ++needed[list[i].type];
   }
   for (int k = 0; k < KindCount; ++k) {
-    const auto type = static_cast<Shift::ShiftType>(k);
-    // The codes next .. next + needed - 1 must all lie before the block's end.
-    if (needed[k] > 0 && m_NextCode[k] + needed[k] >= Shift::BlockEnd(type))
+    if (needed[k] > 0 && !HasRoom(static_cast<Shift::ShiftType>(k), needed[k]))
       throw ConditionException("Zuviel Schichten");
   }
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -45,6 +45,8 @@ class ShiftRegistry {
 
   ShiftRegistry();
 
+  // Whether the block of the kind has room for that many new codes (lock held).
+  bool HasRoom(Shift::ShiftType type, int count) const;
   // Hands out the next code of the kind (lock held).
   int TakeCode(Shift::ShiftType type);
   // Registers the name under a new code of the kind (lock held).

@@ -16,7 +16,7 @@
 #include "LauncherTestSupport.h"
 #include "LumbrixDlg.h"
 #include "PosixProzessStarter.h"
-#include "WaitFor.h"
+#include "RealInput.h"
 #include "WxLauncherPromptService.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(LumbrixDlgTest, ConditionsThatNoProgramCanOpenAreReportedWhileTheDialogSt
         ClickButton(dialog, IDC_LIZENZ_LESEN);
         // The click does not wait for the opener.
         EXPECT_TRUE(shown.messages.empty());
-        EXPECT_TRUE(WaitFor([&] { return !shown.messages.empty(); }));
+        EXPECT_TRUE(SettleUntil([&] { return !shown.messages.empty(); }, 5000));
         EXPECT_TRUE(dialog.IsModal());
       },
       true);

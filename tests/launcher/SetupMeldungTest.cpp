@@ -12,9 +12,9 @@
 #include "GtkWidgets.h"
 #include "GuiTest.h"
 #include "Installation.h"
+#include "RealInput.h"
 #include "SetupMeldung.h"
 #include "TempFolder.h"
-#include "WaitFor.h"
 
 namespace {
 
@@ -41,16 +41,19 @@ TEST(SetupMeldung, EveryPathOfTheSuccessMessageStandsWholeOnOneLine) {
   bool umbrochen = false;  // Pango wraps the message at the label's width
   ExpectModal([&](wxDialog& d) {
     void* gtk = d.GetHandle();
-    EXPECT_TRUE(WaitFor([&] {
-      zeilen.clear();
-      for (const CShownLabel& label : GtkLabelsShown(gtk)) {
-        if (std::find(label.lines.begin(), label.lines.end(), "Turnora wurde installiert.") == label.lines.end())
-          continue;
-        zeilen = label.lines;
-        umbrochen = label.wrapped;
-      }
-      return !zeilen.empty();
-    })) << "the message is not on screen";
+    EXPECT_TRUE(SettleUntil(
+        [&] {
+          zeilen.clear();
+          for (const CShownLabel& label : GtkLabelsShown(gtk)) {
+            if (std::find(label.lines.begin(), label.lines.end(), "Turnora wurde installiert.") == label.lines.end())
+              continue;
+            zeilen = label.lines;
+            umbrochen = label.wrapped;
+          }
+          return !zeilen.empty();
+        },
+        5000))
+        << "the message is not on screen";
     GtkDialogRespond(gtk, kGtkOk);
   });
   ZeigeSetupMeldung(ergebnis);

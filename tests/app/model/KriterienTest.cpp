@@ -43,13 +43,18 @@ CKriterien Voll() {
 TEST(Kriterien, FreshSetHasCodesAndNothingUsed) {
   const CKriterien k;
   const char* codes[] = {"vs", "lg", "ln", "lx", "we", "us", "rr", "sw", "wa", "gs", "lf", "ls"};
-  const CKriterium::Art arten[] = {CKriterium::Art::Text,    CKriterium::Art::Bereich, CKriterium::Art::Bereich,
-                                   CKriterium::Art::Bereich, CKriterium::Art::Zahl,    CKriterium::Art::Text,
-                                   CKriterium::Art::Text,    CKriterium::Art::Zahl,    CKriterium::Art::Stunden,
-                                   CKriterium::Art::Text,    CKriterium::Art::Bereich, CKriterium::Art::Bereich};
+  // The kind of each place: T text, B range, Z number, S hours.
+  const char arten[] = "TBBBZTTZSTBB";
+  const auto art = [](const CKriterium* c) {
+    if (dynamic_cast<const CKriteriumText*>(c) != nullptr) return 'T';
+    if (dynamic_cast<const CKriteriumBereich*>(c) != nullptr) return 'B';
+    if (dynamic_cast<const CKriteriumZahl*>(c) != nullptr) return 'Z';
+    if (dynamic_cast<const CKriteriumStunden*>(c) != nullptr) return 'S';
+    return '?';
+  };
   for (int i = 0; i < CKriterien::kAnzahl; ++i) {
     EXPECT_EQ(k.GetKriterium(i)->GetCode(), codes[i]);
-    EXPECT_EQ(k.GetKriterium(i)->GetArt(), arten[i]);
+    EXPECT_EQ(art(k.GetKriterium(i)), arten[i]);
     EXPECT_EQ(k.GetKriterium(i)->GetRang(), 0);
   }
   EXPECT_EQ(k.GetKriterium(-1), nullptr);

@@ -39,7 +39,6 @@
 #include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
-#include "WaitFor.h"
 #include "WxProfile.h"
 #include "XWindows.h"
 
@@ -69,7 +68,7 @@ class AppFenster : public ::testing::Test {
       welcome(d);
     });
     ASSERT_TRUE(App().InitInstance());
-    ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }, 10000));
+    ASSERT_TRUE(SettleUntil([] { return App().IstGestartet(); }, 10000));
     // The main window on the screen, the start dialog over it, and the
     // splash gone (it takes the first key or click).
     ASSERT_TRUE(SettleUntil([] {
@@ -90,7 +89,8 @@ class AppFenster : public ::testing::Test {
     ExpectModal([](wxDialog& d) { ClickButton(d, wxID_CANCEL); });
     const size_t vorher = App().GetDocManager()->GetDocumentsVector().size();
     Befehl(wxID_NEW);
-    ASSERT_TRUE(WaitFor([vorher] { return App().GetDocManager()->GetDocumentsVector().size() == vorher + 1; }));
+    ASSERT_TRUE(
+        SettleUntil([vorher] { return App().GetDocManager()->GetDocumentsVector().size() == vorher + 1; }, 5000));
     // Its window is the active one and has the keyboard.
     wxDocument* neu = App().GetDocManager()->GetDocumentsVector().back();
     ASSERT_TRUE(SettleUntil(

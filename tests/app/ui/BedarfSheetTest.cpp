@@ -303,28 +303,21 @@ TEST_F(BedarfSheetTest, AGermanCommaIsTakenAndAWordIsRefusedWithAMessage) {
     CBedarfSollPage& soll = Sheet(d).GetSollPage();
     wxTextCtrl& stunden = *soll.GetFeld(S::kWochenstunden);
     wxTextCtrl& fehlwochen = *soll.GetFeld(S::kFehlwochen);
-    const auto tippe = [](wxTextCtrl& feld, const char* text) {
-      ClickAt(feld);
-      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
-      PressKey('a', wxMOD_CONTROL);
-      TypeKeys(text);
-      PressKey(WXK_TAB);
-    };
     EXPECT_EQ(Text(&stunden), "38.50");
-    tippe(stunden, "40");
+    TypeOver(stunden, "40");
     EXPECT_EQ(Text(&stunden), "40.00");
     EXPECT_EQ(Text(soll.GetFeld(S::kNetto)), "2.00");
     // 38,5 as a German planner types it.
-    tippe(stunden, "38,5");
+    TypeOver(stunden, "38,5");
     EXPECT_TRUE(SettleUntil([&] { return Text(&stunden) == "38.50"; }));
     EXPECT_EQ(Text(soll.GetFeld(S::kNetto)), "2.08");
     EXPECT_TRUE(m_prompt.GetMessages().empty());
-    tippe(fehlwochen, "6,5");
+    TypeOver(fehlwochen, "6,5");
     EXPECT_EQ(Text(&fehlwochen), "6.50");
 
     // A word: the message, the value before, the focus back in the field.
     m_prompt.QueueAnswer(PromptAnswer::Ok);
-    tippe(stunden, "viel");
+    TypeOver(stunden, "viel");
     ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
     EXPECT_EQ(Text(&stunden), "38.50");

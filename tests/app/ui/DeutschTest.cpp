@@ -61,7 +61,6 @@
 #include "ScriptedPrompt.h"
 #include "StartDlg.h"
 #include "VorgabenDlg.h"
-#include "WaitFor.h"
 #include "WillkommenDlg.h"
 #include "WxGermanTexts.h"
 #include "WxPromptService.h"
@@ -237,7 +236,7 @@ class CPruefer {
 // The window on the screen as GTK has drawn it, checked; a picture of it
 // when pictures are asked for.
 int Pruefe(wxWindow& fenster, const std::string& name, bool alleZeilen = false) {
-  EXPECT_TRUE(WaitFor([&] { return fenster.IsShownOnScreen(); }, 3000)) << name;
+  EXPECT_TRUE(SettleUntil([&] { return fenster.IsShownOnScreen(); }, 3000)) << name;
   SettleDrawn(fenster);
   // A list takes its rows' height from its first layout.
   if (alleZeilen) SettleUntil([&] { return ListenGanzSichtbar(fenster); }, 3000);
@@ -375,7 +374,7 @@ TEST_F(DeutschTest, EscapeAndEnterKeepTheirMeaning) {
                        [](wxDialog& dialog) {
                          EXPECT_TRUE(ShowActive(dialog));
                          PressKey(WXK_ESCAPE);
-                         WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                         SettleUntil([&] { return !dialog.IsModal(); }, 2000);
                        }),
               wxID_CANCEL);
   }
@@ -386,7 +385,7 @@ TEST_F(DeutschTest, EscapeAndEnterKeepTheirMeaning) {
                        [](wxDialog& dialog) {
                          EXPECT_TRUE(ShowActive(dialog));
                          PressKey(WXK_RETURN);
-                         WaitFor([&] { return !dialog.IsModal(); }, 2000);
+                         SettleUntil([&] { return !dialog.IsModal(); }, 2000);
                        }),
               wxID_OK);
   }
@@ -477,7 +476,7 @@ TEST_F(DeutschTest, WizardEveryPageAndTheProgressDialog) {
   ExpectModal([](wxDialog& d) {
     EXPECT_NE(dynamic_cast<CBerechnungDlg*>(&d), nullptr);
     Pruefe(d, "BerechnungDlg");
-    EXPECT_TRUE(WaitFor([&d] { return !d.IsModal(); }, 120000)) << "the run did not end";
+    EXPECT_TRUE(SettleUntil([&d] { return !d.IsModal(); }, 120000)) << "the run did not end";
   });
   wxCommandEvent eigenschaften(wxEVT_MENU, ID_EIGENSCHAFTEN);
   EXPECT_TRUE(m_doc.ProcessEvent(eigenschaften));

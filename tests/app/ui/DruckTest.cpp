@@ -37,8 +37,8 @@
 #include "MemoryProfile.h"
 #include "RealInput.h"
 #include "ScriptedPrompt.h"
-#include "StderrCapture.h"
 #include "TempFolder.h"
+#include "ToolkitComplaints.h"
 #include "XWindows.h"
 #include "ZeitKonfiguration.h"
 
@@ -490,7 +490,7 @@ TEST_F(DruckTest, PreviewShowsThePagesAndClosesWithTheView) {
 // nothing is repainted at a negative size then, and no toolkit complains.
 TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
   Fuelle(5, 4, false);
-  CStderrCapture mitschnitt;
+  NewToolkitComplaints();
   m_view->ZeigeSeitenansicht();
   wxWeakRef<wxFrame> rahmen = m_view->GetSeitenansicht();
   ASSERT_TRUE(rahmen);
@@ -504,11 +504,11 @@ TEST_F(DruckTest, ThePreviewDrawsItsFirstPagesWithoutAComplaint) {
   const wxString seite2 = leiste->GetStatusText();
   EXPECT_TRUE(preview->SetCurrentPage(3));
   EXPECT_TRUE(SettleUntil([&] { return leiste->GetStatusText() != seite2; }));
-  Settle(100);
-  const std::string text = mitschnitt.End();
-  EXPECT_EQ(text.find("pixman"), std::string::npos) << text;
-  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Invalid rectangle"), std::string::npos) << text;
+  EXPECT_TRUE(SettleDrawn(*rahmen));
+  // pixman's "Invalid rectangle" and GTK's criticals are what the toolkit
+  // complains of.
+  const std::vector<std::string> klagen = NewToolkitComplaints();
+  EXPECT_TRUE(klagen.empty()) << klagen.front();
 }
 
 // The preview opened from a window the planner works in becomes the active

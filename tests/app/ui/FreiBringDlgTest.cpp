@@ -205,28 +205,21 @@ TEST_F(FreiBringDlgTest, TypedDecimalCommasCountAndAWordIsRefused) {
   CFreiBringDlg dlg(nullptr);
   RunModal(dlg, [this](wxDialog& d) {
     ASSERT_TRUE(ShowActive(d));
-    const auto tippe = [](wxWindow& feld, const char* text) {
-      ClickAt(feld);
-      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
-      PressKey('a', wxMOD_CONTROL);
-      TypeKeys(text);
-      PressKey(WXK_TAB);
-    };
     auto& plan = *FindControl<wxTextCtrl>(d, D::IDC_PLAN_STUNDEN);
     auto& tarif = *FindControl<wxTextCtrl>(d, D::IDC_TARIF_STUNDEN);
     auto& wochen = *FindControl<wxTextCtrl>(d, D::IDC_WOCHEN);
-    tippe(plan, "38,5");
+    TypeOver(plan, "38,5");
     EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1982.84 Std. -> 26.09 Std.");
-    tippe(tarif, "36,5");
+    TypeOver(tarif, "36,5");
     EXPECT_EQ(FieldText(d, D::IDC_ZEILE1), "Ist: 2008.93 Std. - Soll: 1904.57 Std. -> 104.36 Std.");
-    tippe(wochen, "52,18");
-    tippe(*Box(d), "8,5");
+    TypeOver(wochen, "52,18");
+    TypeOver(*Box(d), "8,5");
     EXPECT_EQ(FieldText(d, D::IDC_ZEILE2), "Anzahl Freischichten: 12");  // 104.36 / 8.5 = 12.28
     EXPECT_TRUE(m_prompt.GetMessages().empty());
 
     // A word in the weeks: the message, the weeks before, the focus back.
     m_prompt.QueueAnswer(PromptAnswer::Ok);
-    tippe(wochen, "viele");
+    TypeOver(wochen, "viele");
     ASSERT_TRUE(SettleUntil([this] { return m_prompt.GetMessages().size() == 1; }));
     EXPECT_EQ(m_prompt.GetLastTextUtf8(), "Geben Sie bitte eine Zahl ein, zum Beispiel 38,5.");
     EXPECT_EQ(FieldText(d, D::IDC_WOCHEN), "52,18");

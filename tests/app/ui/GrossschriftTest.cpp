@@ -27,7 +27,6 @@
 #include "ScriptedPrompt.h"
 #include "VorbelegungsplanPage.h"
 #include "VorgabenDlg.h"
-#include "WaitFor.h"
 #include "WxUpperCase.h"
 #include "ZeitKonfiguration.h"
 
@@ -39,7 +38,7 @@ using G = CGrunddatenModell;
 // Everything in the field selected with the keyboard, then keys typed over it.
 void Ueberschreibe(wxTextCtrl& feld, const std::string& tasten) {
   ClickAt(feld);
-  WaitFor([&] { return wxWindow::FindFocus() == &feld; }, 1000);
+  SettleUntil([&] { return wxWindow::FindFocus() == &feld; }, 1000);
   PressKey('a', wxMOD_CONTROL);
   if (tasten.empty()) {
     PressKey(WXK_BACK);
@@ -195,7 +194,7 @@ TEST_F(GrossschriftTest, WizardAndPresetDialogTakeTheTypedTexts) {
     // Fertig stellen, and the computation under its progress dialog.
     ExpectModal([](wxDialog& b) {
       EXPECT_NE(dynamic_cast<CBerechnungDlg*>(&b), nullptr);
-      EXPECT_TRUE(WaitFor([&b] { return !b.IsModal(); }, 120000)) << "the run did not end";
+      EXPECT_TRUE(SettleUntil([&b] { return !b.IsModal(); }, 120000)) << "the run did not end";
     });
     ClickButton(d, wxID_FORWARD);
   });

@@ -124,12 +124,7 @@ TEST_F(JahresplanDlgTest, TargetsTakeADecimalCommaAndRefuseAWord) {
   const int ergebnis = RunModal(dlg, [this](wxDialog& d) {
     ASSERT_TRUE(ShowActive(d));
     const auto tippe = [](wxDialog& dialog, int id, const char* text) {
-      wxTextCtrl& feld = *FindControl<wxTextCtrl>(dialog, id);
-      ClickAt(feld);
-      ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &feld; }));
-      PressKey('a', wxMOD_CONTROL);
-      TypeKeys(text);
-      PressKey(WXK_TAB);
+      TypeOver(*FindControl<wxTextCtrl>(dialog, id), text);
     };
     tippe(d, CJahresplanDlg::IDC_WOCHEN_SOLL, "38,5");
     EXPECT_EQ(FieldText(d, CJahresplanDlg::IDC_JAHRES_SOLL), "2002");

@@ -20,6 +20,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include "AnsichtImRahmen.h"
 #include "BefehlsIds.h"
 #include "CommandCheck.h"
 #include "DatumFeld.h"
@@ -43,7 +44,7 @@
 #include "StartDlg.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
-#include "WaitFor.h"
+#include "ToolkitComplaints.h"
 #include "WillkommenDlg.h"
 #include "WxProfile.h"
 #include "XWindows.h"
@@ -87,8 +88,8 @@ class KelvaranAppTest : public ::testing::Test {
     }
     ASSERT_TRUE(App().InitInstance());
     if (erzeugt) erzeugt();
-    ASSERT_TRUE(WaitFor([] { return App().IstGestartet(); }));
-    WaitFor([] { return App().GetStartDlg()->IsShown(); }, 500);
+    ASSERT_TRUE(SettleUntil([] { return App().IstGestartet(); }, 5000));
+    SettleUntil([] { return App().GetStartDlg()->IsShown(); }, 500);
   }
 
   static void WelcomeOk(wxDialog& d) { ClickButton(d, wxID_OK); }
@@ -120,7 +121,7 @@ class KelvaranAppTest : public ::testing::Test {
       ClickButton(d, wxID_CANCEL);
     });
     befehl();
-    EXPECT_TRUE(WaitFor([&prompt] { return prompt.GetMessages().size() == 1; }));
+    EXPECT_TRUE(SettleUntil([&prompt] { return prompt.GetMessages().size() == 1; }, 5000));
   }
   void Neu() {
     Neu([this] { Befehl(wxID_NEW); });
@@ -195,8 +196,8 @@ TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
   ASSERT_TRUE(StartDialogSichtbar());
   // The start dialog's button runs New like the menu.
   Neu([] { ClickButton(*App().GetStartDlg(), wxID_NEW); });
-  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
-  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
+  ASSERT_TRUE(SettleUntil([this] { return Dokumente() == 1; }, 5000));
+  EXPECT_TRUE(SettleUntil([this] { return !StartDialogSichtbar(); }, 5000));
   Neu();
   ASSERT_EQ(Dokumente(), 2u);
   const auto docs = App().GetDocManager()->GetDocumentsVector();
@@ -211,16 +212,16 @@ TEST_F(KelvaranAppTest, NewHidesTheStartDialogAndClosingTheLastShowsIt) {
   EXPECT_FALSE(StartDialogSichtbar());
   docs[0]->Close();
   docs[0]->DeleteAllViews();
-  EXPECT_TRUE(WaitFor([this] { return Dokumente() == 0 && StartDialogSichtbar(); }));
+  EXPECT_TRUE(SettleUntil([this] { return Dokumente() == 0 && StartDialogSichtbar(); }, 5000));
 
   // Minimising hides it, restoring shows it again: the window manager
   // minimises, and the frame follows what it did.
   App().GetMainFrame()->Iconize(true);
-  ASSERT_TRUE(WaitFor([] { return App().GetMainFrame()->IsIconized(); }, 3000)) << "no window manager minimised";
-  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }, 2000));
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame()->IsIconized(); }, 3000)) << "no window manager minimised";
+  EXPECT_TRUE(SettleUntil([this] { return !StartDialogSichtbar(); }, 2000));
   App().GetMainFrame()->Iconize(false);
-  ASSERT_TRUE(WaitFor([] { return !App().GetMainFrame()->IsIconized(); }, 3000));
-  EXPECT_TRUE(WaitFor([this] { return StartDialogSichtbar(); }, 2000));
+  ASSERT_TRUE(SettleUntil([] { return !App().GetMainFrame()->IsIconized(); }, 3000));
+  EXPECT_TRUE(SettleUntil([this] { return StartDialogSichtbar(); }, 2000));
 }
 
 TEST_F(KelvaranAppTest, CommandStatesFollowTheirHandlers) {
@@ -319,12 +320,12 @@ TEST_F(KelvaranAppTest, PrintCommandsOpenTheirDialogsAndThePreview) {
   auto* rahmen = dynamic_cast<wxPreviewFrame*>(vorschau.get());
   ASSERT_NE(rahmen, nullptr);
   wxPrintPreviewBase* preview = rahmen->GetControlBar()->GetPrintPreview();
-  EXPECT_TRUE(WaitFor([preview] { return preview->GetMaxPage() == 2; }, 2000)) << preview->GetMaxPage();
+  EXPECT_TRUE(SettleUntil([preview] { return preview->GetMaxPage() == 2; }, 2000)) << preview->GetMaxPage();
 
   // Closing the document closes its preview.
   for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
   ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
-  EXPECT_TRUE(WaitFor([&vorschau] { return !vorschau; }));
+  EXPECT_TRUE(SettleUntil([&vorschau] { return !vorschau; }, 5000));
   EXPECT_EQ(hook.gesehen.size(), 2u);
 }
 
@@ -484,7 +485,7 @@ TEST_F(KelvaranAppTest, RecentFilesSurviveARestartAndStandInTheFileMenu) {
   EXPECT_TRUE(eintrag->GetItemLabel().Contains("Schicht && Dienst.tnd"));
   // Opening it from the menu makes a document of it.
   Befehl(wxID_FILE1);
-  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  ASSERT_TRUE(SettleUntil([this] { return Dokumente() == 1; }, 5000));
   EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
 }
 
@@ -533,7 +534,7 @@ TEST_F(KelvaranAppTest, OpenAsksThroughThePromptService) {
   EXPECT_EQ(Dokumente(), 0u);
   prompt.QueueFile(datei);
   Befehl(wxID_OPEN);
-  ASSERT_TRUE(WaitFor([this] { return Dokumente() == 1; }));
+  ASSERT_TRUE(SettleUntil([this] { return Dokumente() == 1; }, 5000));
   EXPECT_EQ(App().GetDocManager()->GetCurrentDocument()->GetFilename(), wxString(datei.string()));
   ASSERT_EQ(prompt.GetFileRequests().size(), 2u);
   const CFileDialogRequest& anfrage = prompt.GetFileRequests()[1];
@@ -543,6 +544,36 @@ TEST_F(KelvaranAppTest, OpenAsksThroughThePromptService) {
   // The opened file heads the recent files.
   ASSERT_GE(App().GetDocManager()->GetFileHistory()->GetCount(), 1u);
   EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), wxString(datei.string()));
+}
+
+// A document whose report needs both scroll bars (52 weeks and their year
+// plan) opens in a document window of its own without a complaint of the
+// toolkit: the window's canvas is never laid out too small for its bars.
+TEST_F(KelvaranAppTest, AWideDocumentOpensWithoutAToolkitComplaint) {
+  Starte(WelcomeOk);
+  const auto datei = m_ordner.Path() / "Jahr.tnd";
+  Neu();
+  auto* doc = dynamic_cast<CKelvaranDoc*>(App().GetDocManager()->GetCurrentDocument());
+  ASSERT_NE(doc, nullptr);
+  FuelleBeispielplaene(doc->GetDaten(), 1, 52);
+  ASSERT_TRUE(doc->GetDaten().ErstelleJahresplan(2012, 2002.0, 160.0, 38.5));
+  ASSERT_TRUE(doc->OnSaveDocument(wxString(datei.string())));
+  doc->Modify(false);
+  ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
+  ASSERT_EQ(Dokumente(), 0u);
+
+  NewToolkitComplaints();
+  CScriptedPrompt prompt;
+  prompt.QueueFile(datei);
+  Befehl(wxID_OPEN);
+  ASSERT_TRUE(SettleUntil([this] { return Dokumente() == 1; }, 5000));
+  auto* ansicht = dynamic_cast<CKelvaranView*>(App().GetDocManager()->GetCurrentView());
+  ASSERT_NE(ansicht, nullptr);
+  wxWindow& fenster = *ansicht->GetFenster();
+  EXPECT_TRUE(SettleUntil([&fenster] { return fenster.IsShownOnScreen(); }));
+  EXPECT_TRUE(SettleDrawn(fenster));
+  const std::vector<std::string> klagen = NewToolkitComplaints();
+  EXPECT_TRUE(klagen.empty()) << klagen.front();
 }
 
 TEST_F(KelvaranAppTest, RecentFileThatIsGoneIsReportedAndLeavesTheList) {
@@ -610,7 +641,7 @@ void Beobachte(CCommandCheck& pruefer) {
 TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
   Starte(WelcomeOk);
   // A person's first key or click takes the splash away: commands come after it.
-  ASSERT_TRUE(WaitFor([] { return CStartbildWnd::GetStartbild() == nullptr; }));
+  ASSERT_TRUE(SettleUntil([] { return CStartbildWnd::GetStartbild() == nullptr; }, 5000));
   auto schliesseAlle = [this] {
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
     ASSERT_TRUE(App().GetDocManager()->CloseDocuments(true));
@@ -668,7 +699,7 @@ TEST_F(KelvaranAppTest, EveryEnabledCommandHasAHandler) {
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
     pruefer.Check(wxID_EXIT, true, App().GetMainFrame());
   }
-  ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame() == nullptr; }, 5000));
   wxTheApp->Yield(true);
   App().ExitInstance();
 }
@@ -677,7 +708,7 @@ TEST_F(KelvaranAppTest, MainFrameWithADocument) {
   Starte(WelcomeOk);
   Neu();
   ASSERT_EQ(Dokumente(), 1u);
-  EXPECT_TRUE(WaitFor([this] { return !StartDialogSichtbar(); }));
+  EXPECT_TRUE(SettleUntil([this] { return !StartDialogSichtbar(); }, 5000));
   // The document window carries menu 129.
   wxMDIChildFrame* kind = App().GetMainFrame()->GetActiveChild();
   ASSERT_NE(kind, nullptr);
@@ -737,11 +768,11 @@ TEST_F(KelvaranAppTest, HelpAboutAndWorkingTimeLawCommands) {
 
   // Help opens the help book's window, at a context or at its contents.
   // The closed dialogs are gone first, so that the count sees only the help.
-  EXPECT_TRUE(WaitFor([] { return wxPendingDelete.IsEmpty(); }, 2000));
+  EXPECT_TRUE(SettleUntil([] { return wxPendingDelete.IsEmpty(); }, 2000));
   const size_t vorher = wxTopLevelWindows.GetCount();
   App().WinHelp(CKelvaranApp::kHilfeKontextBasis + CFeiertageDlg::IDD, CKelvaranApp::kHilfeKontext);
   // Under load the window may take more than one pass of the event loop.
-  EXPECT_TRUE(WaitFor([vorher] { return wxTopLevelWindows.GetCount() == vorher + 1; }, 2000));
+  EXPECT_TRUE(SettleUntil([vorher] { return wxTopLevelWindows.GetCount() == vorher + 1; }, 2000));
   wxWindow* hilfe = wxTopLevelWindows.GetLast()->GetData();
   EXPECT_TRUE(hilfe->GetLabel().Contains("Feiertage")) << hilfe->GetLabel().utf8_string();
   Befehl(wxID_HELP_CONTENTS);

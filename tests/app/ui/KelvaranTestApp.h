@@ -9,7 +9,7 @@
 #include "KelvaranApp.h"
 #include "KelvaranDocManager.h"
 #include "MainFrame.h"
-#include "WaitFor.h"
+#include "RealInput.h"
 
 class CKelvaranTestApp : public CKelvaranApp {
  public:
@@ -30,7 +30,7 @@ inline void Befehl(int id) {
 inline void BeendeAnwendung() {
   for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
   App().GetMainFrame()->Close(true);
-  ASSERT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+  ASSERT_TRUE(SettleUntil([] { return App().GetMainFrame() == nullptr; }, 5000));
   wxTheApp->Yield(true);
   App().ExitInstance();
 }

@@ -89,7 +89,7 @@ class KelvaranViewEingabeTest : public ::testing::Test {
   // planner's next action).
   void Gemalt() {
     Fenster().Update();
-    Settle();
+    EXPECT_TRUE(SettleDrawn(Fenster()));
   }
 
   // The client point of a report point (logical units, y upward) at the
@@ -232,14 +232,14 @@ class KelvaranViewEingabeTest : public ::testing::Test {
   void Taste(int taste, int mal = 1, int modifiers = 0) {
     const wxPoint vorher = Start();
     for (int i = 0; i < mal; ++i) PressKey(taste, modifiers);
-    SettleUntil([&] { return Start() != vorher; }, 1000);
+    EXPECT_TRUE(SettleUntil([&] { return Start() != vorher; }, 1000)) << "the key " << taste << " did not scroll";
     Gemalt();
   }
   void Rad(int rasten, bool waagrecht = false, int modifiers = 0) {
     const wxPoint vorher = Start();
     WheelAt(Fenster(), wxPoint(Fenster().GetClientSize().x / 2, Fenster().GetClientSize().y / 2), rasten, waagrecht,
             modifiers);
-    SettleUntil([&] { return Start() != vorher; }, 1000);
+    EXPECT_TRUE(SettleUntil([&] { return Start() != vorher; }, 1000)) << rasten << " notches did not scroll";
     Gemalt();
   }
   void Schiebe(int zeilen, bool senkrecht = true) {
@@ -384,16 +384,21 @@ TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   const int januar = static_cast<int>((-Januar() + L::kMonatAbstand - 10) * s / ppuY);
   Schiebe(januar - 3);
   Fokus();
-  while (Start().y > januar) Taste(WXK_UP);
-  while (Start().y < januar) Taste(WXK_DOWN);
+  while (Start().y > januar && !HasFailure()) Taste(WXK_UP);
+  while (Start().y < januar && !HasFailure()) Taste(WXK_DOWN);
   SchiebeAnsEnde(false);
   // At the end: the report's right margin shows, Right moves no further.
   const int ende = Start().x;
   EXPECT_LE(Punkt(breite, 0).x, Fenster().GetClientSize().x);
   EXPECT_GE(Punkt(L::MonatRechts(52), 0).x, Fenster().GetClientSize().x / 2);
   Fokus();
+  // Right, then Left: once Left's step shows, Right has been handled; it
+  // left the view where it was.
   PressKey(WXK_RIGHT);
-  Settle();
+  PressKey(WXK_LEFT);
+  EXPECT_TRUE(SettleUntil([&] { return Start().x < ende; }, 1000)) << Start().x << " after Right and Left at " << ende;
+  PressKey(WXK_RIGHT);
+  EXPECT_TRUE(SettleUntil([&] { return Start().x == ende; }, 1000));
   EXPECT_EQ(Start().x, ende);
   Gemalt();
   KlickeJahresZelleInDerMitte(51);

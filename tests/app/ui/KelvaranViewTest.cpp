@@ -25,7 +25,7 @@
 #include "RealInput.h"
 #include "Screenshot.h"
 #include "ScriptedPrompt.h"
-#include "StderrCapture.h"
+#include "ToolkitComplaints.h"
 #include "WxReportSurface.h"
 #include "ZeitKonfiguration.h"
 
@@ -180,7 +180,7 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
   CMemoryProfile profil;
   CProfileScope profilScope{profil};
   CScriptedPrompt prompt;
-  CStderrCapture mitschnitt;
+  NewToolkitComplaints();
   {
     CAnsichtImRahmen ansicht([](CKelvaranDoc& doc) {
       FuelleBeispielplaene(doc.GetDaten(), 1, 52);
@@ -190,10 +190,10 @@ TEST(KelvaranViewAnzeige, ShowingTheViewRaisesNoToolkitComplaint) {
     wxWindow* fenster = ansicht.GetView()->GetFenster();
     wxGetTopLevelParent(fenster)->SetClientSize(800, 597);
     EXPECT_TRUE(SettleUntil([&] { return fenster->IsShownOnScreen() && fenster->GetClientSize().y > 500; }));
-    Settle(100);
+    EXPECT_TRUE(SettleDrawn(*fenster));
   }
-  const std::string text = mitschnitt.End();
-  EXPECT_EQ(text.find("CRITICAL"), std::string::npos) << text;
+  const std::vector<std::string> klagen = NewToolkitComplaints();
+  EXPECT_TRUE(klagen.empty()) << klagen.front();
 }
 
 TEST_F(KelvaranViewTest, ScrollSizeFollowsTheDocument) {

@@ -26,13 +26,13 @@
 #include "KriterienPage.h"
 #include "MainFrame.h"
 #include "MemoryProfile.h"
+#include "RealInput.h"
 #include "SchichtSheet.h"
 #include "SchichtbedarfPage.h"
 #include "Screenshot.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
 #include "VorbelegungsplanPage.h"
-#include "WaitFor.h"
 #include "ZeitKonfiguration.h"
 
 wxApp* CreateGuiTestApp() { return new CKelvaranTestApp; }
@@ -46,7 +46,7 @@ const char* const kAbbrechenFrage = "Die eingegebenen Daten wurde nicht gespeich
 
 void WarteBisGeschlossen(wxDialog& dialog) {
   EXPECT_NE(dynamic_cast<CBerechnungDlg*>(&dialog), nullptr);
-  EXPECT_TRUE(WaitFor([&dialog] { return !dialog.IsModal(); }, 120000)) << "the run did not end";
+  EXPECT_TRUE(SettleUntil([&dialog] { return !dialog.IsModal(); }, 120000)) << "the run did not end";
 }
 
 CSchichtSheet& Sheet(wxDialog& d) {
@@ -301,12 +301,12 @@ class WizardAnwendungTest : public ::testing::Test {
     App().SetStartWartezeit(20);
     ExpectModal([](wxDialog& d) { ClickButton(d, wxID_OK); });  // welcome
     EXPECT_TRUE(App().InitInstance());
-    EXPECT_TRUE(WaitFor([] { return App().IstGestartet(); }));
+    EXPECT_TRUE(SettleUntil([] { return App().IstGestartet(); }, 5000));
   }
   ~WizardAnwendungTest() override {
     for (wxDocument* doc : App().GetDocManager()->GetDocumentsVector()) doc->Modify(false);
     App().GetMainFrame()->Close(true);
-    EXPECT_TRUE(WaitFor([] { return App().GetMainFrame() == nullptr; }));
+    EXPECT_TRUE(SettleUntil([] { return App().GetMainFrame() == nullptr; }, 5000));
     wxTheApp->Yield(true);
     App().ExitInstance();
   }

@@ -21,7 +21,6 @@
 #include "RealInput.h"
 #include "StartbildWnd.h"
 #include "TempFolder.h"
-#include "WaitFor.h"
 #include "WillkommenDlg.h"
 
 namespace {
@@ -52,7 +51,7 @@ TEST_F(StartbildTest, KeyOrClickHidesItAndIsConsumed) {
     CStartbildWnd::ZeigeStartbild(nullptr);
     CStartbildWnd* splash = CStartbildWnd::GetStartbild();
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(WaitFor([splash] { return splash->GetClientSize() == wxSize(400, 240); }, 600));
+    EXPECT_TRUE(SettleUntil([splash] { return splash->GetClientSize() == wxSize(400, 240); }, 600));
     // A second call while one is up makes no second splash.
     CStartbildWnd::ZeigeStartbild(nullptr);
     EXPECT_EQ(CStartbildWnd::GetStartbild(), splash);
@@ -81,7 +80,7 @@ TEST_F(StartbildTest, TimerHidesItAfterThreeQuartersOfASecond) {
   CStartbildWnd::ZeigeStartbild(&owner);
   ASSERT_NE(CStartbildWnd::GetStartbild(), nullptr);
   EXPECT_EQ(CStartbildWnd::GetStartbild()->GetParent(), &owner);
-  EXPECT_TRUE(WaitFor([] { return CStartbildWnd::GetStartbild() == nullptr; }, 3000));
+  EXPECT_TRUE(SettleUntil([] { return CStartbildWnd::GetStartbild() == nullptr; }, 3000));
   EXPECT_GE(watch.Time(), 700);
 }
 

@@ -1,3 +1,11 @@
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -9,6 +17,7 @@
 #include "RealInput.h"
 #include "ScriptedPrompt.h"
 #include "TempFolder.h"
+#include "ToolkitComplaints.h"
 #include "UhrzeitFeld.h"
 #include "WxProfile.h"
 #include "ZeitKonfiguration.h"
@@ -236,4 +245,24 @@ TEST(GuiTestHarness, RealKeysReachAFocusedField) {
   PressKey(WXK_HOME);
   TypeKeys("x");
   EXPECT_EQ(field->GetValue(), "xab,1");
+}
+
+// The check on the toolkit's complaints hears GLib's criticals and pixman's
+// bug reports where the libraries send them.
+TEST(GuiTestHarness, TheToolkitsComplaintsAreHeard) {
+  const char* setting = std::getenv("TURNORA_TOOLKIT_COMPLAINTS");
+  if (setting != nullptr && std::strcmp(setting, "off") == 0) GTEST_SKIP() << "the check is off";
+  NewToolkitComplaints();
+  using GLog = void (*)(const char*, int, const char*, ...);
+  const auto glog = reinterpret_cast<GLog>(dlsym(RTLD_DEFAULT, "g_log"));
+  ASSERT_NE(glog, nullptr);
+  glog("Gtk", 1 << 3 /* G_LOG_LEVEL_CRITICAL */, "%s", "a critical of the test");
+  // pixman's report goes through the fortified fprintf the library finds.
+  using FprintfChk = int (*)(FILE*, int, const char*, ...);
+  const auto fprintfChk = reinterpret_cast<FprintfChk>(dlsym(RTLD_DEFAULT, "__fprintf_chk"));
+  ASSERT_NE(fprintfChk, nullptr);
+  fprintfChk(stderr, 1, "*** BUG ***\nIn %s: %s\n", "pixman_region32_init_rect", "Invalid rectangle passed");
+  EXPECT_EQ(NewToolkitComplaints(),
+            (std::vector<std::string>{"Gtk-CRITICAL: a critical of the test",
+                                      "pixman: pixman_region32_init_rect: Invalid rectangle passed"}));
 }

@@ -5,21 +5,22 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#include "WaitFor.h"
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 bool ShowActive(wxTopLevelWindow& window) {
   window.Show();
   window.Raise();
-  return WaitFor([&] { return window.IsActive(); }, 3000);
+  return SettleUntil([&] { return window.IsActive(); }, 3000);
 }
 
 namespace {
@@ -132,8 +133,16 @@ void TypeKeys(const std::string& keys) {
 
 void TypeInto(wxWindow& field, const std::string& keys) {
   ClickAt(field);
-  WaitFor([&] { return wxWindow::FindFocus() == &field; }, 1000);
+  SettleUntil([&] { return wxWindow::FindFocus() == &field; }, 1000);
   TypeKeys(keys);
+}
+
+void TypeOver(wxWindow& field, const std::string& keys) {
+  ClickAt(field);
+  EXPECT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &field; })) << "the field did not take the focus";
+  PressKey('a', wxMOD_CONTROL);
+  TypeKeys(keys);
+  PressKey(WXK_TAB);
 }
 
 void PressKey(int keycode, int modifiers) {

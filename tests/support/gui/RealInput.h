@@ -42,6 +42,10 @@ void MoveTo(wxWindow& window, wxPoint where);
 // Clicks into the field (which also focuses it) and types the keys one by
 // one; the text holds plain characters only.
 void TypeInto(wxWindow& field, const std::string& keys);
+// Clicks into the field, selects its whole text with Ctrl+A, types the keys
+// over it and leaves the field with Tab; fails the test when the click does
+// not give the field the focus.
+void TypeOver(wxWindow& field, const std::string& keys);
 
 // Types keys into whatever has the focus.
 void TypeKeys(const std::string& keys);
