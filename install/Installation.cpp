@@ -514,7 +514,9 @@ std::string CInstallation::Installiere() {
     Pruefe(dateien.LegeNeuenOrdnerAn(beiseite), kErsetzen, m_orte.programmOrdner);
     rueckbau.Nach([&dateien, beiseite] { dateien.EntferneOrdner(beiseite); });
     Pruefe(dateien.BenenneUm(m_orte.programmOrdner, beiseite), kErsetzen, m_orte.programmOrdner);
-    rueckbau.Nach([this, &dateien, beiseite] { dateien.BenenneUm(beiseite, m_orte.programmOrdner); });
+    rueckbau.Nach([this, &dateien, beiseite] {
+      if (dateien.BenenneUm(beiseite, m_orte.programmOrdner) != 0) m_nichtZurueck = beiseite;
+    });
   }
   Pruefe(dateien.BenenneUm(neu, m_orte.programmOrdner), kErsetzen, m_orte.programmOrdner);
   rueckbau.Nach([this, &dateien, neu] { dateien.BenenneUm(m_orte.programmOrdner, neu); });
@@ -539,6 +541,11 @@ CInstallationsErgebnis CInstallation::Ausfuehren() {
     PruefeOrdner();
     hinweis = Installiere();
   } catch (const CFehler& fehler) {
+    if (!m_nichtZurueck.empty())
+      return {false, kKopf + fehler.text +
+                         "\nDer bisherige Programmordner konnte nicht an seinen Platz zur\xC3\xBC"
+                         "ckgelegt werden; er liegt unter " +
+                         Zitat(m_nichtZurueck) + "."};
     return {false, kKopf + fehler.text};
   } catch (const std::exception& fehler) {
     return {false, std::string(kKopf) + "Unerwarteter Fehler: " + fehler.what()};

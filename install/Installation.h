@@ -90,6 +90,9 @@ class CInstallation {
   bool m_befehlVorhanden = false;
   std::vector<Uebernahme> m_uebernahmen;
   std::vector<std::filesystem::path> m_alteOrdner;
+  // Where the old program folder stayed when a failed run could not put it
+  // back; empty otherwise.
+  std::filesystem::path m_nichtZurueck;
 };
 
 // The setup program's work: `setupProgramm` is its own path on the medium

@@ -47,7 +47,7 @@ CBerichtGroesse CPlanBericht::GetGroesse(const CKelvaranDaten& daten) {
   // keep the layout's right margin.
   int breite = L::kBreite;
   if (const CJahresschichtplan* jahr = daten.GetJahresplan())
-    breite = std::max(breite, L::MonatRechts(jahr->GetAnzahlGruppen()) + L::kBreite - L::kRechts);
+    breite = std::max(breite, L::MonatBreite(jahr->GetAnzahlGruppen()));
   return {breite, h, L::kBreite, h / 20};
 }
 
@@ -273,7 +273,7 @@ int CPlanBericht::ZeichneMonat(CReportSurface& flaeche, const CKelvaranDaten& da
   const int rechts = L::MonatRechts(gruppen);
   // On a page too narrow for the groups the block is scaled to its width,
   // keeping the report's right margin.
-  const int breite = rechts + L::kBreite - L::kRechts;
+  const int breite = L::MonatBreite(gruppen);
   const int seite = flaeche.GetPageWidth();
   const bool zuBreit = flaeche.IsPrinting() && seite > 0 && breite > seite;
   CReportZoomKeeper zoom(flaeche, flaeche.GetZoom() * (zuBreit ? static_cast<double>(seite) / breite : 1.0));

@@ -73,6 +73,8 @@ struct CBerichtLayout {
   static constexpr int PlanHoehe(int wochen) { return kPlanRest + kZeile * wochen; }
   // The right edge of a month block.
   static constexpr int MonatRechts(int gruppen) { return kGruppeLinks + kGruppeBreite * gruppen; }
+  // The width of a year plan's month block with the layout's right margin.
+  static constexpr int MonatBreite(int gruppen) { return MonatRechts(gruppen) + kBreite - kRechts; }
   // The twelve month blocks of the largest year: every day slot and every
   // week record drawn.
   static constexpr int kJahresplanHoehe = CJahresschichtplan::kMonate * (kMonatKopfUnten + kMonatsSummen * kTagZeile) +

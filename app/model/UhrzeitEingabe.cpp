@@ -35,12 +35,15 @@ std::optional<CUhrzeit> CUhrzeitEingabe::Lies(std::string_view text) {
   return CUhrzeit{stunden, minuten};
 }
 
+bool CUhrzeitEingabe::InDenMinuten(std::string_view text, long caret) {
+  const std::size_t doppelpunkt = text.find(':');
+  return doppelpunkt != std::string_view::npos && caret > static_cast<long>(doppelpunkt);
+}
+
 std::optional<CUhrzeit> CUhrzeitEingabe::Schritt(std::string_view text, long caret, int schritt) {
   std::optional<CUhrzeit> zeit = Lies(text);
   if (!zeit) return std::nullopt;
-  const std::size_t doppelpunkt = text.find(':');
-  const bool stunden = doppelpunkt == std::string_view::npos || caret <= static_cast<long>(doppelpunkt);
-  if (stunden) {
+  if (!InDenMinuten(text, caret)) {
     zeit->m_stunden = Rund(zeit->m_stunden + schritt % 24, 24);
   } else {
     zeit->m_minuten = Rund(zeit->m_minuten + schritt % 60, 60);

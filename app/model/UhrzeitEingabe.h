@@ -22,4 +22,6 @@ class CUhrzeitEingabe {
   // The time schritt hours (caret at or before the colon of "HH:MM") or
   // minutes (after it) on; nullopt when the text is no time.
   static std::optional<CUhrzeit> Schritt(std::string_view text, long caret, int schritt);
+  // Whether the caret stands in the minutes (after the colon) of the text.
+  static bool InDenMinuten(std::string_view text, long caret);
 };

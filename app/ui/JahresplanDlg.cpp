@@ -98,12 +98,12 @@ void CJahresplanDlg::ZeigeFehler(CJahresplanEingabe::Feld feld) {
 
 void CJahresplanDlg::OnOK(wxCommandEvent&) {
   LiesFelder();
-  if (const std::optional<CJahresplanEingabe::Feld> ungueltig = m_eingabe.UngueltigesFeld()) {
-    m_eingabe.Uebernimm();
+  const std::optional<CJahresplanEingabe::Feld> ungueltig = m_eingabe.UngueltigesFeld();
+  m_eingabe.Uebernimm();
+  if (ungueltig) {
     ZeigeFehler(*ungueltig);
     return;
   }
-  m_eingabe.Uebernimm();
   // OK through the default key leaves no field: the focused target's rule
   // runs first, as a click would have it.
   if (wxWindow* fokus = FindFocus(); fokus != nullptr && fokus->GetParent() == this) VerlasseFeld(fokus->GetId());

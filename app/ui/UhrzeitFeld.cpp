@@ -44,8 +44,7 @@ void CUhrzeitFeld::OnKeyDown(wxKeyEvent& event) {
     return;
   }
   // The caret stays in the part it stepped ("7:30" becomes "07:30").
-  const std::size_t doppelpunkt = text.find(':');
-  const bool minuten = doppelpunkt != std::string::npos && caret > static_cast<long>(doppelpunkt);
+  const bool minuten = CUhrzeitEingabe::InDenMinuten(text, caret);
   SetUhrzeit(*zeit);
   SetInsertionPoint(minuten ? 5 : 2);
 }

@@ -422,6 +422,32 @@ TEST_F(SetupTest, AFailureAtAnyStepLeavesEverythingAsItWas) {
   }
 }
 
+// When the old program folder cannot be put back after a failure, the
+// message says where it lies, with the user's files in it.
+TEST_F(SetupTest, AnOldProgramFolderThatCannotBePutBackIsNamed) {
+  ASSERT_TRUE(Installiere().ok);
+  Schreibe(Programm() / "Turnora.cal", "Meine Feiertage", 0600);
+  CStoerung stoerung;
+  bool eintragFehlgeschlagen = false;
+  stoerung.gesperrt = [&](const fs::path& pfad) {
+    if (pfad == Eintrag()) {
+      eintragFehlgeschlagen = true;
+      return EIO;
+    }
+    return eintragFehlgeschlagen && pfad == Programm() ? EIO : 0;
+  };
+  const CInstallationsErgebnis ergebnis = InstalliereMit(stoerung);
+  ASSERT_FALSE(ergebnis.ok);
+  ASSERT_TRUE(eintragFehlgeschlagen);
+  const std::size_t stelle = ergebnis.meldung.find("er liegt unter \xE2\x80\x9E");
+  ASSERT_NE(stelle, std::string::npos) << ergebnis.meldung;
+  const std::size_t anfang = stelle + std::string("er liegt unter \xE2\x80\x9E").size();
+  const fs::path beiseite = ergebnis.meldung.substr(anfang, ergebnis.meldung.find("\xE2\x80\x9C", anfang) - anfang);
+  EXPECT_EQ(beiseite.parent_path(), Daten());
+  EXPECT_EQ(beiseite.filename().string().rfind(".Turnora.alt-", 0), 0u) << beiseite;
+  EXPECT_EQ(Lies(beiseite / "Turnora.cal"), "Meine Feiertage");
+}
+
 TEST_F(SetupTest, AFileThatDoesNotFitOnTheDiskLeavesTheOldInstallation) {
   ASSERT_TRUE(Installiere().ok);
   Schreibe(Programm() / "Turnora.cal", "Meine Feiertage");

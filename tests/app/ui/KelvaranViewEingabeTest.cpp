@@ -373,7 +373,7 @@ TEST_F(KelvaranViewEingabeTest, AYearPlanDayIsSelectedWhereClickedAfterScrolls) 
 TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   Oeffne(ZweiundfuenfzigGruppen);
   const double s = View().GetSkala();
-  const int breite = L::MonatRechts(52) + L::kBreite - L::kRechts;
+  const int breite = L::MonatBreite(52);
   EXPECT_EQ(breite, 3400);
   EXPECT_EQ(Fenster().GetVirtualSize().x, std::lround(breite * s));
   ASSERT_TRUE(GtkScrollBarShown(Fenster(), false).visible);
@@ -404,6 +404,11 @@ TEST_F(KelvaranViewEingabeTest, AWideYearPlanScrolledToItsRightEnd) {
   KlickeJahresZelleInDerMitte(51);
   Screenshot("jahresplan_rechts", {&Rahmen()});
   KlickeJahresZelleInDerMitte(49);
+  // Sideways by the horizontal wheel and by Shift and the wheel, a click each.
+  Rad(-2, true);
+  KlickeJahresZelleInDerMitte(48);
+  Rad(-1, false, wxMOD_SHIFT);
+  KlickeJahresZelleInDerMitte(47);
 }
 
 // Sideways: Shift and the wheel (down to the right) and the horizontal
